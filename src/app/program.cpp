@@ -1,0 +1,35 @@
+#include "app/program.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "app/main_window.h"
+#include "app/screen_window.h"
+#include "platform/command_guard.h"
+
+namespace grafyx {
+
+namespace {
+
+QSize PrimaryScreenSize() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen != nullptr ? screen->size() : QSize(1024, 768);
+}
+
+}  // namespace
+
+Program::Program(Interaction& ui_) : ui(ui_), screenSize(PrimaryScreenSize) {
+  Main1 = std::make_unique<TMain1>(*this);
+  Screen1 = std::make_unique<TScreen1>(*this);
+  Main1->PlacePanels();
+}
+
+Program::~Program() {
+  // Companion windows go before the windows they belong to.
+  Screen1.reset();
+  Main1.reset();
+}
+
+void Program::Guard(const std::function<void()>& command) { RunGuarded(ui, command); }
+
+}  // namespace grafyx

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QSize>
+#include <functional>
+#include <memory>
+
+#include "app/app_state.h"
+
+namespace grafyx {
+
+class Interaction;
+class TMain1;
+class TScreen1;
+
+// The running program: the one AppState record, the interaction seam and the windows,
+// created once in a fixed order and destroyed in reverse when the program ends.
+class Program {
+ public:
+  explicit Program(Interaction& ui);
+  ~Program();
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  AppState state;
+  Interaction& ui;
+  // The screen size read by the reset; tests set it to lay out a known screen.
+  std::function<QSize()> screenSize;
+
+  // The windows, in creation order.
+  std::unique_ptr<TMain1> Main1;
+  std::unique_ptr<TScreen1> Screen1;
+
+  // Runs one user command behind the arithmetic-error boundary.
+  void Guard(const std::function<void()>& command);
+};
+
+// The short product title given to the application at start-up.
+inline constexpr const char* kApplicationTitle = "Grafyx";
+
+}  // namespace grafyx

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <functional>
+
+namespace grafyx {
+
+class Interaction;
+
+// Runs one user command. An arithmetic error abandons it with the standard error box
+// and the program goes on; no exception ever reaches the toolkit's event dispatch.
+void RunGuarded(Interaction& ui, const std::function<void()>& command);
+
+}  // namespace grafyx

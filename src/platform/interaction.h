@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "platform/color.h"
+
+class QDialog;
+class QPrinter;
+class QWidget;
+
+namespace grafyx {
+
+// Modal results, as the dialogs report them.
+enum ModalResult : int { mrNone = 0, mrOK = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5, mrYes = 6, mrNo = 7 };
+
+enum class MessageKind { Information, Warning, Error, Confirmation };
+
+// Which buttons a question box offers, as a set of ModalResult bits (1 << mrYes ...).
+using ButtonSet = unsigned;
+constexpr ButtonSet Buttons(std::initializer_list<ModalResult> results) {
+  ButtonSet set = 0;
+  for (ModalResult r : results) set |= 1u << r;
+  return set;
+}
+
+struct FileDialogRequest {
+  QString caption;
+  QString directory;
+  QString fileName;   // proposed name
+  QStringList filters;  // "Text files (*.txt *.dat)"
+  QString defaultSuffix;
+};
+
+// The one seam through which every modal dialog, message box, beep, file, colour and
+// print dialog runs. The program shows the real thing; tests answer from a script.
+class Interaction {
+ public:
+  virtual ~Interaction() = default;
+
+  // Shows a dialog of ours modally and returns its ModalResult (closing it is Cancel).
+  virtual int ShowModal(QDialog& dialog) = 0;
+  // A message box with only an OK button.
+  virtual void ShowMessage(const QString& text) = 0;
+  // A message box with the given buttons; returns the ModalResult of the one pressed.
+  virtual int Ask(const QString& text, MessageKind kind, ButtonSet buttons) = 0;
+  // The toolkit's standard error box for a command abandoned on an arithmetic error.
+  virtual void ShowError(const QString& text) = 0;
+  virtual void Beep() = 0;
+  // Empty when the user cancelled.
+  virtual QString OpenFileName(QWidget* parent, const FileDialogRequest& request) = 0;
+  virtual QString SaveFileName(QWidget* parent, const FileDialogRequest& request) = 0;
+  virtual std::optional<Color> ChooseColor(QWidget* parent, Color initial) = 0;
+  virtual bool PrintDialog(QWidget* parent, QPrinter& printer) = 0;
+  virtual bool PrinterSetup(QWidget* parent, QPrinter& printer) = 0;
+};
+
+// The real dialogs.
+class QtInteraction final : public Interaction {
+ public:
+  int ShowModal(QDialog& dialog) override;
+  void ShowMessage(const QString& text) override;
+  int Ask(const QString& text, MessageKind kind, ButtonSet buttons) override;
+  void ShowError(const QString& text) override;
+  void Beep() override;
+  QString OpenFileName(QWidget* parent, const FileDialogRequest& request) override;
+  QString SaveFileName(QWidget* parent, const FileDialogRequest& request) override;
+  std::optional<Color> ChooseColor(QWidget* parent, Color initial) override;
+  bool PrintDialog(QWidget* parent, QPrinter& printer) override;
+  bool PrinterSetup(QWidget* parent, QPrinter& printer) override;
+};
+
+}  // namespace grafyx

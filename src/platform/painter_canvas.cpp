@@ -1,0 +1,218 @@
+#include "platform/painter_canvas.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPolygon>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace grafyx {
+
+namespace {
+
+Qt::PenStyle QtPenStyle(PenStyle style) {
+  switch (style) {
+    case PenStyle::Solid: return Qt::SolidLine;
+    case PenStyle::Dash: return Qt::DashLine;
+    case PenStyle::Dot: return Qt::DotLine;
+    case PenStyle::DashDot: return Qt::DashDotLine;
+    case PenStyle::DashDotDot: return Qt::DashDotDotLine;
+    case PenStyle::Clear: return Qt::NoPen;
+  }
+  return Qt::SolidLine;
+}
+
+QPainter::CompositionMode QtPenMode(PenMode mode) {
+  switch (mode) {
+    case PenMode::Copy: return QPainter::CompositionMode_SourceOver;
+    case PenMode::Xor: return QPainter::RasterOp_SourceXorDestination;
+    case PenMode::NotXor: return QPainter::RasterOp_NotSourceXorDestination;
+    case PenMode::Not: return QPainter::RasterOp_NotDestination;
+  }
+  return QPainter::CompositionMode_SourceOver;
+}
+
+QString Utf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QPolygon ToPolygon(std::span<const Point> points) {
+  QPolygon polygon;
+  polygon.reserve(static_cast<qsizetype>(points.size()));
+  for (const Point& p : points) polygon << QPoint(p.x, p.y);
+  return polygon;
+}
+
+bool Drawable(const QPaintDevice* device) { return device->width() > 0 && device->height() > 0; }
+
+}  // namespace
+
+QFont PainterCanvas::QtFont(const Font& font) {
+  QFont f(QStringLiteral("DejaVu Sans"));
+  // Point sizes are taken at 96 dots per inch whatever the device says, so that the
+  // same drawing comes out the same on screen, in bitmaps and in tests.
+  f.setPixelSize(std::max(1, static_cast<int>(std::lround(font.size * 96.0 / 72.0))));
+  f.setBold(font.bold);
+  f.setStyleStrategy(QFont::NoAntialias);
+  return f;
+}
+
+int PainterCanvas::Width() const { return device_->width(); }
+int PainterCanvas::Height() const { return device_->height(); }
+
+void PainterCanvas::ApplyPen(QPainter& p) const {
+  QPen qpen(ToQColor(pen.color));
+  qpen.setWidth(pen.width <= 1 ? 0 : pen.width);  // width 0 is Qt's exact one-pixel line
+  qpen.setStyle(QtPenStyle(pen.style));
+  qpen.setCapStyle(pen.width <= 1 ? Qt::FlatCap : Qt::RoundCap);
+  qpen.setJoinStyle(Qt::RoundJoin);
+  p.setPen(qpen);
+  p.setCompositionMode(QtPenMode(pen.mode));
+}
+
+void PainterCanvas::ApplyBrush(QPainter& p) const {
+  if (brush.style == BrushStyle::Clear) {
+    p.setBrush(Qt::NoBrush);
+  } else {
+    p.setBrush(ToQColor(brush.color));
+  }
+}
+
+void PainterCanvas::DrawLine(Point from, Point to) {
+  if (!Drawable(device_)) return;
+  {
+    QPainter p(device_);
+    ApplyPen(p);
+    p.drawLine(from.x, from.y, to.x, to.y);
+  }
+  const int grow = pen.width + 1;
+  Touched(std::min(from.x, to.x) - grow, std::min(from.y, to.y) - grow,
+          std::max(from.x, to.x) + grow + 1, std::max(from.y, to.y) + grow + 1);
+}
+
+void PainterCanvas::Rectangle(int left, int top, int right, int bottom) {
+  if (!Drawable(device_) || right <= left || bottom <= top) return;
+  {
+    QPainter p(device_);
+    if (brush.style == BrushStyle::Solid) p.fillRect(left, top, right - left, bottom - top, ToQColor(brush.color));
+    ApplyPen(p);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(left, top, right - left - 1, bottom - top - 1);
+  }
+  Touched(left - pen.width, top - pen.width, right + pen.width, bottom + pen.width);
+}
+
+void PainterCanvas::FillRect(const Rect& r) {
+  if (!Drawable(device_)) return;
+  {
+    QPainter p(device_);
+    p.fillRect(r.left, r.top, r.Width(), r.Height(), ToQColor(brush.color));
+  }
+  Touched(r.left, r.top, r.right, r.bottom);
+}
+
+void PainterCanvas::Polygon(std::span<const Point> points) {
+  if (!Drawable(device_) || points.empty()) return;
+  {
+    QPainter p(device_);
+    ApplyPen(p);
+    ApplyBrush(p);
+    p.drawPolygon(ToPolygon(points));
+  }
+  TouchedAll();
+}
+
+void PainterCanvas::Polyline(std::span<const Point> points) {
+  if (!Drawable(device_) || points.empty()) return;
+  {
+    QPainter p(device_);
+    ApplyPen(p);
+    p.drawPolyline(ToPolygon(points));
+  }
+  if (!points.empty()) MoveTo(points.back().x, points.back().y);
+  TouchedAll();
+}
+
+void PainterCanvas::TextOut(int x, int y, std::string_view text) {
+  if (!Drawable(device_) || text.empty()) return;
+  const QString s = Utf8(text);
+  const QFont f = QtFont(font);
+  const QFontMetrics metrics(f);
+  const int w = metrics.horizontalAdvance(s);
+  const int h = metrics.height();
+  {
+    QPainter p(device_);
+    p.translate(x, y);
+    if (font.orientation != 0) p.rotate(-font.orientation / 10.0);
+    if (brush.style == BrushStyle::Solid) p.fillRect(0, 0, w, h, ToQColor(brush.color));
+    p.setFont(f);
+    p.setPen(ToQColor(font.color));
+    p.drawText(0, metrics.ascent(), s);
+  }
+  MoveTo(x + w, y);
+  if (font.orientation == 0) {
+    Touched(x, y, x + w, y + h);
+  } else {
+    TouchedAll();
+  }
+}
+
+int PainterCanvas::TextWidth(std::string_view text) {
+  return QFontMetrics(QtFont(font)).horizontalAdvance(Utf8(text));
+}
+
+int PainterCanvas::TextHeight(std::string_view /*text*/) {
+  return QFontMetrics(QtFont(font)).height();
+}
+
+void PainterCanvas::CopyRect(const Rect& dest, const QImage& source, const Rect& src) {
+  if (!Drawable(device_) || source.isNull()) return;
+  QImage part = source.copy(src.left, src.top, src.Width(), src.Height())
+                    .convertToFormat(QImage::Format_RGB32);
+  QPainter::CompositionMode mode = QPainter::CompositionMode_Source;
+  switch (copyMode) {
+    case CopyMode::SrcCopy: break;
+    case CopyMode::MergeCopy: {
+      // Source AND brush colour, pixel by pixel.
+      const QRgb mask = ToQColor(brush.color).rgb() | 0xFF000000u;
+      for (int y = 0; y < part.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(part.scanLine(y));
+        for (int x = 0; x < part.width(); ++x) line[x] &= mask;
+      }
+      break;
+    }
+    case CopyMode::SrcAnd: mode = QPainter::RasterOp_SourceAndDestination; break;
+    case CopyMode::SrcPaint: mode = QPainter::RasterOp_SourceOrDestination; break;
+    case CopyMode::SrcInvert: mode = QPainter::RasterOp_SourceXorDestination; break;
+  }
+  {
+    QPainter p(device_);
+    p.setCompositionMode(mode);
+    p.drawImage(QRect(dest.left, dest.top, dest.Width(), dest.Height()), part);
+  }
+  Touched(dest.left, dest.top, dest.right, dest.bottom);
+}
+
+void PainterCanvas::StretchDraw(const Rect& dest, const QImage& picture) {
+  if (!Drawable(device_) || picture.isNull()) return;
+  {
+    QPainter p(device_);
+    p.drawImage(QRect(dest.left, dest.top, dest.Width(), dest.Height()), picture);
+  }
+  Touched(dest.left, dest.top, dest.right, dest.bottom);
+}
+
+void PainterCanvas::SetPixel(int x, int y, Color c) {
+  if (!Drawable(device_)) return;
+  {
+    QPainter p(device_);
+    p.setPen(ToQColor(c));
+    p.drawPoint(x, y);
+  }
+  Touched(x, y, x + 1, y + 1);
+}
+
+}  // namespace grafyx

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "platform/image_canvas.h"
+#include "platform/recording_canvas.h"
+
+namespace grafyx {
+namespace {
+
+// A small drawing in the manner of the graph engine: a frame, a dash-dot axis, a
+// two-pixel curve segment and a filled shape.
+void SmallDrawing(Canvas& c) {
+  c.brush.style = BrushStyle::Clear;
+  c.pen.color = 0xFF0000;
+  c.Rectangle(0, 0, 40, 30);
+  c.pen.style = PenStyle::DashDot;
+  c.pen.color = 0xFF00FF;
+  c.MoveTo(0, 15);
+  c.LineTo(40, 15);
+  c.pen.style = PenStyle::Solid;
+  c.pen.color = 0x0000FF;
+  c.pen.width = 2;
+  c.MoveTo(5, 25);
+  c.LineTo(20, 5);
+  c.brush.style = BrushStyle::Solid;
+  c.brush.color = 0x00FF00;
+  c.pen.width = 1;
+  const std::array<Point, 4> shape{{{25, 20}, {35, 20}, {35, 28}, {25, 28}}};
+  c.Polygon(shape);
+}
+
+TEST(Canvas, RecordingKeepsTheStateOfEveryStroke) {
+  RecordingCanvas rec(40, 30);
+  SmallDrawing(rec);
+  ASSERT_EQ(rec.ops.size(), 4u);
+  EXPECT_EQ(rec.ops[0].kind, RecordingCanvas::Kind::Rectangle);
+  EXPECT_EQ(rec.ops[0].brush.style, BrushStyle::Clear);
+  const auto lines = rec.Lines();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].pen.style, PenStyle::DashDot);
+  EXPECT_EQ(lines[0].points, (std::vector<Point>{{0, 15}, {40, 15}}));
+  EXPECT_EQ(lines[1].pen.color, 0x0000FFu);
+  EXPECT_EQ(lines[1].pen.width, 2);
+  EXPECT_EQ(rec.PenPos(), (Point{20, 5}));
+  EXPECT_EQ(rec.ops[3].kind, RecordingCanvas::Kind::Polygon);
+  EXPECT_EQ(rec.ops[3].brush.color, 0x00FF00u);
+}
+
+TEST(Canvas, ReplayedRecordingPaintsTheSamePixelsAsDirectDrawing) {
+  ImageCanvas direct(40, 30);
+  SmallDrawing(direct);
+  RecordingCanvas rec(40, 30);
+  SmallDrawing(rec);
+  ImageCanvas replayed(40, 30);
+  rec.Replay(replayed);
+  EXPECT_EQ(direct.Image(), replayed.Image());
+
+  // And the pixels are where the drawing says: 0x00BBGGRR colours come out right.
+  EXPECT_EQ(direct.Pixel(0, 0), 0xFF0000u);       // frame corner, blue
+  EXPECT_EQ(direct.Pixel(39, 29), 0xFF0000u);     // right and bottom edges inside (0,0,40,30)
+  EXPECT_EQ(direct.Pixel(30, 24), 0x00FF00u);     // inside the green shape
+  int magenta = 0;
+  for (int x = 0; x < 40; ++x) magenta += direct.Pixel(x, 15) == 0xFF00FFu;
+  EXPECT_GT(magenta, 15) << "the axis is drawn";
+  EXPECT_LT(magenta, 36) << "a dash-dot axis has gaps";
+  EXPECT_EQ(direct.Pixel(12, 14), 0x0000FFu) << "the two-pixel red segment crosses near (12, 15)";
+  EXPECT_EQ(direct.Pixel(12, 15 + 3), 0xFFFFFFu);  // nothing else drawn there
+}
+
+TEST(Canvas, TextOnSolidBrushBlanksItsCell) {
+  ImageCanvas c(200, 60, 0x00FFFF);
+  c.brush.color = 0xFFFFFF;
+  c.font.color = 0xFF0000;
+  const int w = c.TextWidth("-5.00");
+  const int h = c.TextHeight("-5.00");
+  EXPECT_GT(w, 20);
+  EXPECT_GT(h, 10);
+  c.TextOut(10, 10, "-5.00");
+  EXPECT_EQ(c.Pixel(10, 10), 0xFFFFFFu);            // cell background in the brush colour
+  EXPECT_EQ(c.Pixel(10 + w + 1, 10), 0x00FFFFu);     // just past the cell: untouched
+  int blue = 0;
+  for (int y = 10; y < 10 + h; ++y)
+    for (int x = 10; x < 10 + w; ++x) blue += c.Pixel(x, y) == 0xFF0000u;
+  EXPECT_GT(blue, 10);
+}
+
+TEST(Canvas, RotatedTextReadsUpward) {
+  ImageCanvas c(40, 200);
+  c.brush.style = BrushStyle::Clear;
+  c.font.color = 0x000000;
+  c.font.orientation = 900;
+  c.TextOut(8, 150, "Caption");
+  // Upward text lies above its anchor and to the right of x = 8.
+  int top = 200, bottom = -1;
+  for (int y = 0; y < 200; ++y)
+    for (int x = 0; x < 40; ++x)
+      if (c.Pixel(x, y) == 0u) {
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+  ASSERT_GE(bottom, 0);
+  EXPECT_LE(bottom, 150);
+  EXPECT_LT(top, 150 - 30);
+}
+
+TEST(Canvas, MergeCopyAndsTheSourceWithTheBrush) {
+  ImageCanvas source(4, 4, 0xFFFFFF);
+  source.SetPixel(1, 1, 0x0000FF);
+  ImageCanvas target(4, 4, 0x000000);
+  target.brush.color = 0x00FFFF;
+  target.copyMode = CopyMode::MergeCopy;
+  target.CopyRect({0, 0, 4, 4}, source.Image(), {0, 0, 4, 4});
+  EXPECT_EQ(target.Pixel(0, 0), 0x00FFFFu);
+  EXPECT_EQ(target.Pixel(1, 1), 0x0000FFu);
+}
+
+}  // namespace
+}  // namespace grafyx

@@ -1,0 +1,116 @@
+#include "support/scripted_interaction.h"
+
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QLineEdit>
+
+namespace grafyx {
+
+namespace {
+
+std::string Str(const QString& s) { return s.toStdString(); }
+
+template <typename T>
+std::optional<T> Next(std::deque<T>& queue) {
+  if (queue.empty()) return std::nullopt;
+  T value = std::move(queue.front());
+  queue.pop_front();
+  return value;
+}
+
+}  // namespace
+
+std::size_t ScriptedInteraction::PendingAnswers() const {
+  return dialogs_.size() + questions_.size() + files_.size() + colors_.size() + prints_.size();
+}
+
+int ScriptedInteraction::ShowModal(QDialog& dialog) {
+  const std::string entry = "dialog " + Str(dialog.windowTitle());
+  log.push_back(entry);
+  auto answer = Next(dialogs_);
+  if (!answer) {
+    unexpected.push_back(entry);
+    return mrCancel;
+  }
+  return (*answer)(dialog);
+}
+
+void ScriptedInteraction::ShowMessage(const QString& text) { log.push_back("message " + Str(text)); }
+
+int ScriptedInteraction::Ask(const QString& text, MessageKind, ButtonSet) {
+  const std::string entry = "question " + Str(text);
+  log.push_back(entry);
+  auto answer = Next(questions_);
+  if (!answer) {
+    unexpected.push_back(entry);
+    return mrCancel;
+  }
+  return *answer;
+}
+
+void ScriptedInteraction::ShowError(const QString& text) { log.push_back("error " + Str(text)); }
+
+void ScriptedInteraction::Beep() { log.push_back("beep"); }
+
+QString ScriptedInteraction::OpenFileName(QWidget*, const FileDialogRequest& request) {
+  const std::string entry = "open " + Str(request.caption);
+  log.push_back(entry);
+  auto answer = Next(files_);
+  if (!answer) unexpected.push_back(entry);
+  return answer.value_or(QString());
+}
+
+QString ScriptedInteraction::SaveFileName(QWidget*, const FileDialogRequest& request) {
+  const std::string entry = "save " + Str(request.caption);
+  log.push_back(entry);
+  auto answer = Next(files_);
+  if (!answer) unexpected.push_back(entry);
+  return answer.value_or(QString());
+}
+
+std::optional<Color> ScriptedInteraction::ChooseColor(QWidget*, Color) {
+  log.push_back("color");
+  auto answer = Next(colors_);
+  if (!answer) {
+    unexpected.push_back("color");
+    return std::nullopt;
+  }
+  return *answer;
+}
+
+bool ScriptedInteraction::PrintDialog(QWidget*, QPrinter&) {
+  log.push_back("print");
+  auto answer = Next(prints_);
+  if (!answer) unexpected.push_back("print");
+  return answer.value_or(false);
+}
+
+bool ScriptedInteraction::PrinterSetup(QWidget*, QPrinter&) {
+  log.push_back("printer setup");
+  auto answer = Next(prints_);
+  if (!answer) unexpected.push_back("printer setup");
+  return answer.value_or(false);
+}
+
+std::vector<std::string> ScriptedInteraction::Messages() const {
+  std::vector<std::string> messages;
+  for (const std::string& entry : log) {
+    if (entry.rfind("message ", 0) == 0) messages.push_back(entry.substr(8));
+  }
+  return messages;
+}
+
+void SetEditText(QDialog& dialog, const char* editName, const QString& text) {
+  auto* edit = dialog.findChild<QLineEdit*>(QString::fromUtf8(editName));
+  ASSERT_NE(edit, nullptr) << "no edit " << editName << " in " << Str(dialog.windowTitle());
+  edit->setText(text);
+}
+
+QString EditText(QDialog& dialog, const char* editName) {
+  auto* edit = dialog.findChild<QLineEdit*>(QString::fromUtf8(editName));
+  EXPECT_NE(edit, nullptr) << "no edit " << editName;
+  return edit != nullptr ? edit->text() : QString();
+}
+
+}  // namespace grafyx
