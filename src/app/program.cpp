@@ -5,6 +5,8 @@
 
 #include "app/main_window.h"
 #include "app/screen_window.h"
+#include "dialogs/domain_dlg.h"
+#include "expr/change1_dlg.h"
 #include "platform/command_guard.h"
 
 namespace grafyx {
@@ -21,11 +23,15 @@ QSize PrimaryScreenSize() {
 Program::Program(Interaction& ui_) : ui(ui_), screenSize(PrimaryScreenSize) {
   Main1 = std::make_unique<TMain1>(*this);
   Screen1 = std::make_unique<TScreen1>(*this);
+  Change1Dlg = std::make_unique<TChange1Dlg>(*this);
+  DomainDlg = std::make_unique<TDomainDlg>(*this);
   Main1->PlacePanels();
 }
 
 Program::~Program() {
   // Companion windows go before the windows they belong to.
+  DomainDlg.reset();
+  Change1Dlg.reset();
   Screen1.reset();
   Main1.reset();
 }

@@ -11,6 +11,8 @@ namespace grafyx {
 class Interaction;
 class TMain1;
 class TScreen1;
+class TChange1Dlg;
+class TDomainDlg;
 
 // The running program: the one AppState record, the interaction seam and the windows,
 // created once in a fixed order and destroyed in reverse when the program ends.
@@ -29,6 +31,8 @@ class Program {
   // The windows, in creation order.
   std::unique_ptr<TMain1> Main1;
   std::unique_ptr<TScreen1> Screen1;
+  std::unique_ptr<TChange1Dlg> Change1Dlg;
+  std::unique_ptr<TDomainDlg> DomainDlg;
 
   // Runs one user command behind the arithmetic-error boundary.
   void Guard(const std::function<void()>& command);
