@@ -2,12 +2,14 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <cmath>
 
 #include "app/program.h"
@@ -70,6 +72,9 @@ TMain1::TMain1(Program& program) : program_(program) {
   setObjectName(QStringLiteral("Main1"));
   setWindowTitle(QStringLiteral("Grafyx Main Menu"));
   setFixedSize(845, 544);
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    move(screen->availableGeometry().center() - rect().center());
+  }
   Paint(this, QColor(0, 0, 0xFF));
 
   Panel1 = new QFrame(this);

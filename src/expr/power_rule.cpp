@@ -1,0 +1,59 @@
+#include "expr/power_rule.h"
+
+#include <cmath>
+#include <limits>
+
+#include "platform/arithmetic_error.h"
+
+namespace grafyx {
+
+namespace {
+
+constexpr long double kNearZero = 1e-9L;
+constexpr long double kExpLimit = 88.0L;
+// Up to this many factors the product is formed one multiplication at a time; beyond
+// it the same product comes from powl, which is equal to within rounding and takes no
+// time for exponents such as 1e300.
+constexpr long double kMaxLoopFactors = 4096.0L;
+
+// |b| ^ count for an integral count >= 1, rounded at each step like the loop would be.
+long double RepeatedProduct(long double magnitude, long double count) {
+  if (count > kMaxLoopFactors) return std::pow(magnitude, count);
+  long double product = 1.0L;
+  for (long double i = 0; i < count; ++i) {
+    product *= magnitude;
+    if (std::isinf(product) || product == 0.0L) break;
+  }
+  return product;
+}
+
+}  // namespace
+
+std::optional<long double> PowerRule(double base, double exponent) {
+  const long double b = base;
+  const long double e = exponent;
+  if (-kNearZero < b && b < kNearZero) {
+    // 0^e is 0 for positive e; 0^0 and 0^-1 have no value.
+    if (e <= 0.0L) return std::nullopt;
+    return 0.0L;
+  }
+  if (b > 0.0L) {
+    const long double t = e * std::log(b);
+    if (t < -kExpLimit || t > kExpLimit) return std::nullopt;
+    return std::exp(t);
+  }
+  const long double n = std::nearbyint(e);
+  if (std::fabs(e - n) > kNearZero) return std::nullopt;
+  if (n == 0.0L) return 1.0L;
+  const long double count = std::fabs(n);
+  // Every long double of 2^64 or more is even.
+  const bool odd = count < 18446744073709551616.0L && std::fmod(count, 2.0L) == 1.0L;
+  long double product = RepeatedProduct(-b, count);
+  if (std::isinf(product)) throw ArithmeticError(kOverflowMessage);
+  if (odd) product = -product;
+  if (n > 0.0L) return product;
+  if (product == 0.0L) throw ArithmeticError(kZeroDivideMessage);
+  return 1.0L / product;
+}
+
+}  // namespace grafyx

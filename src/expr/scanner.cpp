@@ -1,0 +1,164 @@
+#include "expr/scanner.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+
+#include "app/app_state.h"
+#include "platform/arithmetic_error.h"
+
+namespace grafyx {
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsLetter(char c) { return c >= 'A' && c <= 'Z'; }
+
+// The letters that name a value: parameters a..f, the series index, the root, pi,
+// t and x.
+bool IsNameLetter(char c) {
+  switch (c) {
+    case 'A':
+    case 'B':
+    case 'C':
+    case 'D':
+    case 'E':
+    case 'F':
+    case 'K':
+    case 'N':
+    case 'P':
+    case 'T':
+    case 'X':
+      return true;
+    default:
+      return false;
+  }
+}
+
+// True when a literal that a double cannot hold is large rather than tiny: its decimal
+// order of magnitude (digits before the point, less leading zeros, plus the exponent)
+// is positive.
+bool IsLargeLiteral(std::string_view mantissa, int exponent) {
+  int digitsBeforePoint = 0;
+  bool beforePoint = true;
+  int index = 0;
+  int firstNonZero = -1;
+  for (char c : mantissa) {
+    if (c == '.') {
+      beforePoint = false;
+      continue;
+    }
+    if (beforePoint) ++digitsBeforePoint;
+    if (firstNonZero < 0 && c != '0') firstNonZero = index;
+    ++index;
+  }
+  return firstNonZero >= 0 && digitsBeforePoint - firstNonZero + exponent > 0;
+}
+
+}  // namespace
+
+TokenKind Scanner::ScanToken(ParseEntry& entry, AppState& state) {
+  std::size_t blanks = 0;
+  while (blanks < input_.size() && input_[blanks] == ' ') ++blanks;
+  input_.remove_prefix(blanks);
+  if (input_.empty()) return TokEnd;
+
+  const char c = input_.front();
+  if (IsDigit(c) || c == '.') return ScanNumber(entry, state);
+  if (IsLetter(c)) return ScanName(entry);
+
+  input_.remove_prefix(1);
+  switch (c) {
+    case '+':
+      return TokPlus;
+    case '-':
+      return TokMinus;
+    case '*':
+      return TokStar;
+    case '/':
+      return TokSlash;
+    case '^':
+      return TokCaret;
+    case ':':
+      return TokColon;
+    case '(':
+      return TokLParen;
+    case ')':
+      return TokRParen;
+    default:
+      return TokBad;
+  }
+}
+
+TokenKind Scanner::ScanNumber(ParseEntry& entry, AppState& state) {
+  const std::size_t limit = std::min(input_.size(), kMaxLiteralLength);
+  std::size_t length = 0;
+  bool seenPoint = false;
+  while (length < limit && (IsDigit(input_[length]) || (input_[length] == '.' && !seenPoint))) {
+    if (input_[length] == '.') seenPoint = true;
+    ++length;
+  }
+  const std::size_t mantissaLength = length;
+  bool hasExponent = false;
+  std::size_t exponentDigits = 0;
+  bool exponentNegative = false;
+  int exponent = 0;
+  if (length < limit && input_[length] == 'E') {
+    hasExponent = true;
+    ++length;
+    if (length < limit && (input_[length] == '+' || input_[length] == '-')) {
+      exponentNegative = input_[length] == '-';
+      ++length;
+    }
+    while (length < limit && exponentDigits < 3 && IsDigit(input_[length])) {
+      exponent = exponent * 10 + (input_[length] - '0');
+      ++exponentDigits;
+      ++length;
+    }
+  }
+  const std::string_view literal = input_.substr(0, length);
+  input_.remove_prefix(length);
+
+  entry.value = 0;
+  if (hasExponent && exponentDigits == 0) {
+    state.evalUndefined = true;
+    return TokNumber;
+  }
+
+  // A literal that starts with its point reads as if a 0 stood before it; a lone point
+  // is 0. The conversion ignores the locale: the decimal separator is always a point.
+  std::array<char, kMaxLiteralLength + 1> buffer;
+  std::size_t used = 0;
+  if (literal.front() == '.') buffer[used++] = '0';
+  for (char ch : literal) buffer[used++] = ch;
+  double value = 0;
+  const auto result = std::from_chars(buffer.data(), buffer.data() + used, value);
+  if (result.ec == std::errc::result_out_of_range) {
+    const int signedExponent = exponentNegative ? -exponent : exponent;
+    if (IsLargeLiteral(literal.substr(0, mantissaLength), signedExponent)) {
+      throw ArithmeticError(kOverflowMessage);
+    }
+    value = 0;  // too small for a double
+  } else if (result.ec != std::errc()) {
+    value = 0;  // cannot happen for the digit runs read above
+  }
+  entry.value = value;
+  return TokNumber;
+}
+
+TokenKind Scanner::ScanName(ParseEntry& entry) {
+  for (std::size_t i = 0; i < kFunctionNames.size(); ++i) {
+    if (input_.starts_with(kFunctionNames[i])) {
+      input_.remove_prefix(kFunctionNames[i].size());
+      entry.name = static_cast<FunctionName>(i);
+      return TokFunction;
+    }
+  }
+  const char c = input_.front();
+  input_.remove_prefix(1);
+  if (!IsNameLetter(c)) return TokBad;
+  entry.letter = c;
+  return TokLetter;
+}
+
+}  // namespace grafyx

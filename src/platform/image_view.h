@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+#include "platform/image_canvas.h"
+
+namespace grafyx {
+
+// An image control: shows its picture stretched to the control (they are kept the same
+// size, so no scaling happens) and reports pointer events in image pixels. Drawing on
+// its canvas repaints only the changed area.
+class ImageView : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit ImageView(QWidget* parent = nullptr);
+
+  ImageCanvas& Canvas() { return canvas_; }
+  const QImage& Picture() const { return canvas_.Image(); }
+  // Clears the picture: the next drawing starts on a fresh white picture of the
+  // control's size, with a fresh canvas state.
+  void ClearPicture();
+
+  std::function<void(int x, int y)> onMouseMove;
+  std::function<void(int x, int y)> onMouseDown;
+  std::function<void(int x, int y)> onMouseUp;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  ImageCanvas canvas_;
+};
+
+}  // namespace grafyx

@@ -1,0 +1,45 @@
+// Opens Grafyx in a known state for screenshots of the documentation:
+//   grafyx_scenes main-menu | rectangular | polar | parametric | data | integration
+#include <QApplication>
+#include <QStyleFactory>
+#include <QTimer>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "app/main_window.h"
+#include "app/program.h"
+#include "app/screen_window.h"
+#include "platform/interaction.h"
+
+int main(int argc, char* argv[]) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: grafyx_scenes SCENE\n");
+    return 2;
+  }
+  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QString::fromUtf8(grafyx::kApplicationTitle));
+  grafyx::QtInteraction ui;
+  grafyx::Program program(ui);
+  program.Main1->show();
+
+  using Scene = std::function<void()>;
+  const std::map<std::string, Scene> scenes = {
+      {"main-menu", [] {}},
+      {"rectangular", [&] { program.Main1->Btn1Click(); }},
+      {"polar", [&] { program.Main1->Btn2Click(); }},
+      {"parametric", [&] { program.Main1->Btn3Click(); }},
+      {"data", [&] { program.Main1->Btn4Click(); }},
+      {"integration", [&] { program.Main1->Btn5Click(); }},
+  };
+  const auto scene = scenes.find(argv[1]);
+  if (scene == scenes.end()) {
+    std::fprintf(stderr, "grafyx_scenes: no scene %s\n", argv[1]);
+    return 2;
+  }
+  QTimer::singleShot(200, [&] { program.Guard(scene->second); });
+  return QApplication::exec();
+}
