@@ -4,16 +4,31 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
+#include "dialogs/dialog_style.h"
 #include "platform/interaction.h"
 
 namespace grafyx {
 
+namespace {
+
+constexpr int kDialogHeight = 250;
+constexpr int kBevelLeft = 16;
+constexpr int kBevelTop = 40;
+constexpr int kBevelHeight = 130;
+constexpr int kButtonWidth = 75;
+constexpr int kButtonHeight = 28;
+
+}  // namespace
+
 TDomainDlg::TDomainDlg(Program& program) : program_(program) {
   setObjectName(QStringLiteral("DomainDlg"));
   setWindowTitle(QStringLiteral("Domain"));
+  ApplyDialogStyle(*this);
   Bevel1 = new QFrame(this);
   Bevel1->setObjectName(QStringLiteral("Bevel1"));
+  Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
   Label3 = new QLabel(this);
   Label3->setObjectName(QStringLiteral("Label3"));
   Label1 = new QLabel(this);
@@ -31,6 +46,39 @@ TDomainDlg::TDomainDlg(Program& program) : program_(program) {
   CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
   connect(OKBtn, &QPushButton::clicked, this, [this] { done(mrOK); });
   connect(CancelBtn, &QPushButton::clicked, this, [this] { done(mrCancel); });
+  Layout();
+}
+
+void TDomainDlg::SetDialogWidth(int width) {
+  dialogWidth_ = width;
+  Layout();
+}
+
+void TDomainDlg::SetBevelWidth(int width) {
+  bevelWidth_ = width;
+  Layout();
+}
+
+void TDomainDlg::SetEditWidths(int width) {
+  editWidth_ = width;
+  Layout();
+}
+
+// Heading on top, the two label + edit rows inside the frame with the edits against
+// its right side, the buttons centred below.
+void TDomainDlg::Layout() {
+  setFixedSize(dialogWidth_, kDialogHeight);
+  Label3->setGeometry(kBevelLeft, 8, dialogWidth_ - 2 * kBevelLeft, 26);
+  Bevel1->setGeometry(kBevelLeft, kBevelTop, bevelWidth_, kBevelHeight);
+  const int editLeft = std::max(kBevelLeft + 8, kBevelLeft + bevelWidth_ - editWidth_ - 8);
+  const int labelWidth = std::max(0, editLeft - kBevelLeft - 10);
+  Label1->setGeometry(kBevelLeft + 6, kBevelTop + 24, labelWidth, 26);
+  Edit1->setGeometry(editLeft, kBevelTop + 24, editWidth_, 26);
+  Label2->setGeometry(kBevelLeft + 6, kBevelTop + 78, labelWidth, 26);
+  Edit2->setGeometry(editLeft, kBevelTop + 78, editWidth_, 26);
+  const int centre = dialogWidth_ / 2;
+  OKBtn->setGeometry(centre - kButtonWidth - 6, 192, kButtonWidth, kButtonHeight);
+  CancelBtn->setGeometry(centre + 6, 192, kButtonWidth, kButtonHeight);
 }
 
 }  // namespace grafyx

@@ -18,6 +18,13 @@ class TDomainDlg : public QDialog {
  public:
   explicit TDomainDlg(Program& program);
 
+  // Widths of the dialog, of its frame and of both edits; the controls follow.
+  void SetDialogWidth(int width);
+  void SetBevelWidth(int width);
+  void SetEditWidths(int width);
+  int BevelWidth() const { return bevelWidth_; }
+  int EditWidths() const { return editWidth_; }
+
   QLabel* Label3 = nullptr;  // heading above the frame
   QLabel* Label1 = nullptr;
   QLineEdit* Edit1 = nullptr;
@@ -28,7 +35,12 @@ class TDomainDlg : public QDialog {
   QFrame* Bevel1 = nullptr;
 
  private:
+  void Layout();
+
   Program& program_;
+  int dialogWidth_ = 243;
+  int bevelWidth_ = 209;
+  int editWidth_ = 121;
 };
 
 }  // namespace grafyx

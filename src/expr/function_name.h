@@ -33,7 +33,7 @@ enum class FunctionName : std::uint8_t {
 };
 
 inline constexpr std::array<std::string_view, 20> kFunctionNames = {
-    "ABS", "ATAN", "TAN", "COS",   "ACOS", "EXP", "INT", "LN",  "LOG",   "ROUND",
+    "ABS", "ATAN", "TAN",  "COS", "ACOS",  "EXP", "INT", "LN",  "LOG",   "ROUND",
     "SIN", "ASIN", "SQRT", "SQR", "TRUNC", "UN",  "FAC", "HAR", "NROOT", "U",
 };
 

@@ -14,7 +14,8 @@ namespace grafyx {
 //   2 Expr -> Expr "-" Term        7 Power -> Signed "^" Power   12 Primary -> LETTER
 //   3 Expr -> Term                 8 Power -> Signed             13 Primary -> "(" Expr ")"
 //   4 Term -> Term "*" Power       9 Signed -> "-" Operand       14 Primary -> NUMBER
-//   5 Term -> Term "/" Power      10 Signed -> Operand           15 Primary -> FUNCTION "(" Expr ")"
+//   5 Term -> Term "/" Power      10 Signed -> Operand           15 Primary -> FUNCTION "(" Expr
+//   ")"
 
 inline constexpr int kStateCount = 28;
 inline constexpr int kProductionCount = 15;
@@ -59,7 +60,9 @@ using GotoTable = std::array<std::array<std::uint8_t, kStateCount>, kSymbolCount
 
 namespace parser_tables_detail {
 
-constexpr Action Shift(int state) { return {ActionKind::Shift, static_cast<std::uint8_t>(state)}; }
+constexpr Action Shift(int state) {
+  return {ActionKind::Shift, static_cast<std::uint8_t>(state)};
+}
 constexpr Action Reduce(int production) {
   return {ActionKind::Reduce, static_cast<std::uint8_t>(production)};
 }

@@ -1,0 +1,19 @@
+#include "expr/formula_caption.h"
+
+#include "app/app_state.h"
+#include "app/plot_mode.h"
+
+namespace grafyx {
+
+std::string FormulaCaption(const AppState& state) {
+  switch (state.plotMode) {
+    case kPolar:
+      return "R= " + state.funcText;
+    case kParametric:
+      return "X= " + state.xFuncText + " ;    Y= " + state.yFuncText;
+    default:
+      return "Y= " + state.funcText;
+  }
+}
+
+}  // namespace grafyx

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+namespace grafyx {
+
+struct AppState;
+
+// The formula line under the graph for the current mode: "Y= f", "R= r" in polar mode,
+// "X= x ;    Y= y" in parametric mode.
+std::string FormulaCaption(const AppState& state);
+
+}  // namespace grafyx

@@ -1,0 +1,66 @@
+#include "platform/arithmetic_error.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/app_state.h"
+#include "expr/evaluator.h"
+
+namespace grafyx {
+namespace {
+
+struct Overflowing {
+  const char* text;
+  const char* message;
+  double root = 1;
+};
+
+class EvaluateOutOfRange : public ::testing::TestWithParam<Overflowing> {};
+
+// Beyond the double range and outside every guard: the command must end with the error
+// box, never with an infinity in the graph.
+TEST_P(EvaluateOutOfRange, ThrowsTheArithmeticError) {
+  const Overflowing& c = GetParam();
+  AppState state;
+  state.rootN = c.root;
+  try {
+    const double v = Evaluate(c.text, state);
+    ADD_FAILURE() << c.text << " gave " << v;
+  } catch (const ArithmeticError& e) {
+    EXPECT_STREQ(e.what(), c.message) << c.text;
+  }
+  // The next evaluation starts clean.
+  state.curX = 3;
+  EXPECT_EQ(Evaluate("x+1", state), 4);
+  EXPECT_FALSE(state.evalError || state.evalUndefined);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EvaluateOutOfRange,
+                         ::testing::Values(Overflowing{"1E400", kOverflowMessage},
+                                           Overflowing{"1E308+1E308", kOverflowMessage},
+                                           Overflowing{"-1E308-1E308", kOverflowMessage},
+                                           Overflowing{"1E200*1E200", kOverflowMessage},
+                                           Overflowing{"1E300/1E-300", kOverflowMessage},
+                                           Overflowing{"fac(171)", kOverflowMessage},
+                                           Overflowing{"fac(200)", kOverflowMessage},
+                                           Overflowing{"(-10)^400", kOverflowMessage},
+                                           Overflowing{"(-10)^5000", kOverflowMessage},
+                                           Overflowing{"(-2)^1E300", kOverflowMessage},
+                                           Overflowing{"(-0.1)^(-400)", kOverflowMessage},
+                                           Overflowing{"(-0.1)^(-5000)", kZeroDivideMessage},
+                                           Overflowing{"(-0.5)^(-1E300)", kZeroDivideMessage},
+                                           Overflowing{"nroot(1E10)", kOverflowMessage, 0.001}));
+
+TEST(EvaluateInRange, TinyResultsBecomeZeroSilently) {
+  AppState state;
+  EXPECT_EQ(Evaluate("1E-200*1E-200", state), 0);
+  EXPECT_EQ(Evaluate("(-0.1)^5000", state), 0);
+  EXPECT_EQ(Evaluate("(-0.5)^1E300", state), 0);
+  EXPECT_EQ(Evaluate("1E-400", state), 0);
+  EXPECT_FALSE(state.evalError || state.evalUndefined);
+  EXPECT_EQ(Evaluate("1E308*1.5", state), 1.5e308);
+}
+
+}  // namespace
+}  // namespace grafyx
