@@ -1,0 +1,162 @@
+#include <QAction>
+#include <QPushButton>
+#include <QFrame>
+#include <QLabel>
+#include <QMenuBar>
+#include <QSlider>
+#include <QTest>
+
+#include "app/main_window.h"
+#include "app/screen_window.h"
+#include "graph/viewport.h"
+#include "platform/image_view.h"
+#include "support/gui_fixture.h"
+
+namespace grafyx {
+namespace {
+
+class GraphWindow : public GuiTest {
+ protected:
+  void Choose(int mode) { QTest::mouseClick(program->Main1->Btn[mode - 1], Qt::LeftButton); }
+  TScreen1& screen() { return *program->Screen1; }
+};
+
+TEST_F(GraphWindow, LaysOutTheRectangleForTheScreen) {
+  Choose(1);
+  EXPECT_EQ(screen().width(), 1728);
+  EXPECT_EQ(screen().height(), 950);
+  EXPECT_EQ((Rect{state().graphLeft, state().graphTop, state().graphRight, state().graphBottom}),
+            (Rect{207, 95, 1244, 713}));
+  EXPECT_EQ(screen().Image1->geometry(), QRect(208, 96, 1035, 616));
+  EXPECT_EQ(state().clearRect, (Rect{0, 0, 1035, 616}));
+  EXPECT_EQ(state().graphBitmap.Width(), 1035);
+  Choose(2);
+  EXPECT_EQ((Rect{state().graphLeft, state().graphTop, state().graphRight, state().graphBottom}),
+            (Rect{207, 95, 825, 713}));
+  EXPECT_EQ(screen().Image1->width(), 616);
+  program->screenSize = [] { return QSize(1366, 768); };
+  Choose(1);
+  EXPECT_EQ((Rect{state().graphLeft, state().graphTop, state().graphRight, state().graphBottom}),
+            (Rect{147, 68, 884, 507}));
+}
+
+TEST_F(GraphWindow, ModeTableShowsAndHidesMenuItemsAndPanels) {
+  struct Row {
+    const char* item;
+    const char* visibleIn;  // the modes where it is visible
+  };
+  const Row rows[] = {
+      {"Sequence1", "1"},   {"Series1", "145"},      {"PlotData1", "4"}, {"DataTable1", "4"},
+      {"Features1", "4"},   {"Subintervals1", "5"},  {"AreaType1", "5"}, {"Ray1", "2"},
+      {"Zeros1", "145"},    {"Sliders1", "1234"},    {"Zoom1", ""},      {"Select1", ""},
+      {"Graphsize1", ""},   {"Graph1", ""},          {"Draw1", ""},      {"Function1", "12345"},
+  };
+  for (char mode = '1'; mode <= '5'; ++mode) {
+    Choose(mode - '0');
+    SCOPED_TRACE(mode);
+    for (const Row& row : rows) {
+      QAction* item = screen().Item(row.item);
+      ASSERT_NE(item, nullptr) << row.item;
+      const bool expected = std::string(row.visibleIn).find(mode) != std::string::npos;
+      EXPECT_EQ(item->isVisible(), expected) << row.item;
+    }
+    EXPECT_EQ(screen().Panel3->isVisible(), mode == '5');
+    EXPECT_EQ(screen().Panel8->isVisible(), mode != '5');
+  }
+  ui.log.clear();  // the data mode's message was shown on the way
+}
+
+TEST_F(GraphWindow, IntegrationModeShowsTheResultsPanelRightOfTheGraph) {
+  Choose(5);
+  EXPECT_EQ(screen().Panel3->x(), state().graphRight + 35);
+  EXPECT_EQ(screen().Label19->text(), QStringLiteral("Integral Results"));
+  EXPECT_EQ(screen().Label18->text(), QStringLiteral("Integral Approx="));
+  EXPECT_EQ(screen().Label4->text(), QStringLiteral("Area Approx="));
+  EXPECT_EQ(screen().Label6->text(), QStringLiteral("Subintervals Used"));
+}
+
+TEST_F(GraphWindow, MenuCaptionsInOrder) {
+  QStringList captions;
+  for (QAction* a : screen().menuBar()->actions()) captions << a->text();
+  EXPECT_EQ(captions.join('|'),
+            QStringLiteral("File|Edit|Function|Draw|Sequence|Axes|Vert|Ray|Plot Data|Data Table|"
+                           "Features|Subintervals|AreaType|Zeros|Calc|Series|MathSite|Sliders|GrafyxHelp"));
+  QStringList sequence;
+  for (QAction* a : screen().Sequence1->menu()->actions()) sequence << (a->isSeparator() ? "—" : a->text());
+  EXPECT_EQ(sequence.join('|'), QStringLiteral("&Plot f(x) as sequence|&Join points|—| 0 Symbol|. Symbol"));
+  EXPECT_TRUE(screen().N0Symbol1->isChecked());
+  EXPECT_EQ(screen().Draw1->shortcut(), QKeySequence(Qt::ALT | Qt::Key_D));
+}
+
+TEST_F(GraphWindow, SymbolItemsExcludeEachOtherAndToggleItemsToggle) {
+  Choose(1);
+  screen().Symbol1->trigger();
+  EXPECT_TRUE(screen().Symbol1->isChecked());
+  EXPECT_FALSE(screen().N0Symbol1->isChecked());
+  screen().N0Symbol1->trigger();
+  EXPECT_TRUE(screen().N0Symbol1->isChecked());
+  EXPECT_FALSE(screen().Symbol1->isChecked());
+  screen().Plotsequence1->trigger();
+  EXPECT_TRUE(screen().Plotsequence1->isChecked());
+  screen().Plotsequence1->trigger();
+  EXPECT_FALSE(screen().Plotsequence1->isChecked());
+}
+
+TEST_F(GraphWindow, ClearScreenEmptiesTheGraphImageAndDrawsTheAxes) {
+  Choose(1);
+  ImageCanvas& image = screen().GraphImage();
+  image.pen.color = 0x0000FF;
+  image.MoveTo(10, 10);
+  image.LineTo(200, 10);
+  ASSERT_EQ(image.Pixel(100, 10), 0x0000FFu);
+  state().graphDrawn = true;
+  screen().ClearScreen1->trigger();
+  EXPECT_FALSE(state().graphDrawn);
+  EXPECT_TRUE(state().frameErase);
+  const ImageCanvas& cleared = screen().GraphImage();
+  EXPECT_EQ(cleared.Pixel(100, 10), 0xFFFFFFu);
+  EXPECT_EQ(cleared.Pixel(0, 100), state().graphColor) << "the image's own outline";
+  const Point origin = WorldToImage(state(), 0, 0);
+  int axis = 0;
+  for (int x = 0; x < cleared.Width(); ++x) axis += cleared.Pixel(x, origin.y) == state().axesColor;
+  EXPECT_GT(axis, 300);
+}
+
+TEST_F(GraphWindow, ExitHidesTheWindowAndReturnsToTheMainMenu) {
+  program->Main1->show();
+  Choose(1);
+  state().valuesListed = true;
+  screen().Exit1->trigger();
+  EXPECT_FALSE(screen().isVisible());
+  EXPECT_TRUE(program->Main1->isVisible());
+  EXPECT_FALSE(state().valuesListed);
+}
+
+TEST_F(GraphWindow, PointerReadoutFollowsThePointerButNotDuringATrace) {
+  QLocale::setDefault(QLocale::c());
+  Choose(1);
+  QTest::mouseMove(screen().Image1, QPoint(0, 0));
+  screen().Image1MouseMove(0, 0);
+  EXPECT_EQ(screen().StatusBar1->text(), QStringLiteral(" x=-5.0000 , y=5.0000"));
+  state().drawing = true;
+  screen().Image1MouseMove(100, 100);
+  EXPECT_EQ(screen().StatusBar1->text(), QStringLiteral(" x=-5.0000 , y=5.0000"));
+  state().drawing = false;
+  Choose(2);
+  screen().Image1MouseMove(309, 618);
+  EXPECT_EQ(screen().StatusBar1->text(), QStringLiteral(" r=5.0000 , theta=4.7124"));
+}
+
+TEST_F(GraphWindow, RepaintDrawsTickLabelsOnTheWindowSurface) {
+  Choose(1);
+  const QImage shot = screen().Surface->grab().toImage();
+  // The label "-5.00" stands under the left end of the rectangle, in the font colour.
+  int labelPixels = 0;
+  for (int y = state().graphBottom + 7; y < state().graphBottom + 27; ++y)
+    for (int x = state().graphLeft - 25; x < state().graphLeft + 25; ++x)
+      labelPixels += QColor(shot.pixel(x, y)) == QColor(0, 0, 0xFF);
+  EXPECT_GT(labelPixels, 20);
+}
+
+}  // namespace
+}  // namespace grafyx

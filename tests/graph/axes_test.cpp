@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <memory>
+
+#include "graph/axes.h"
+#include "graph/viewport.h"
+#include "platform/image_canvas.h"
+#include "platform/recording_canvas.h"
+
+namespace grafyx {
+namespace {
+
+struct TickCase {
+  double value, min, max;
+  const char* x;
+  const char* y;
+};
+
+TEST(TickLabels, WidthAndDecimalsFollowTheRange) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const TickCase cases[] = {
+      {-5, -5, 5, "-5.00", "-5.0"},       // r = 100
+      {3, -5, 5, " 3.00", " 3.0"},        // positives get a leading blank
+      {0, 0, 0.05, "0.0000", "0.000"},    // r = 0.5: the field grows
+      {0.5, 0, 1, "0.500", "0.50"},       // r = 10
+      {4, 0, 10, " 4.00", " 4.0"},        // r = 100, upper edge of the row
+      {200, 0, 1000, "200.0", "200.0"},   // r > 100: both 5:1
+      {12.5, 0, 10.5, " 12.5", " 12.5"},  // r = 105
+      {1, nan, 5, "1.0000", "1.000"},     // a range that is not a number
+      {1234567, 0, 1e7, "1234567.0", "1234567.0"},
+  };
+  for (const TickCase& c : cases) {
+    SCOPED_TRACE(c.value);
+    EXPECT_EQ(FormatXTick(c.value, c.min, c.max), c.x);
+    EXPECT_EQ(FormatYTick(c.value, c.min, c.max), c.y);
+  }
+}
+
+class Furniture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    s.graphLeft = 100;
+    s.graphTop = 50;
+    s.graphRight = 402;
+    s.graphBottom = 352;
+  }
+  void Bounds(double lo, double hi) {
+    s.xMin = s.yMin = lo;
+    s.xMax = s.yMax = hi;
+  }
+  // The graph image as Clear Screen leaves it: inner ticks, then axes.
+  std::unique_ptr<ImageCanvas> DrawImage() {
+    const Rect b = ImageBounds(s);
+    auto image = std::make_unique<ImageCanvas>(b.Width(), b.Height());
+    DrawImageTicks(*image, s);
+    DrawAxes(*image, s);
+    return image;
+  }
+  int CountColumn(const ImageCanvas& image, int x, Color c) {
+    int n = 0;
+    for (int y = 0; y < image.Height(); ++y) n += image.Pixel(x, y) == c;
+    return n;
+  }
+  int CountRow(const ImageCanvas& image, int y, Color c) {
+    int n = 0;
+    for (int x = 0; x < image.Width(); ++x) n += image.Pixel(x, y) == c;
+    return n;
+  }
+  AppState s;
+};
+
+TEST_F(Furniture, AxesThroughZeroWithTicksAcrossThem) {
+  Bounds(-5, 5);
+  const auto owned = DrawImage();
+  const ImageCanvas& image = *owned;
+  const Point o = WorldToImage(s, 0, 0);
+  EXPECT_GT(CountRow(image, o.y, s.axesColor), 100) << "x axis";
+  EXPECT_GT(CountColumn(image, o.x, s.axesColor), 100) << "y axis";
+  // An inner tick of the x axis at x = -4 crosses the axis line, 3 pixels either side.
+  const Point tick = WorldToImage(s, -4, 0);
+  EXPECT_EQ(image.Pixel(tick.x, o.y - 3), s.tickColor);
+  EXPECT_EQ(image.Pixel(tick.x, o.y + 2), s.tickColor);
+  EXPECT_EQ(image.Pixel(tick.x, o.y + 3), 0xFFFFFFu) << "a line stops short of its end point";
+  EXPECT_EQ(image.Pixel(tick.x, o.y - 6), 0xFFFFFFu);
+}
+
+TEST_F(Furniture, ZeroOnTheLowerBoundGivesTicksButNoAxis) {
+  Bounds(0, 10);
+  const auto owned = DrawImage();
+  const ImageCanvas& image = *owned;
+  EXPECT_EQ(CountColumn(image, 0, s.axesColor) + CountRow(image, image.Height() - 1, s.axesColor), 0);
+  // The y ticks sit on the image's left edge, the x ticks on its bottom edge.
+  const Point tick = WorldToImage(s, 0, 4);
+  EXPECT_EQ(image.Pixel(0, tick.y), s.tickColor);
+  const Point xtick = WorldToImage(s, 4, 0);
+  EXPECT_EQ(image.Pixel(xtick.x, image.Height() - 2), s.tickColor);
+}
+
+TEST_F(Furniture, ZeroOutsideTheRangeLeavesTheImageEmpty) {
+  Bounds(1, 11);
+  const auto owned = DrawImage();
+  const ImageCanvas& image = *owned;
+  for (int y = 0; y < image.Height(); y += 3)
+    for (int x = 0; x < image.Width(); ++x) ASSERT_EQ(image.Pixel(x, y), 0xFFFFFFu) << x << "," << y;
+}
+
+TEST_F(Furniture, AxesLeaveTheCurvePenReady) {
+  Bounds(-5, 5);
+  RecordingCanvas image;
+  DrawAxes(image, s);
+  ASSERT_EQ(image.Lines().size(), 2u);
+  EXPECT_EQ(image.Lines()[0].pen.style, PenStyle::DashDot);
+  EXPECT_EQ(image.Lines()[0].pen.width, 1);
+  EXPECT_EQ(image.pen, (Pen{s.graphColor, 2, PenStyle::Solid, PenMode::Copy}));
+}
+
+TEST_F(Furniture, LabelsCentredUnderAndLeftOfTheirTicks) {
+  Bounds(-5, 5);
+  RecordingCanvas window;  // 8 pixels a character, 16 high
+  DrawTickLabels(window, s);
+  std::vector<RecordingCanvas::Op> texts;
+  for (const auto& op : window.ops)
+    if (op.kind == RecordingCanvas::Kind::Text) texts.push_back(op);
+  ASSERT_EQ(texts.size(), 24u);  // 6 bottom + 6 left, each over 13 blanks
+  // Bottom, i = 0: blanks at px - 104 / 2, then "-5.00" at px - 40 / 2, both 7 below.
+  EXPECT_EQ(texts[0].text, "             ");
+  EXPECT_EQ(texts[0].points[0], (Point{100 - 52, 352 + 7}));
+  EXPECT_EQ(texts[1].text, "-5.00");
+  EXPECT_EQ(texts[1].points[0], (Point{100 - 20, 352 + 7}));
+  // Left, i = 10: " 5.0" ends 10 pixels left of the rectangle, centred on y = 5.
+  EXPECT_EQ(texts[23].text, " 5.0");
+  EXPECT_EQ(texts[23].points[0], (Point{100 - 32 - 10, 50 - 8}));
+  EXPECT_EQ(texts[22].points[0], (Point{100 - 104 - 10, 50 - 8}));
+  // 33 outer ticks of 4 pixels: bottom, left and right edges.
+  EXPECT_EQ(window.Lines().size(), 33u);
+  EXPECT_EQ(window.font.color, s.fontColor);
+  EXPECT_EQ(window.pen.color, s.graphColor);
+}
+
+TEST(YCaption, CentredOnTheStripReadingUpward) {
+  RecordingCanvas strip(35, 400);
+  DrawYCaption(strip, "Height", 0x0000FF, 12);
+  ASSERT_EQ(strip.ops.size(), 1u);
+  EXPECT_EQ(strip.ops[0].points[0], (Point{8, 200 + 24}));
+  EXPECT_EQ(strip.ops[0].font.orientation, 900);
+  EXPECT_EQ(strip.ops[0].font.color, 0x0000FFu);
+  EXPECT_EQ(strip.font.orientation, 0);
+}
+
+}  // namespace
+}  // namespace grafyx
