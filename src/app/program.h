@@ -12,7 +12,11 @@ class Interaction;
 class TMain1;
 class TScreen1;
 class TChange1Dlg;
+class TAxesDlg;
 class TDomainDlg;
+class TFuncList;
+class TFuncDlg;
+class TParamDlg;
 
 // The running program: the one AppState record, the interaction seam and the windows,
 // created once in a fixed order and destroyed in reverse when the program ends.
@@ -32,7 +36,11 @@ class Program {
   std::unique_ptr<TMain1> Main1;
   std::unique_ptr<TScreen1> Screen1;
   std::unique_ptr<TChange1Dlg> Change1Dlg;
+  std::unique_ptr<TAxesDlg> AxesDlg;
   std::unique_ptr<TDomainDlg> DomainDlg;
+  std::unique_ptr<TFuncList> FuncList;
+  std::unique_ptr<TFuncDlg> FuncDlg;
+  std::unique_ptr<TParamDlg> ParamDlg;
 
   // Runs one user command behind the arithmetic-error boundary.
   void Guard(const std::function<void()>& command);
