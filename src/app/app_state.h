@@ -42,6 +42,7 @@ struct AppState {
   double domainStart = -5, domainEnd = 5;
   double tStart = 0, tEnd = 6.3;
   double stepSize = 0.1;
+  bool axesChanged = false;  // the axes dialog changed a bound
   double curX = 0;
   double curT = 0;
 
@@ -79,6 +80,7 @@ struct AppState {
   FuncArray xHistory;
   FuncArray yHistory;
   std::int32_t historyChoice = 1;
+  double verticalLineX = 0;  // x of the last vertical line
 
   // Numerical methods and data.
   std::int32_t subintervals = 10;
