@@ -51,7 +51,7 @@ class Parser {
   Parser(std::string_view normalised, AppState& state) : scanner_(normalised), state_(state) {}
 
   double Run() {
-    stack_[0] = ParseEntry{};
+    stack_[0] = ParseEntry{0, 0, FunctionName::Abs, 0.0};
     top_ = 0;
     lookahead_ = scanner_.ScanToken(token_, state_);
     for (;;) {
@@ -79,19 +79,29 @@ class Parser {
       state_.evalError = true;
       return false;
     }
-    stack_[++top_] = entry;
-    stack_[top_].state = state;
+    // Field by field: copying the whole record right after the scanner wrote its
+    // fields one by one would stall on store forwarding.
+    ParseEntry& pushed = stack_[++top_];
+    pushed.state = state;
+    pushed.letter = entry.letter;
+    pushed.name = entry.name;
+    pushed.value = entry.value;
     return true;
   }
 
+  // Removes the right-hand side and pushes the result in the slot of its first symbol,
+  // which always exists, so this push never finds the stack full.
   bool Reduce(int production) {
     const Production& rule = kProductions[production];
-    // The right-hand side: rhs[0] is its first symbol.
-    const ParseEntry* rhs = &stack_[top_ - rule.length + 1];
-    ParseEntry result = rhs[0];
-    result.value = Compute(production, rhs);
-    top_ -= rule.length;
-    return Push(result, kGotos[static_cast<int>(rule.produces)][stack_[top_].state]);
+    const int first = top_ - rule.length + 1;
+    // Most reductions pass a single value on unchanged (3, 6, 8, 10, 11, 14): only the
+    // state of the top entry changes, and no arithmetic is dispatched.
+    if (rule.length != 1 || production == 12) {
+      stack_[first].value = Compute(production, &stack_[first]);
+    }
+    top_ = first;
+    stack_[top_].state = kGotos[static_cast<int>(rule.produces)][stack_[top_ - 1].state];
+    return true;
   }
 
   double Undefined() {
@@ -133,7 +143,7 @@ class Parser {
   AppState& state_;
   std::array<ParseEntry, kParseStackSize> stack_;
   int top_ = 0;
-  ParseEntry token_;
+  ParseEntry token_{0, 0, FunctionName::Abs, 0.0};
   TokenKind lookahead_ = TokEnd;
 };
 

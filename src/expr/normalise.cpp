@@ -47,7 +47,7 @@ NormalisedText NormaliseExpression(std::string_view text) {
                (leadingMinus || k >= 2 || text[0] == '(')) {
       fits = out.Append(text[k - 1] == '(' ? kNegate : kPlusNegate);
     } else {
-      fits = out.Append(std::string_view(&c, 1));
+      fits = out.Append(c);
     }
     if (!fits) break;
   }

@@ -21,6 +21,11 @@ class NormalisedText {
   friend NormalisedText NormaliseExpression(std::string_view text);
   // Appends what fits; reports false once something did not.
   bool Append(std::string_view piece);
+  bool Append(char c) {
+    if (length_ == chars_.size()) return !(truncated_ = true);
+    chars_[length_++] = c;
+    return true;
+  }
 
   std::array<char, kMaxNormalisedLength> chars_;
   std::size_t length_ = 0;

@@ -151,17 +151,17 @@ TokenKind Scanner::ScanNumber(ParseEntry& entry, AppState& state) {
 }
 
 TokenKind Scanner::ScanName(ParseEntry& entry) {
+  const char first = input_.front();
   for (std::size_t i = 0; i < kFunctionNames.size(); ++i) {
-    if (input_.starts_with(kFunctionNames[i])) {
+    if (kFunctionNames[i].front() == first && input_.starts_with(kFunctionNames[i])) {
       input_.remove_prefix(kFunctionNames[i].size());
       entry.name = static_cast<FunctionName>(i);
       return TokFunction;
     }
   }
-  const char c = input_.front();
   input_.remove_prefix(1);
-  if (!IsNameLetter(c)) return TokBad;
-  entry.letter = c;
+  if (!IsNameLetter(first)) return TokBad;
+  entry.letter = first;
   return TokLetter;
 }
 
