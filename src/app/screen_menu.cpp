@@ -120,10 +120,22 @@ void TScreen1::BuildMenu() {
   OnTriggered(Exit1, [this] { Exit1Click(); });
   OnTriggered(ClearScreen1, [this] { ClearScreen1Click(); });
   OnTriggered(DrawAxes1, [this] { DrawAxes1Click(); });
+  OnTriggered(Domain1, [this] { Domain1Click(); });
+  OnTriggered(ChangeAxes1, [this] { ChangeAxes1Click(); });
+  OnTriggered(Stepsize1, [this] { Stepsize1Click(); });
+  OnTriggered(GraphTitle, [this] { GraphTitle1Click(); });
+  OnTriggered(LabelAxes1, [this] { LabelAxes1Click(); });
+  OnTriggered(Parameters1, [this] { Parameters1Click(); });
   OnTriggered(Plotsequence1, [this] { Plotsequence1Click(); });
   OnTriggered(Joinpoints1, [this] { Joinpoints1Click(); });
   OnTriggered(N0Symbol1, [this] { N0Symbol1Click(); });
   OnTriggered(Symbol1, [this] { Symbol1Click(); });
+  OnTriggered(Function1, [this] { Function1Click(); });
+  OnTriggered(Draw1, [this] { Draw2BtnClick(); });
+  OnTriggered(Vert1, [this] { Vert1Click(); });
+  OnTriggered(Ray1, [this] { Ray1Click(); });
+  OnTriggered(PreviousFunctions1, [this] { PreviousFunctions1Click(); });
+  OnTriggered(ListFunctionvalues1, [this] { ListFunctionvalues1Click(); });
 }
 
 void TScreen1::OnTriggered(QAction* item, std::function<void()> command) {

@@ -121,6 +121,8 @@ void TScreen1::CreateControls() {
   DrawBtn->setFont(PixelFont(19));
   SetColors(DrawBtn, kSilver, QColor());
   DrawBtn->hide();
+  connect(Draw2Btn, &QPushButton::clicked, this, [this] { program_.Guard([this] { Draw2BtnClick(); }); });
+  connect(DrawBtn, &QPushButton::clicked, this, [this] { program_.Guard([this] { DrawBtnClick(); }); });
 
   Panel1 = MakePanel(Surface, "Panel1");
   Panel1->setGeometry(48, 0, 674, 30);
@@ -183,6 +185,7 @@ void TScreen1::CreateControls() {
   TrackBar1->setPageStep(1);
   TrackBar1->setTickPosition(QSlider::TicksBelow);
   TrackBar1->setTickInterval(1);
+  connect(TrackBar1, &QSlider::valueChanged, this, [this] { program_.Guard([this] { TrackBar1Change(); }); });
   Label9 = MakeLabel(Panel8, "Label9", QStringLiteral("Slow"));
   Label9->setGeometry(8, 72, 60, 18);
   Label10 = MakeLabel(Panel8, "Label10", QStringLiteral("Fast"));

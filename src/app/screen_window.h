@@ -35,10 +35,24 @@ class TScreen1 : public QMainWindow {
   void Exit1Click();
   void ClearScreen1Click();
   void DrawAxes1Click();
+  void Domain1Click();
+  void ChangeAxes1Click();
+  void Stepsize1Click();
+  void GraphTitle1Click();
+  void LabelAxes1Click();
+  void Parameters1Click();
   void Plotsequence1Click();
   void Joinpoints1Click();
   void N0Symbol1Click();
   void Symbol1Click();
+  void Draw2BtnClick();
+  void DrawBtnClick();
+  void TrackBar1Change();
+  void Function1Click();
+  void Vert1Click();
+  void Ray1Click();
+  void PreviousFunctions1Click();
+  void ListFunctionvalues1Click();
   void Image1MouseMove(int X, int Y);
 
   // Graph surface routines used by the other windows.

@@ -82,7 +82,8 @@ void PainterCanvas::ApplyBrush(QPainter& p) const {
 }
 
 void PainterCanvas::DrawLine(Point from, Point to) {
-  if (!Drawable(device_)) return;
+  // A line to the pen's own position paints nothing, as on the classic canvases.
+  if (!Drawable(device_) || from == to) return;
   {
     QPainter p(device_);
     ApplyPen(p);

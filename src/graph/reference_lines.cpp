@@ -1,0 +1,66 @@
+#include "graph/reference_lines.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <cmath>
+
+#include "app/program.h"
+#include "app/screen_window.h"
+#include "expr/change1_dlg.h"
+#include "expr/eval_entry.h"
+#include "graph/viewport.h"
+#include "platform/interaction.h"
+
+namespace grafyx {
+
+namespace {
+
+int AskOneValue(Program& program, const char* caption, const char* prompt, const char* label) {
+  TChange1Dlg& dlg = *program.Change1Dlg;
+  dlg.setWindowTitle(QString::fromUtf8(caption));
+  dlg.Label1->setText(QString::fromUtf8(prompt));
+  dlg.Label2->setText(QString::fromUtf8(label));
+  dlg.Edit1->clear();
+  dlg.Edit1->setFocus();
+  return program.ui.ShowModal(dlg);
+}
+
+void DrawLine(Program& program, double x1, double y1, double x2, double y2) {
+  AppState& s = program.state;
+  ImageCanvas& image = program.Screen1->GraphImage();
+  const Point from = WorldToImage(s, x1, y1);
+  const Point to = WorldToImage(s, x2, y2);
+  image.pen.color = s.graphColor;
+  image.MoveTo(from.x, from.y);
+  image.LineTo(to.x, to.y);
+}
+
+}  // namespace
+
+void DrawVerticalLine(Program& program) {
+  AppState& s = program.state;
+  if (AskOneValue(program, "Vertical Line", "Draw a Vertical Line at", "X=") == mrCancel) return;
+  ToValue(program.Change1Dlg->Edit1->text().toStdString(), s.verticalLineX, s);
+  DrawLine(program, s.verticalLineX, s.yMin, s.verticalLineX, s.yMax);
+}
+
+void DrawRay(Program& program) {
+  AppState& s = program.state;
+  QLineEdit* edit = program.Change1Dlg->Edit1;
+  edit->move(52, edit->y());
+  const int result = AskOneValue(program, "Ray Line", "Enter your angle in radians", "Theta =");
+  if (result != mrCancel) {
+    const long double reach = std::sqrt(static_cast<long double>(s.xMax) * s.xMax +
+                                        static_cast<long double>(s.yMax) * s.yMax);
+    const std::string text = edit->text().toStdString();
+    double theta = 0;
+    ToValue(text, theta, s);
+    if (!text.empty() && !s.evalError && !s.evalUndefined) {
+      DrawLine(program, 0, 0, static_cast<double>(reach * std::cos(static_cast<long double>(theta))),
+               static_cast<double>(reach * std::sin(static_cast<long double>(theta))));
+    }
+  }
+  edit->move(24, edit->y());
+}
+
+}  // namespace grafyx

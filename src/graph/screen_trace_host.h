@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+
+#include "graph/tracer.h"
+
+namespace grafyx {
+
+class Program;
+
+// Tracing in the graph window: draws on the graph image, fills the function-values
+// listing in batches and lets window events run often enough for Cancel Draw and the
+// pointer to stay live, without paying for a full event round at every point.
+class ScreenTraceHost final : public TraceHost {
+ public:
+  explicit ScreenTraceHost(Program& program);
+  ~ScreenTraceHost() override;
+  ScreenTraceHost(const ScreenTraceHost&) = delete;
+  ScreenTraceHost& operator=(const ScreenTraceHost&) = delete;
+
+  Canvas& GraphCanvas() override;
+  void PumpEvents() override;
+  void Wait(int ms) override;
+  void ClearRows() override;
+  void AddRow(const std::string& row) override;
+  void HideValues() override;
+  bool JoinPoints() const override;
+  bool RoundSymbol() const override;
+  bool DotSymbol() const override;
+
+  // Events run at least this often during a trace.
+  static constexpr int kPumpIntervalMs = 8;
+
+ private:
+  Program& program_;
+  std::int64_t lastPump_;
+};
+
+}  // namespace grafyx

@@ -1,0 +1,377 @@
+#include "graph/tracer.h"
+
+#include <cmath>
+
+#include "expr/eval_entry.h"
+#include "graph/value_rows.h"
+#include "graph/viewport.h"
+
+namespace grafyx {
+
+namespace {
+
+// v := v + d, worked in extended precision and stored as a double, as every change
+// of the tracer's variable is.
+void Advance(double& v, long double d) { v = static_cast<double>(v + d); }
+
+// The curve of each mode, for the frame that rectangular, polar and parametric
+// tracing share: how to evaluate a point, how to test for a jump, how to list it.
+class Curve {
+ public:
+  Curve(AppState& s, TraceHost& host) : s_(s), host_(host) {}
+  virtual ~Curve() = default;
+
+  virtual double& Var() = 0;
+  virtual double From() const = 0;
+  virtual double To() const = 0;
+  // Sets the flags; undefined and fatal are read from AppState afterwards.
+  virtual void Evaluate() = 0;
+  virtual void MoveToPoint() = 0;
+  // Draws to the current point, or lifts the pen when the curve jumps.
+  virtual void JumpTest() = 0;
+  virtual void LineToPoint() = 0;
+  virtual std::string Row(bool first) = 0;
+  // Whether a gap reaching v stops the trace: beyond the end, or at it.
+  virtual bool GapEndsTrace(double v, double b) const = 0;
+  virtual bool HasFinalPoint() const = 0;
+  virtual bool KeepsListingOnSliderRedraw() const { return false; }
+
+  void Trace();
+
+ protected:
+  bool Undefined() const { return s_.evalUndefined; }
+  bool Fatal() const { return s_.evalError; }
+  void ListRow(bool first) {
+    if (!s_.sliderRedraw) host_.AddRow(Row(first));
+  }
+
+  AppState& s_;
+  TraceHost& host_;
+  bool penPlaced_ = false;
+};
+
+void Curve::Trace() {
+  if (!(s_.sliderRedraw && KeepsListingOnSliderRedraw())) host_.ClearRows();
+  s_.evalUndefined = s_.evalError = s_.evalFailed = false;
+  const long double step = s_.stepSize;
+  const double b = To();
+  double& v = Var();
+  v = From();
+
+  Evaluate();
+  if (Fatal()) {
+    s_.evalFailed = true;
+    return;
+  }
+  while (Undefined() && v + step <= b) {
+    s_.evalUndefined = false;
+    Advance(v, step);
+    Evaluate();
+  }
+  if (!Undefined()) {
+    MoveToPoint();
+    penPlaced_ = true;
+    ListRow(true);
+  }
+  Advance(v, step);
+
+  while (v <= b && s_.drawing) {
+    host_.PumpEvents();
+    if (!s_.drawing) return;
+    Evaluate();
+    if (Fatal()) {
+      s_.evalFailed = true;
+      return;
+    }
+    if (Undefined()) {
+      while (Undefined() && v + step <= b) {
+        s_.evalUndefined = false;
+        Advance(v, step);
+        Evaluate();
+      }
+      if (Undefined() || GapEndsTrace(v, b)) return;
+      MoveToPoint();  // the curve resumes without a line across the gap
+      penPlaced_ = true;
+    } else {
+      JumpTest();
+      penPlaced_ = true;
+    }
+    s_.evalUndefined = false;
+    ListRow(false);
+    Advance(v, step);
+  }
+
+  if (HasFinalPoint()) {
+    v = b;
+    Evaluate();
+    if (!Undefined() && !Fatal()) {
+      // A trace that never found a defined point has no pen position of its own to
+      // join from: the end point then starts the curve instead of a stray segment.
+      if (penPlaced_) {
+        LineToPoint();
+      } else {
+        MoveToPoint();
+      }
+      ListRow(false);
+    }
+  }
+}
+
+bool Crosses(const AppState& s, double before, double after) {
+  return (before < s.yMin && after > s.yMax) || (before > s.yMax && after < s.yMin);
+}
+
+class RectangularCurve final : public Curve {
+ public:
+  RectangularCurve(AppState& s, TraceHost& host)
+      : Curve(s, host), h_(static_cast<double>(0.01L * s.stepSize)) {}
+
+  double& Var() override { return s_.curX; }
+  double From() const override { return s_.domainStart; }
+  double To() const override { return s_.domainEnd; }
+  void Evaluate() override { y_ = EvalF(s_.curX, s_); }
+  void MoveToPoint() override { MoveToWorld(s_, host_, s_.curX, y_); }
+  void LineToPoint() override { LineToWorld(s_, host_, s_.curX, y_); }
+  bool GapEndsTrace(double v, double b) const override { return v > b; }
+  bool HasFinalPoint() const override { return true; }
+  bool KeepsListingOnSliderRedraw() const override { return true; }
+
+  // Samples just before the previous point and just after this one: a curve that
+  // leaves through the top or bottom between them (a pole) is not joined.
+  void JumpTest() override {
+    const long double step = s_.stepSize;
+    double& x = s_.curX;
+    x = static_cast<double>(x - step - h_);
+    const double yPrev = EvalF(x, s_);
+    x = static_cast<double>((step + x) + 2.0L * h_);
+    const double yNext = EvalF(x, s_);
+    x = static_cast<double>(x - static_cast<long double>(h_));
+    const bool bothBelow = yPrev < s_.yMin && yNext < s_.yMin;
+    const bool bothAbove = yPrev > s_.yMax && yNext > s_.yMax;
+    if (Crosses(s_, yPrev, yNext) || bothBelow || bothAbove) {
+      MoveToWorld(s_, host_, x, yNext);
+    } else {
+      LineToWorld(s_, host_, x, EvalF(x, s_));
+    }
+  }
+
+  std::string Row(bool first) override {
+    const double y = EvalF(s_.curX, s_);
+    return first ? RectangularFirstRow(s_.curX, y) : RectangularRow(s_.curX, y);
+  }
+
+ private:
+  double h_;
+  double y_ = 0;
+};
+
+class PolarCurve final : public Curve {
+ public:
+  using Curve::Curve;
+
+  double& Var() override { return s_.curT; }
+  double From() const override { return s_.tStart; }
+  double To() const override { return s_.tEnd; }
+  void Evaluate() override { r_ = EvalR(s_.curT, s_); }
+  void MoveToPoint() override { MoveToWorld(s_, host_, X(r_), Y(r_)); }
+  void LineToPoint() override { LineToWorld(s_, host_, X(r_), Y(r_)); }
+  bool GapEndsTrace(double v, double b) const override { return v >= b; }
+  bool HasFinalPoint() const override { return true; }
+
+  void JumpTest() override {
+    const long double step = s_.stepSize;
+    Advance(s_.curT, -step);
+    const double rPrev = EvalR(s_.curT, s_);
+    Advance(s_.curT, step);
+    r_ = EvalR(s_.curT, s_);
+    if (Crosses(s_, rPrev, r_)) {
+      MoveToPoint();
+    } else {
+      LineToPoint();
+    }
+  }
+
+  std::string Row(bool) override { return PolarRow(s_.curT, EvalR(s_.curT, s_)); }
+
+ private:
+  double X(double r) const { return static_cast<double>(r * std::cos(static_cast<long double>(s_.curT))); }
+  double Y(double r) const { return static_cast<double>(r * std::sin(static_cast<long double>(s_.curT))); }
+  double r_ = 0;
+};
+
+class ParametricCurve final : public Curve {
+ public:
+  using Curve::Curve;
+
+  double& Var() override { return s_.curT; }
+  double From() const override { return s_.tStart; }
+  double To() const override { return s_.tEnd; }
+  // The point is undefined, or fatal, when either evaluation says so.
+  void Evaluate() override {
+    x_ = EvalX(s_.curT, s_);
+    const bool undefined = s_.evalUndefined, error = s_.evalError;
+    y_ = EvalY(s_.curT, s_);
+    s_.evalUndefined = s_.evalUndefined || undefined;
+    s_.evalError = s_.evalError || error;
+  }
+  void MoveToPoint() override { MoveToWorld(s_, host_, x_, y_); }
+  void LineToPoint() override { LineToWorld(s_, host_, x_, y_); }
+  bool GapEndsTrace(double v, double b) const override { return v >= b; }
+  bool HasFinalPoint() const override { return false; }
+
+  void JumpTest() override {
+    const long double step = s_.stepSize;
+    Advance(s_.curT, -step);
+    const double yPrev = EvalY(s_.curT, s_);
+    Advance(s_.curT, step);
+    const double y = EvalY(s_.curT, s_);
+    const double px = EvalX(s_.curT, s_);
+    const double py = EvalY(s_.curT, s_);
+    if (Crosses(s_, yPrev, y)) {
+      MoveToWorld(s_, host_, px, py);
+    } else {
+      LineToWorld(s_, host_, px, py);
+    }
+  }
+
+  std::string Row(bool) override {
+    const double x = EvalX(s_.curT, s_);
+    const double y = EvalY(s_.curT, s_);
+    return ParametricRow(s_.curT, x, y);
+  }
+
+ private:
+  double x_ = 0;
+  double y_ = 0;
+};
+
+// One term of a sequence: a bar from n to n + 1 when joining, a symbol otherwise.
+void DrawTerm(AppState& s, TraceHost& host, double n, double y) {
+  if (host.JoinPoints()) {
+    MoveToWorld(s, host, n, y > s.yMax ? s.yMax : y);
+    LineToWorld(s, host, n + 1, y);
+  } else {
+    PlotSymbol(s, host, n, y > s.yMax ? s.yMax + 3 : y);
+  }
+}
+
+void ListTerm(AppState& s, TraceHost& host) {
+  host.AddRow(SequenceRow(s.curX, EvalF(s.curX, s)));
+}
+
+}  // namespace
+
+void TraceRectangular(AppState& s, TraceHost& host) {
+  RectangularCurve(s, host).Trace();
+  host.HideValues();
+}
+
+void TracePolar(AppState& s, TraceHost& host) { PolarCurve(s, host).Trace(); }
+
+void TraceParametric(AppState& s, TraceHost& host) { ParametricCurve(s, host).Trace(); }
+
+void TraceSequence(AppState& s, TraceHost& host) {
+  host.ClearRows();
+  s.evalUndefined = s.evalError = s.evalFailed = false;
+  double& n = s.curX;
+  n = static_cast<double>(Nearest(s.domainStart));
+  double y = EvalF(n, s);
+  if (s.evalError) {
+    s.evalFailed = true;
+    return;
+  }
+  if (s.evalUndefined) {
+    while (s.evalUndefined && n + 1 <= s.domainEnd) {
+      s.evalUndefined = false;
+      Advance(n, 1);
+      y = EvalF(n, s);
+    }
+    if (n >= s.domainStart + 1) Advance(n, -1);
+  } else {
+    DrawTerm(s, host, n, y);
+    ListTerm(s, host);
+  }
+  Advance(n, 1);
+  s.evalUndefined = false;
+  while (n <= s.domainEnd && s.drawing) {
+    host.PumpEvents();
+    if (!s.drawing) return;
+    y = EvalF(n, s);
+    if (s.evalError) {
+      s.evalFailed = true;
+      return;
+    }
+    if (s.evalUndefined) {
+      while (s.evalUndefined && n + 1 <= s.domainEnd) {
+        s.evalUndefined = false;
+        Advance(n, 1);
+        y = EvalF(n, s);
+      }
+      if (s.evalUndefined || !(n < s.domainEnd)) return;
+      continue;  // the first defined term after the gap is drawn next, at this n
+    }
+    DrawTerm(s, host, n, y);
+    ListTerm(s, host);
+    s.evalUndefined = false;
+    Advance(n, 1);
+  }
+}
+
+void MoveToWorld(AppState& s, TraceHost& host, double x, double y) {
+  Canvas& image = host.GraphCanvas();
+  const Point p = WorldToImage(s, x, y);
+  image.pen.color = s.graphColor;
+  image.MoveTo(p.x, p.y);
+  image.LineTo(p.x, p.y);  // a zero-length line leaves no mark
+}
+
+void LineToWorld(AppState& s, TraceHost& host, double x, double y) {
+  host.Wait(s.drawDelay);
+  Canvas& image = host.GraphCanvas();
+  const Point p = WorldToImage(s, x, y);
+  image.pen.color = s.graphColor;
+  image.pen.width = 2;
+  image.pen.style = PenStyle::Solid;
+  image.LineTo(p.x, p.y);
+  image.pen.width = 1;
+}
+
+void PlotSymbol(AppState& s, TraceHost& host, double x, double y) {
+  host.Wait(s.drawDelay);
+  Canvas& image = host.GraphCanvas();
+  const Point p = WorldToImage(s, x, y);
+  image.MoveTo(p.x, p.y);
+  image.pen.color = s.graphColor;
+  image.font.color = s.fontColor;
+  auto at = [](int base, long double factor, int extent) {
+    return base - static_cast<int>(Nearest(factor * extent));
+  };
+  if (host.RoundSymbol()) {
+    image.font.size = 12;
+    const int w = image.TextWidth("o"), h = image.TextHeight("o");
+    image.TextOut(at(p.x, 0.4L, w), at(p.y, 0.6L, h), "o");
+    image.font.size = s.fontSize;
+  }
+  if (host.DotSymbol()) {
+    image.font.size = 22;
+    if (static_cast<long double>(s.xMax) - s.xMin < 1000) {
+      const int w = image.TextWidth("."), h = image.TextHeight(".");
+      image.TextOut(at(p.x, 0.4L, w), at(p.y, 0.7L, h), ".");
+    } else {
+      image.font.size = s.fontSize;
+      const int w = image.TextWidth("."), h = image.TextHeight(".");
+      image.TextOut(at(p.x, 0.3L, w), at(p.y, 0.7L, h), ".");
+    }
+  }
+}
+
+int DrawDelayForSpeed(int position) {
+  switch (position) {
+    case 0: return 80;
+    case 1: return 40;
+    case 2: return 5;
+    default: return 0;
+  }
+}
+
+}  // namespace grafyx
