@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "graph/tracer.h"
+#include "platform/recording_canvas.h"
+
+namespace grafyx {
+
+// A trace host that records: the strokes on the graph image, the listing rows, and
+// how often events were pumped. `onPump` plays the user clicking during a trace.
+class RecordingTraceHost final : public TraceHost {
+ public:
+  RecordingTraceHost(int width, int height) : canvas(width, height) {}
+
+  RecordingCanvas canvas;
+  std::vector<std::string> rows;
+  int pumps = 0;
+  int waits = 0;
+  bool hidden = false;
+  bool join = false, roundSymbol = true, dotSymbol = false;
+  std::function<void(int pump)> onPump;
+
+  Canvas& GraphCanvas() override { return canvas; }
+  void PumpEvents() override {
+    ++pumps;
+    if (onPump) onPump(pumps);
+  }
+  void Wait(int) override { ++waits; }
+  void ClearRows() override { rows.clear(); }
+  void AddRow(const std::string& row) override { rows.push_back(row); }
+  void HideValues() override { hidden = true; }
+  bool JoinPoints() const override { return join; }
+  bool RoundSymbol() const override { return roundSymbol; }
+  bool DotSymbol() const override { return dotSymbol; }
+
+  // The strokes that paint something: lines between two different points.
+  std::vector<RecordingCanvas::Op> Segments() const {
+    std::vector<RecordingCanvas::Op> segments;
+    for (const auto& op : canvas.Lines())
+      if (!(op.points[0] == op.points[1])) segments.push_back(op);
+    return segments;
+  }
+};
+
+}  // namespace grafyx

@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "trace_host_fixture.h"
+#include "graph/tracer.h"
+#include "graph/viewport.h"
+#include "platform/image_canvas.h"
+
+namespace grafyx {
+namespace {
+
+class Tracing : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    s.graphLeft = 100;
+    s.graphTop = 50;
+    s.graphRight = 702;
+    s.graphBottom = 452;
+    s.drawing = true;
+    s.drawDelay = 0;
+  }
+  int Column(double x) { return WorldToImage(s, x, 0).x; }
+  // No painted segment spans the column of x = pole from one side to the other.
+  void ExpectNoSegmentAcross(double pole) {
+    const int c = Column(pole);
+    for (const auto& seg : host.Segments()) {
+      const int a = seg.points[0].x, b = seg.points[1].x;
+      EXPECT_FALSE(std::min(a, b) < c && c < std::max(a, b))
+          << "segment " << a << "," << seg.points[0].y << " -> " << b << "," << seg.points[1].y
+          << " crosses x = " << pole;
+    }
+  }
+  AppState s;
+  RecordingTraceHost host{600, 400};
+};
+
+TEST_F(Tracing, ThePenLiftsAtPoles) {
+  s.funcText = "1/x";
+  TraceRectangular(s, host);
+  EXPECT_FALSE(s.evalFailed);
+  EXPECT_GT(host.Segments().size(), 50u);
+  ExpectNoSegmentAcross(0);
+  EXPECT_TRUE(host.hidden) << "the rectangular tracer closes the listing window";
+
+  host = RecordingTraceHost(600, 400);
+  s.funcText = "tan(x)";
+  TraceRectangular(s, host);
+  for (double pole : {-3 * std::numbers::pi / 2, -std::numbers::pi / 2, std::numbers::pi / 2,
+                      3 * std::numbers::pi / 2})
+    ExpectNoSegmentAcross(pole);
+}
+
+TEST_F(Tracing, SegmentsUseTheCurvePenAndEveryStepPumpsEvents) {
+  s.funcText = "x";
+  s.graphColor = 0x0000FF;
+  TraceRectangular(s, host);
+  const auto segments = host.Segments();
+  ASSERT_FALSE(segments.empty());
+  EXPECT_EQ(segments[0].pen, (Pen{0x0000FF, 2, PenStyle::Solid, PenMode::Copy}));
+  EXPECT_EQ(host.canvas.pen.width, 1) << "the width goes back to 1 after a segment";
+  EXPECT_EQ(host.waits, static_cast<int>(segments.size())) << "one pause per segment";
+  EXPECT_EQ(host.pumps, static_cast<int>(host.rows.size()) - 2) << "not for the first and final points";
+}
+
+TEST_F(Tracing, AFunctionUndefinedOnTheLeftStartsWhereItIsDefined) {
+  s.funcText = "sqrt(x-1)";
+  TraceRectangular(s, host);
+  const auto segments = host.Segments();
+  ASSERT_FALSE(segments.empty());
+  const int start = Column(1);
+  for (const auto& seg : segments) EXPECT_GE(std::min(seg.points[0].x, seg.points[1].x), start - 1);
+  ASSERT_FALSE(host.rows.empty());
+  EXPECT_EQ(host.rows.front().substr(0, 10), "     1.000");
+}
+
+TEST_F(Tracing, NoFinalPointWhereTheEndIsUndefined) {
+  s.funcText = "1";
+  TraceRectangular(s, host);
+  const auto definedRows = host.rows.size();
+  const auto definedSegments = host.Segments().size();
+  EXPECT_EQ(host.rows.back().substr(0, 10), "     5.000");
+
+  host = RecordingTraceHost(600, 400);
+  s.funcText = "1+0/(5-x)";  // undefined at x = 5 alone
+  TraceRectangular(s, host);
+  EXPECT_EQ(host.rows.size(), definedRows - 1);
+  EXPECT_EQ(host.Segments().size(), definedSegments - 1);
+}
+
+TEST_F(Tracing, StretchesAboveTheTopDrawNothing) {
+  s.funcText = "x^2";
+  TraceRectangular(s, host);
+  ImageCanvas image(600, 400);
+  host.canvas.Replay(image);
+  // Beyond |x| = sqrt(5) the parabola is above the graph: nothing shows in those columns.
+  for (double x : {-4.5, -3.0, -2.5, 2.5, 3.0, 4.5}) {
+    const int column = Column(x);
+    for (int y = 0; y < image.Height(); ++y) EXPECT_EQ(image.Pixel(column, y), 0xFFFFFFu) << x << " " << y;
+  }
+  for (double x : {-2.0, 0.5, 2.0}) {
+    const Point p = WorldToImage(s, x, x * x);
+    EXPECT_EQ(image.Pixel(p.x, p.y), s.graphColor) << x;
+  }
+}
+
+TEST_F(Tracing, CancelHalfwayLeavesNoFinalPoint) {
+  s.funcText = "x";
+  host.onPump = [this](int pump) {
+    if (pump == 30) s.drawing = false;
+  };
+  TraceRectangular(s, host);
+  EXPECT_EQ(host.rows.size(), 30u) << "the first point and 29 steps";
+  EXPECT_NE(host.rows.back().substr(0, 10), "     5.000");
+}
+
+TEST_F(Tracing, ASyntaxErrorStopsAtOnce) {
+  s.funcText = "x+*2";
+  TraceRectangular(s, host);
+  EXPECT_TRUE(s.evalFailed);
+  EXPECT_TRUE(host.canvas.ops.empty());
+  EXPECT_TRUE(host.rows.empty());
+}
+
+TEST_F(Tracing, SequenceStartsAtTheNearestIntegerHalvesToEven) {
+  s.funcText = "x";
+  const std::pair<double, const char*> starts[] = {{-5.4, "    -5.000"}, {-4.5, "    -4.000"}, {-3.5, "    -4.000"}};
+  for (const auto& [start, row] : starts) {
+    host = RecordingTraceHost(600, 400);
+    s.domainStart = start;
+    TraceSequence(s, host);
+    ASSERT_FALSE(host.rows.empty());
+    EXPECT_EQ(host.rows.front().substr(0, 10), row) << start;
+  }
+}
+
+TEST_F(Tracing, JoinedSequenceTermsAreBarsOfLengthOne) {
+  s.funcText = "x/2";
+  host.join = true;
+  TraceSequence(s, host);
+  const auto segments = host.Segments();
+  ASSERT_EQ(segments.size(), 11u);  // n = -5 .. 5
+  const int unit = Column(1) - Column(0);
+  for (const auto& seg : segments) {
+    EXPECT_EQ(seg.points[0].y, seg.points[1].y);
+    EXPECT_NEAR(seg.points[1].x - seg.points[0].x, unit, 1);
+  }
+}
+
+TEST_F(Tracing, SequenceSymbolsAreTextAtEachTerm) {
+  s.funcText = "x";
+  TraceSequence(s, host);
+  int symbols = 0;
+  for (const auto& op : host.canvas.ops) {
+    if (op.kind != RecordingCanvas::Kind::Text) continue;
+    ++symbols;
+    EXPECT_EQ(op.text, "o");
+    EXPECT_EQ(op.font.size, 12);
+  }
+  EXPECT_EQ(symbols, 11);
+  EXPECT_EQ(host.rows.size(), 11u);
+}
+
+TEST_F(Tracing, PolarAndParametricJumpTestsLiftThePen) {
+  s.graphRight = 452;  // square
+  s.tStart = 0;
+  s.tEnd = 6.3;
+  // r runs from -20 at t = 3.0 to +20 at t = 3.1: the points lie far right and far
+  // left of the graph, and joining them would stroke straight across it.
+  s.funcText = "1/(t-3.05)";
+  TracePolar(s, host);
+  EXPECT_FALSE(s.evalFailed);
+  for (const auto& seg : host.Segments()) {
+    const int left = std::min(seg.points[0].x, seg.points[1].x);
+    const int right = std::max(seg.points[0].x, seg.points[1].x);
+    EXPECT_FALSE(left < 0 && right > 400) << "a stroke across the graph";
+  }
+  EXPECT_EQ(host.rows.size(), 65u);  // t = 0 .. 6.3 by 0.1, and the final point
+
+  host = RecordingTraceHost(400, 400);
+  s.xFuncText = "t-3";
+  s.yFuncText = "tan(t)";
+  TraceParametric(s, host);
+  EXPECT_FALSE(s.evalFailed);
+  ExpectNoSegmentAcross(std::numbers::pi / 2 - 3);
+  ExpectNoSegmentAcross(3 * std::numbers::pi / 2 - 3);
+}
+
+TEST_F(Tracing, ParametricPointIsUndefinedWhenEitherPartIs) {
+  s.tStart = 0;
+  s.tEnd = 2;
+  s.xFuncText = "sqrt(t-1)";  // undefined before t = 1
+  s.yFuncText = "t";
+  TraceParametric(s, host);
+  ASSERT_FALSE(host.rows.empty());
+  EXPECT_EQ(host.rows.front().substr(0, 10), "     1.000");
+}
+
+TEST_F(Tracing, SliderRedrawsWriteNoRows) {
+  s.sliderRedraw = true;
+  s.funcText = "x";
+  host.rows = {"kept"};
+  TraceRectangular(s, host);
+  EXPECT_EQ(host.rows, std::vector<std::string>{"kept"}) << "rectangular keeps the last listing";
+  s.funcText = "1";
+  TracePolar(s, host);
+  EXPECT_TRUE(host.rows.empty()) << "polar clears it and writes nothing";
+}
+
+TEST(DrawSpeed, TrackBarPositionsGiveTheDelays) {
+  EXPECT_EQ(DrawDelayForSpeed(0), 80);
+  EXPECT_EQ(DrawDelayForSpeed(1), 40);
+  EXPECT_EQ(DrawDelayForSpeed(2), 5);
+  EXPECT_EQ(DrawDelayForSpeed(3), 0);
+}
+
+}  // namespace
+}  // namespace grafyx
