@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+class QLabel;
+
+namespace grafyx {
+
+class Program;
+struct AppState;
+
+// The settings dialogs. Each one presets its fields from AppState, runs modally, reads
+// the fields back through the number entry on OK (a blank or bad entry keeps the old
+// value, silently) and then applies its corrections, which run after Cancel as well.
+// None of them redraws a curve.
+
+// Start and end of the x domain, or of t in the polar and parametric modes.
+void EditDomain(Program& program);
+// The four world bounds; sets axesChanged when a bound changed.
+void EditAxesBounds(Program& program);
+void EditStepSize(Program& program);
+// The graph title, at most 50 characters.
+void EditGraphTitle(Program& program);
+// The horizontal and vertical axis captions, redrawn on the graph window after OK.
+void EditAxisLabels(Program& program);
+// The parameters a..f, with their captions in the graph window's parameter panel.
+void EditParameters(Program& program);
+
+// Shows a caption of the graph window (title, x caption) in fontColor and fontSize.
+void ShowCaption(QLabel& label, const std::string& text, const AppState& s);
+
+// Blanks the graph window's function caption, integration results and title.
+void ClearResultCaptions(Program& program);
+
+}  // namespace grafyx
