@@ -96,6 +96,18 @@ TEST_F(Drawing, CancelDrawStopsATraceMidway) {
   EXPECT_FALSE(screen().DrawBtn->isVisible());
 }
 
+TEST_F(Drawing, AnOverflowAbandonsTheDrawWithTheErrorBoxAndTheProgramGoesOn) {
+  Choose(1);
+  state().funcText = "x*1E300*1E300";
+  Draw();
+  EXPECT_EQ(ui.log.back(), "error Floating point overflow");
+  EXPECT_FALSE(state().drawing);
+  EXPECT_FALSE(screen().DrawBtn->isVisible());
+  state().funcText = "x";
+  Draw();
+  EXPECT_EQ(ImagePixelAt(1, 1), state().graphColor) << "the next command works";
+}
+
 TEST_F(Drawing, IntegrationModeLeavesTheDefaultDelayWhateverTheSpeed) {
   Choose(5);
   state().funcText = "x";
