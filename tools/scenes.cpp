@@ -1,6 +1,8 @@
 // Opens Grafyx in a known state for screenshots of the documentation:
 //   grafyx_scenes main-menu | rectangular | polar | parametric | data | integration
+//   | tan | rose | lissajous | settings | axes-dialog
 #include <QApplication>
+#include <QLineEdit>
 #include <QStyleFactory>
 #include <QTimer>
 #include <cstdio>
@@ -12,6 +14,9 @@
 #include "app/main_window.h"
 #include "app/program.h"
 #include "app/screen_window.h"
+#include "dialogs/domain_dlg.h"
+#include "dialogs/param_dlg.h"
+#include "expr/change1_dlg.h"
 #include "graph/draw_command.h"
 #include "platform/interaction.h"
 
@@ -37,6 +42,36 @@ int main(int argc, char* argv[]) {
     program.state.drawDelay = 0;
     grafyx::DrawGraph(program);
   };
+  // Fills a dialog and presses OK once it is open, as a person would.
+  auto answer = [](QDialog& dialog, std::function<void()> fill) {
+    QTimer::singleShot(300, &dialog, [&dialog, fill = std::move(fill)] {
+      fill();
+      dialog.done(grafyx::mrOK);
+    });
+  };
+  // A cubic with parameters, a title and both axis captions, all set through the dialogs.
+  auto settings = [&] {
+    program.Main1->Btn1Click();
+    grafyx::TScreen1& screen = *program.Screen1;
+    answer(*program.ParamDlg, [&] {
+      program.ParamDlg->Edit[0]->setText(QStringLiteral("0.25"));
+      program.ParamDlg->Edit[1]->setText(QStringLiteral("-3"));
+    });
+    screen.Parameters1Click();
+    answer(*program.Change1Dlg, [&] {
+      program.Change1Dlg->Edit1->setText(QStringLiteral("A cubic and its parameters"));
+    });
+    screen.GraphTitle1Click();
+    answer(*program.DomainDlg, [&] {
+      program.DomainDlg->Edit1->setText(QStringLiteral("x in metres"));
+      program.DomainDlg->Edit2->setText(QStringLiteral("y = a x^3 + b x"));
+    });
+    screen.LabelAxes1Click();
+    program.state.funcText = "a*x^3+b*x";
+    program.state.newFunction = true;
+    program.state.drawDelay = 0;
+    grafyx::DrawGraph(program);
+  };
   using Scene = std::function<void()>;
   const std::map<std::string, Scene> scenes = {
       {"main-menu", [] {}},
@@ -48,6 +83,11 @@ int main(int argc, char* argv[]) {
       {"tan", [&] { draw(&grafyx::TMain1::Btn1Click, "tan(x)"); }},
       {"rose", [&] { draw(&grafyx::TMain1::Btn2Click, "sin(3*t)"); }},
       {"lissajous", [&] { draw(&grafyx::TMain1::Btn3Click, "0", "cos(3*t)", "sin(2*t)"); }},
+      {"settings", settings},
+      {"axes-dialog", [&] {
+         program.Main1->Btn1Click();
+         program.Screen1->ChangeAxes1Click();
+       }},
   };
   const auto scene = scenes.find(argv[1]);
   if (scene == scenes.end()) {
