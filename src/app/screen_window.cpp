@@ -11,6 +11,7 @@
 #include "app/main_window.h"
 #include "app/pointer_readout.h"
 #include "app/program.h"
+#include "dialogs/func_list.h"
 #include "platform/events.h"
 #include "platform/image_view.h"
 #include "platform/painter_canvas.h"
@@ -257,6 +258,9 @@ void TScreen1::Exit1Click() {
   AppState& s = program_.state;
   s.graphDrawn = false;
   s.valuesListed = false;
+  program_.FuncList->hide();
+  program_.FuncList->ClearRows();
+  program_.FuncList->FlushRows();
   s.statsShown = false;
   s.regressShown = false;
   hide();

@@ -8,6 +8,7 @@
 
 #include "app/main_window.h"
 #include "app/screen_window.h"
+#include "dialogs/func_list.h"
 #include "graph/viewport.h"
 #include "platform/image_view.h"
 #include "support/gui_fixture.h"
@@ -126,7 +127,11 @@ TEST_F(GraphWindow, ExitHidesTheWindowAndReturnsToTheMainMenu) {
   program->Main1->show();
   Choose(1);
   state().valuesListed = true;
+  program->FuncList->AddRow("    -5.000      25.0000");
+  program->FuncList->show();
   screen().Exit1->trigger();
+  EXPECT_FALSE(program->FuncList->isVisible());
+  EXPECT_EQ(program->FuncList->Lines(), QStringList{QString()}) << "the listing is emptied";
   EXPECT_FALSE(screen().isVisible());
   EXPECT_TRUE(program->Main1->isVisible());
   EXPECT_FALSE(state().valuesListed);
