@@ -19,7 +19,7 @@ cmake --preset default >/dev/null
 cmake --build --preset default --target grafyx grafyx_scenes
 
 scenes=("$@")
-[ ${#scenes[@]} -gt 0 ] || scenes=(main-menu rectangular tan rose lissajous)
+[ ${#scenes[@]} -gt 0 ] || scenes=(main-menu rectangular tan rose lissajous settings)
 mkdir -p docs
 for scene in "${scenes[@]}"; do
   xvfb-run -a -s '-screen 0 1920x1080x24' bash -c "

@@ -12,6 +12,7 @@
 #include "app/pointer_readout.h"
 #include "app/program.h"
 #include "dialogs/func_list.h"
+#include "dialogs/settings_dialogs.h"
 #include "platform/events.h"
 #include "platform/image_view.h"
 #include "platform/painter_canvas.h"
@@ -224,7 +225,7 @@ void TScreen1::FormShow() {
   s.graphDrawn = false;
   LayoutGraph();
   setWindowTitle(QString::fromUtf8(ModeCaption(s.plotMode)));
-  for (QLabel* label : {Label1, Label3, Label4, Label5, Label6, Label7, Panel2}) label->clear();
+  ClearResultCaptions(program_);
   if (s.plotMode == kRectangular) {
     Panel2->resize(Image1->width(), Panel2->height());
   } else if (s.plotMode == kPolar || s.plotMode == kParametric) {
