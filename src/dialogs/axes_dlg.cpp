@@ -41,16 +41,12 @@ TAxesDlg::TAxesDlg(Program& program) : program_(program) {
     Edit[i]->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
     Edit[i]->setGeometry(kBevelLeft + 100, top, 112, 26);
   }
-  OKBtn = new QPushButton(QStringLiteral("OK"), this);
-  OKBtn->setObjectName(QStringLiteral("OKBtn"));
-  OKBtn->setDefault(true);
-  CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
-  CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
+  const OkCancelButtons buttons = AddOkCancelButtons(*this);
+  OKBtn = buttons.ok;
+  CancelBtn = buttons.cancel;
   const int buttonTop = kBevelTop + 4 * kRowHeight + 20 + 16;
   OKBtn->setGeometry(kWidth / 2 - kButtonWidth - 6, buttonTop, kButtonWidth, kButtonHeight);
   CancelBtn->setGeometry(kWidth / 2 + 6, buttonTop, kButtonWidth, kButtonHeight);
-  connect(OKBtn, &QPushButton::clicked, this, [this] { done(mrOK); });
-  connect(CancelBtn, &QPushButton::clicked, this, [this] { done(mrCancel); });
 }
 
 }  // namespace grafyx

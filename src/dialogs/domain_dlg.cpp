@@ -39,13 +39,9 @@ TDomainDlg::TDomainDlg(Program& program) : program_(program) {
   Label2->setObjectName(QStringLiteral("Label2"));
   Edit2 = new QLineEdit(this);
   Edit2->setObjectName(QStringLiteral("Edit2"));
-  OKBtn = new QPushButton(QStringLiteral("OK"), this);
-  OKBtn->setObjectName(QStringLiteral("OKBtn"));
-  OKBtn->setDefault(true);
-  CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
-  CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-  connect(OKBtn, &QPushButton::clicked, this, [this] { done(mrOK); });
-  connect(CancelBtn, &QPushButton::clicked, this, [this] { done(mrCancel); });
+  const OkCancelButtons buttons = AddOkCancelButtons(*this);
+  OKBtn = buttons.ok;
+  CancelBtn = buttons.cancel;
   Layout();
 }
 

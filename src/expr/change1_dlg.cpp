@@ -29,13 +29,9 @@ TChange1Dlg::TChange1Dlg(Program& program) : program_(program) {
   Label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   Edit1 = new QLineEdit(this);
   Edit1->setObjectName(QStringLiteral("Edit1"));
-  OKBtn = new QPushButton(QStringLiteral("OK"), this);
-  OKBtn->setObjectName(QStringLiteral("OKBtn"));
-  OKBtn->setDefault(true);
-  CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
-  CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-  connect(OKBtn, &QPushButton::clicked, this, [this] { done(mrOK); });
-  connect(CancelBtn, &QPushButton::clicked, this, [this] { done(mrCancel); });
+  const OkCancelButtons buttons = AddOkCancelButtons(*this);
+  OKBtn = buttons.ok;
+  CancelBtn = buttons.cancel;
   Layout();
 }
 

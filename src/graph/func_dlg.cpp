@@ -5,6 +5,7 @@
 #include <QRadioButton>
 
 #include "app/program.h"
+#include "dialogs/dialog_style.h"
 #include "platform/interaction.h"
 
 namespace grafyx {
@@ -34,15 +35,11 @@ TFuncDlg::TFuncDlg(Program& program) : program_(program) {
       label->setFont(f);
     }
   }
-  OKBtn = new QPushButton(QStringLiteral("OK"), this);
-  OKBtn->setObjectName(QStringLiteral("OKBtn"));
+  const OkCancelButtons buttons = AddOkCancelButtons(*this);
+  OKBtn = buttons.ok;
+  CancelBtn = buttons.cancel;
   OKBtn->setGeometry(300, 245, 90, 30);
-  OKBtn->setDefault(true);
-  CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
-  CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
   CancelBtn->setGeometry(405, 245, 90, 30);
-  connect(OKBtn, &QPushButton::clicked, this, [this] { done(mrOK); });
-  connect(CancelBtn, &QPushButton::clicked, this, [this] { done(mrCancel); });
 }
 
 void TFuncDlg::RadioButtonClick(int row) { program_.state.historyChoice = row; }
