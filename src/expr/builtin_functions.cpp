@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "expr/quick_trig.h"
+
 namespace grafyx {
 
 namespace {
@@ -67,10 +69,11 @@ std::optional<long double> ApplyFunction(FunctionName name, double argument, dou
   switch (name) {
     case FunctionName::Abs:
       return std::fabs(v);
+    // Already rounded to double, as the caller keeps the result.
     case FunctionName::Sin:
-      return std::sin(v);
+      return SinRounded(argument);
     case FunctionName::Cos:
-      return std::cos(v);
+      return CosRounded(argument);
     case FunctionName::Tan:
       return std::sin(v) / std::cos(v);
     case FunctionName::Atan:

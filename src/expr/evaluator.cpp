@@ -11,6 +11,7 @@
 #include "expr/power_rule.h"
 #include "expr/scanner.h"
 #include "expr/stack_value.h"
+#include "expr/unit_reductions.h"
 
 namespace grafyx {
 
@@ -50,60 +51,57 @@ class Parser {
  public:
   Parser(std::string_view normalised, AppState& state) : scanner_(normalised), state_(state) {}
 
+  // The top index, its state, the state below it and the lookahead live in locals: the
+  // state just written is used at once, and reading it back from the stack would wait
+  // on store forwarding at every step.
   double Run() {
     stack_[0] = ParseEntry{0, 0, FunctionName::Abs, 0.0};
-    top_ = 0;
-    lookahead_ = scanner_.ScanToken(token_, state_);
+    int top = 0;
+    std::uint8_t state = 0;
+    std::uint8_t below = 0;  // never read while the bottom entry is on top
+    TokenKind lookahead = scanner_.ScanToken(token_, state_);
     for (;;) {
-      const Action action = kActions[stack_[top_].state][lookahead_];
-      switch (action.kind) {
-        case ActionKind::Shift:
-          if (!Push(token_, action.target)) return 0;
-          lookahead_ = scanner_.ScanToken(token_, state_);
-          break;
-        case ActionKind::Reduce:
-          if (!Reduce(action.target)) return 0;
-          break;
-        case ActionKind::Accept:
-          return stack_[top_].value;
-        case ActionKind::SyntaxError:
+      const UnitStep step = kUnitSteps[below][state][lookahead];
+      state = step.state;
+      stack_[top].state = state;
+      const Action action = step.action;
+      if (action.kind == ActionKind::Shift) {
+        if (top + 1 >= kParseStackSize) {
           state_.evalError = true;
           return 0;
+        }
+        // Field by field: copying the whole record right after the scanner wrote its
+        // fields one by one would stall on store forwarding.
+        ParseEntry& pushed = stack_[++top];
+        below = state;
+        state = action.target;
+        pushed.state = state;
+        pushed.letter = token_.letter;
+        pushed.name = token_.name;
+        pushed.value = token_.value;
+        lookahead = scanner_.ScanToken(token_, state_);
+      } else if (action.kind == ActionKind::Reduce) {
+        // Removes the right-hand side and pushes the result in the slot of its first
+        // symbol, which always exists, so this push never finds the stack full.
+        const int production = action.target;
+        const Production& rule = kProductions[production];
+        top = top - rule.length + 1;
+        if (!IsUnitProduction(production)) {
+          stack_[top].value = Compute(production, &stack_[top]);
+        }
+        below = stack_[top - 1].state;
+        state = kGotos[static_cast<int>(rule.produces)][below];
+        stack_[top].state = state;
+      } else if (action.kind == ActionKind::Accept) {
+        return stack_[top].value;
+      } else {
+        state_.evalError = true;
+        return 0;
       }
     }
   }
 
  private:
-  bool Push(const ParseEntry& entry, std::uint8_t state) {
-    if (top_ + 1 >= kParseStackSize) {
-      state_.evalError = true;
-      return false;
-    }
-    // Field by field: copying the whole record right after the scanner wrote its
-    // fields one by one would stall on store forwarding.
-    ParseEntry& pushed = stack_[++top_];
-    pushed.state = state;
-    pushed.letter = entry.letter;
-    pushed.name = entry.name;
-    pushed.value = entry.value;
-    return true;
-  }
-
-  // Removes the right-hand side and pushes the result in the slot of its first symbol,
-  // which always exists, so this push never finds the stack full.
-  bool Reduce(int production) {
-    const Production& rule = kProductions[production];
-    const int first = top_ - rule.length + 1;
-    // Most reductions pass a single value on unchanged (3, 6, 8, 10, 11, 14): only the
-    // state of the top entry changes, and no arithmetic is dispatched.
-    if (rule.length != 1 || production == 12) {
-      stack_[first].value = Compute(production, &stack_[first]);
-    }
-    top_ = first;
-    stack_[top_].state = kGotos[static_cast<int>(rule.produces)][stack_[top_ - 1].state];
-    return true;
-  }
-
   double Undefined() {
     state_.evalUndefined = true;
     return 0;
@@ -134,7 +132,7 @@ class Parser {
         return rhs[1].value;
       case 15:
         return FromOptional(ApplyFunction(rhs[0].name, rhs[2].value, state_.rootN));
-      default:  // 3, 6, 8, 10, 11, 14: the single entry passes its value on
+      default:  // unit productions never get here
         return rhs[0].value;
     }
   }
@@ -142,9 +140,7 @@ class Parser {
   Scanner scanner_;
   AppState& state_;
   std::array<ParseEntry, kParseStackSize> stack_;
-  int top_ = 0;
   ParseEntry token_{0, 0, FunctionName::Abs, 0.0};
-  TokenKind lookahead_ = TokEnd;
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdint>
 
 #include "app/app_state.h"
 #include "platform/arithmetic_error.h"
@@ -59,6 +60,38 @@ bool IsLargeLiteral(std::string_view mantissa, int exponent) {
   return firstNonZero >= 0 && digitsBeforePoint - firstNonZero + exponent > 0;
 }
 
+// The function names grouped by first letter, each group in the order of
+// kFunctionNames, so that a name is tried only against those that can match and the
+// longer-before-shorter order still decides between them.
+struct NameGroups {
+  std::array<std::uint8_t, 27> begin;  // group of letter L: order[begin[L]..begin[L+1])
+  std::array<std::uint8_t, kFunctionNames.size()> order;
+};
+
+constexpr NameGroups GroupNames() {
+  NameGroups groups{};
+  std::size_t next = 0;
+  for (int letter = 0; letter < 26; ++letter) {
+    groups.begin[letter] = static_cast<std::uint8_t>(next);
+    for (std::size_t i = 0; i < kFunctionNames.size(); ++i) {
+      if (kFunctionNames[i].front() - 'A' == letter) {
+        groups.order[next++] = static_cast<std::uint8_t>(i);
+      }
+    }
+  }
+  groups.begin[26] = static_cast<std::uint8_t>(next);
+  return groups;
+}
+
+constexpr NameGroups kNameGroups = GroupNames();
+
+// Literals of at most this many digits and no exponent are read directly: the digits
+// and the power of ten are then exact doubles, so their quotient is correctly rounded,
+// the same double that from_chars gives.
+constexpr std::size_t kMaxDirectDigits = 15;
+constexpr std::array<double, kMaxDirectDigits + 1> kPowersOfTen = {
+    1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
 }  // namespace
 
 TokenKind Scanner::ScanToken(ParseEntry& entry, AppState& state) {
@@ -98,11 +131,26 @@ TokenKind Scanner::ScanNumber(ParseEntry& entry, AppState& state) {
   const std::size_t limit = std::min(input_.size(), kMaxLiteralLength);
   std::size_t length = 0;
   bool seenPoint = false;
+  std::uint64_t digitValue = 0;
+  std::size_t digits = 0;
+  std::size_t fractionDigits = 0;
   while (length < limit && (IsDigit(input_[length]) || (input_[length] == '.' && !seenPoint))) {
-    if (input_[length] == '.') seenPoint = true;
+    if (input_[length] == '.') {
+      seenPoint = true;
+    } else {
+      // Past 15 digits the value is not used: it goes through from_chars instead.
+      if (digits < kMaxDirectDigits) digitValue = digitValue * 10 + (input_[length] - '0');
+      ++digits;
+      if (seenPoint) ++fractionDigits;
+    }
     ++length;
   }
   const std::size_t mantissaLength = length;
+  if (digits <= kMaxDirectDigits && !(length < limit && input_[length] == 'E')) {
+    input_.remove_prefix(length);
+    entry.value = static_cast<double>(digitValue) / kPowersOfTen[fractionDigits];
+    return TokNumber;
+  }
   bool hasExponent = false;
   std::size_t exponentDigits = 0;
   bool exponentNegative = false;
@@ -152,9 +200,15 @@ TokenKind Scanner::ScanNumber(ParseEntry& entry, AppState& state) {
 
 TokenKind Scanner::ScanName(ParseEntry& entry) {
   const char first = input_.front();
-  for (std::size_t i = 0; i < kFunctionNames.size(); ++i) {
-    if (kFunctionNames[i].front() == first && input_.starts_with(kFunctionNames[i])) {
-      input_.remove_prefix(kFunctionNames[i].size());
+  const int letter = first - 'A';
+  for (int g = kNameGroups.begin[letter]; g < kNameGroups.begin[letter + 1]; ++g) {
+    const std::uint8_t i = kNameGroups.order[g];
+    const std::string_view name = kFunctionNames[i];
+    // The first letter matches already.
+    std::size_t k = 1;
+    while (k < name.size() && k < input_.size() && input_[k] == name[k]) ++k;
+    if (k == name.size()) {
+      input_.remove_prefix(name.size());
       entry.name = static_cast<FunctionName>(i);
       return TokFunction;
     }

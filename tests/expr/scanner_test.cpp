@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -141,6 +142,35 @@ TEST(ScanLiteral, TooSmallForADoubleIsZero) {
     EXPECT_EQ(entry.value, 0.0) << text;
     EXPECT_FALSE(state.evalUndefined) << text;
   }
+}
+
+// Literals of up to 15 digits without an exponent are converted directly, longer ones
+// and those with an exponent by the library; both must give the correctly rounded
+// double, as strtod does. Every length, every place of the point, digits at random.
+TEST(ScanLiteral, GivesTheCorrectlyRoundedDouble) {
+  std::mt19937 rng(7);
+  std::uniform_int_distribution<int> digit(0, 9);
+  int checked = 0;
+  for (int digits = 1; digits <= 18; ++digits) {
+    for (int point = 0; point <= digits + 1; ++point) {
+      for (int sample = 0; sample < 200; ++sample) {
+        std::string text;
+        for (int i = 0; i < digits; ++i) {
+          if (i == point) text += '.';
+          text += static_cast<char>('0' + digit(rng));
+        }
+        if (point == digits) text += '.';
+        AppState state;
+        Scanner scanner(text);
+        ParseEntry entry;
+        ASSERT_EQ(scanner.ScanToken(entry, state), TokNumber) << text;
+        EXPECT_EQ(entry.value, std::strtod(text.c_str(), nullptr)) << text;
+        EXPECT_TRUE(scanner.Rest().empty()) << text;
+        ++checked;
+      }
+    }
+  }
+  EXPECT_GT(checked, 30000);
 }
 
 }  // namespace
