@@ -19,6 +19,9 @@ constexpr long double kExactFactorialBelow = 14.0L;
 
 using Result = std::optional<long double>;
 
+// Rounding to a whole number uses rint, not nearbyint: the same value in the same
+// rounding mode, without nearbyintl's costly save and restore of the environment.
+
 // arcsin through arctan; the ends of the domain are matched with a tolerance.
 Result ArcSin(long double v) {
   if (std::fabs(v + 1) < kNearZero) return -kPi / 2;
@@ -36,7 +39,7 @@ Result ArcCos(long double v) {
 
 Result Factorial(long double v) {
   if (v < 0 || v > kFactorialLimit) return std::nullopt;
-  const long double n = std::nearbyint(v);
+  const long double n = std::rint(v);
   if (n == 0) return 1.0L;
   if (v < kExactFactorialBelow) {
     long double product = 1;
@@ -50,7 +53,7 @@ Result Factorial(long double v) {
 
 Result NthRoot(long double v, long double r) {
   if (r <= 0) return std::nullopt;
-  const long double m = std::nearbyint(r);
+  const long double m = std::rint(r);
   const bool odd = std::fmod(m, 2.0L) != 0;
   if (odd) {
     if (v < 0) return -std::exp(std::log(-v) / r);
@@ -103,7 +106,7 @@ std::optional<long double> ApplyFunction(FunctionName name, double argument, dou
       // The greatest integer not above v: INT(-2) is -2, INT(-2.36) is -3.
       return std::floor(v);
     case FunctionName::Round:
-      if (-kRoundLimit <= v && v <= kRoundLimit) return std::nearbyint(v);
+      if (-kRoundLimit <= v && v <= kRoundLimit) return std::rint(v);
       return std::nullopt;
     case FunctionName::Trunc:
       if (-kRoundLimit <= v && v <= kRoundLimit) return std::trunc(v);

@@ -1,6 +1,7 @@
 #include "expr/power_rule.h"
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "platform/arithmetic_error.h"
@@ -42,12 +43,16 @@ std::optional<long double> PowerRule(double base, double exponent) {
     if (t < -kExpLimit || t > kExpLimit) return std::nullopt;
     return std::exp(t);
   }
-  const long double n = std::nearbyint(e);
+  // rint rounds as nearbyint does, in one instruction; nearbyintl saves and restores
+  // the whole floating-point environment around it, which costs more than the power.
+  const long double n = std::rint(e);
   if (std::fabs(e - n) > kNearZero) return std::nullopt;
   if (n == 0.0L) return 1.0L;
   const long double count = std::fabs(n);
-  // Every long double of 2^64 or more is even.
-  const bool odd = count < 18446744073709551616.0L && std::fmod(count, 2.0L) == 1.0L;
+  // Every long double of 2^64 or more is even; below that, count is a whole number that
+  // an unsigned 64-bit integer holds exactly.
+  const bool odd =
+      count < 18446744073709551616.0L && (static_cast<std::uint64_t>(count) & 1U) == 1U;
   long double product = RepeatedProduct(-b, count);
   if (std::isinf(product)) throw ArithmeticError(kOverflowMessage);
   if (odd) product = -product;

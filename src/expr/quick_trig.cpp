@@ -12,9 +12,6 @@ constexpr long double kQuarterPi = 0.785398163397448309615660845819875721L;
 // Beyond this, n * kHalfPi1 below would no longer be exact.
 constexpr long double kReduceBelow = 0x1p30L;
 constexpr long double kTwoOverPi = 0x517cc1b727220a95p-63L;
-// Adding and taking away 1.5 * 2^63 rounds a long double below 2^62 to the nearest
-// integer; nearbyintl would save and restore the whole floating-point environment.
-constexpr long double kRoundingShift = 0x1.8p63L;
 // pi/2 in three parts: the first two have at most 32 significant bits, so their products
 // with a quadrant count below 2^30 are exact; together they miss pi/2 by under 2^-134.
 constexpr long double kHalfPi1 = 0x6487ed51p-30L;
@@ -30,7 +27,8 @@ enum class Kind { Sin, Cos };
 // within about one unit. The margin allows many times the sum.
 std::optional<double> Reduced(long double x, Kind kind) {
   if (!(std::fabs(x) < kReduceBelow)) return std::nullopt;
-  const long double n = (x * kTwoOverPi + kRoundingShift) - kRoundingShift;
+  // rint, not nearbyint: nearbyintl saves and restores the whole environment.
+  const long double n = std::rint(x * kTwoOverPi);
   const long double r = ((x - n * kHalfPi1) - n * kHalfPi2) - n * kHalfPi3;
   // Quarter turns past the reduced argument; & works on the two's complement of n < 0.
   const int quadrant = (static_cast<int>(n) + (kind == Kind::Cos ? 1 : 0)) & 3;
