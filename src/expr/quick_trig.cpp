@@ -9,7 +9,8 @@ namespace {
 
 // Up to here the library reduces nothing and is fast already.
 constexpr long double kQuarterPi = 0.785398163397448309615660845819875721L;
-// Beyond this, n * kHalfPi1 below would no longer be exact.
+// Well inside the range where the products below are exact; here the reduction's error
+// stays far below the margin, and larger arguments are left to the library.
 constexpr long double kReduceBelow = 0x1p30L;
 constexpr long double kTwoOverPi = 0x517cc1b727220a95p-63L;
 // pi/2 in three parts: the first two have at most 32 significant bits, so their products
