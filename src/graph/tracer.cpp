@@ -165,17 +165,23 @@ class RectangularCurve final : public Curve {
   double y_ = 0;
 };
 
-class PolarCurve final : public Curve {
+// Polar and parametric curves step t over tStart..tEnd; a gap reaching the end stops them.
+class CurveInT : public Curve {
  public:
   using Curve::Curve;
-
   double& Var() override { return s_.curT; }
   double From() const override { return s_.tStart; }
   double To() const override { return s_.tEnd; }
+  bool GapEndsTrace(double v, double b) const override { return v >= b; }
+};
+
+class PolarCurve final : public CurveInT {
+ public:
+  using CurveInT::CurveInT;
+
   void Evaluate() override { r_ = EvalR(s_.curT, s_); }
   void MoveToPoint() override { MoveToWorld(s_, host_, X(r_), Y(r_)); }
   void LineToPoint() override { LineToWorld(s_, host_, X(r_), Y(r_)); }
-  bool GapEndsTrace(double v, double b) const override { return v >= b; }
   bool HasFinalPoint() const override { return true; }
 
   void JumpTest() override {
@@ -199,13 +205,10 @@ class PolarCurve final : public Curve {
   double r_ = 0;
 };
 
-class ParametricCurve final : public Curve {
+class ParametricCurve final : public CurveInT {
  public:
-  using Curve::Curve;
+  using CurveInT::CurveInT;
 
-  double& Var() override { return s_.curT; }
-  double From() const override { return s_.tStart; }
-  double To() const override { return s_.tEnd; }
   // The point is undefined, or fatal, when either evaluation says so.
   void Evaluate() override {
     x_ = EvalX(s_.curT, s_);
@@ -216,7 +219,6 @@ class ParametricCurve final : public Curve {
   }
   void MoveToPoint() override { MoveToWorld(s_, host_, x_, y_); }
   void LineToPoint() override { LineToWorld(s_, host_, x_, y_); }
-  bool GapEndsTrace(double v, double b) const override { return v >= b; }
   bool HasFinalPoint() const override { return false; }
 
   void JumpTest() override {
