@@ -33,7 +33,8 @@ int main(int argc, char* argv[]) {
   program.Main1->show();
 
   // Chooses a mode and draws functions in it at full speed.
-  auto draw = [&](void (grafyx::TMain1::*choose)(), std::string f, std::string x = "0", std::string y = "0") {
+  auto draw = [&](void (grafyx::TMain1::*choose)(), std::string f, std::string x = "0",
+                  std::string y = "0") {
     (program.Main1.get()->*choose)();
     program.state.funcText = std::move(f);
     program.state.xFuncText = std::move(x);
@@ -84,7 +85,8 @@ int main(int argc, char* argv[]) {
       {"rose", [&] { draw(&grafyx::TMain1::Btn2Click, "sin(3*t)"); }},
       {"lissajous", [&] { draw(&grafyx::TMain1::Btn3Click, "0", "cos(3*t)", "sin(2*t)"); }},
       {"settings", settings},
-      {"axes-dialog", [&] {
+      {"axes-dialog",
+       [&] {
          program.Main1->Btn1Click();
          program.Screen1->ChangeAxes1Click();
        }},

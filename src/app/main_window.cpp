@@ -2,8 +2,8 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -96,11 +96,13 @@ TMain1::TMain1(Program& program) : program_(program) {
     label->setFont(bold);
     label->setGeometry(64, kButtonTops[i], 410, 20);
   }
-  void (TMain1::*const handlers[6])() = {&TMain1::Btn1Click, &TMain1::Btn2Click, &TMain1::Btn3Click,
-                                         &TMain1::Btn4Click, &TMain1::Btn5Click, &TMain1::Btn6Click};
+  void (TMain1::*const handlers[6])() = {&TMain1::Btn1Click, &TMain1::Btn2Click,
+                                         &TMain1::Btn3Click, &TMain1::Btn4Click,
+                                         &TMain1::Btn5Click, &TMain1::Btn6Click};
   for (int i = 0; i < 6; ++i) {
     const auto handler = handlers[i];
-    connect(Btn[i], &QPushButton::clicked, this, [this, handler] { program_.Guard([this, handler] { (this->*handler)(); }); });
+    connect(Btn[i], &QPushButton::clicked, this,
+            [this, handler] { program_.Guard([this, handler] { (this->*handler)(); }); });
   }
 
   Panel2 = new QFrame(this);
@@ -112,7 +114,8 @@ TMain1::TMain1(Program& program) : program_(program) {
   Memo1->setObjectName(QStringLiteral("Memo1"));
   Memo1->setReadOnly(true);
   Memo1->setGeometry(4, 4, 184, 108);
-  Memo1->setPlainText(QStringLiteral("Version No. 1.5\n\nGrafyx\ncalculus graphing for the classroom\n"));
+  Memo1->setPlainText(
+      QStringLiteral("Version No. 1.5\n\nGrafyx\ncalculus graphing for the classroom\n"));
   QPalette memoPalette = Memo1->palette();
   memoPalette.setColor(QPalette::Base, QColor(0x80, 0, 0));
   memoPalette.setColor(QPalette::Text, QColor(0xFF, 0xFF, 0));
@@ -135,11 +138,21 @@ void TMain1::Choose(char mode) {
   Chosen(program_);
 }
 
-void TMain1::Btn1Click() { Choose(kRectangular); }
-void TMain1::Btn2Click() { Choose(kPolar); }
-void TMain1::Btn3Click() { Choose(kParametric); }
-void TMain1::Btn4Click() { Choose(kDataPoints); }
-void TMain1::Btn5Click() { Choose(kIntegration); }
+void TMain1::Btn1Click() {
+  Choose(kRectangular);
+}
+void TMain1::Btn2Click() {
+  Choose(kPolar);
+}
+void TMain1::Btn3Click() {
+  Choose(kParametric);
+}
+void TMain1::Btn4Click() {
+  Choose(kDataPoints);
+}
+void TMain1::Btn5Click() {
+  Choose(kIntegration);
+}
 
 void TMain1::Btn6Click() {
   program_.state.plotMode = kQuit;

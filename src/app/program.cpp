@@ -9,8 +9,8 @@
 #include "dialogs/domain_dlg.h"
 #include "dialogs/func_list.h"
 #include "dialogs/param_dlg.h"
-#include "graph/func_dlg.h"
 #include "expr/change1_dlg.h"
+#include "graph/func_dlg.h"
 #include "platform/command_guard.h"
 
 namespace grafyx {
@@ -48,6 +48,8 @@ Program::~Program() {
   Main1.reset();
 }
 
-void Program::Guard(const std::function<void()>& command) { RunGuarded(ui, command); }
+void Program::Guard(const std::function<void()>& command) {
+  RunGuarded(ui, command);
+}
 
 }  // namespace grafyx

@@ -96,7 +96,8 @@ void Chosen(Program& program) {
   program.Screen1->raise();
   program.Screen1->activateWindow();
   ProcessEvents();
-  if (s.plotMode == kDataPoints) program.ui.ShowMessage(QStringLiteral("Click on Data Table to enter your data"));
+  if (s.plotMode == kDataPoints)
+    program.ui.ShowMessage(QStringLiteral("Click on Data Table to enter your data"));
 }
 
 }  // namespace grafyx

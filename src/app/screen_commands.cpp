@@ -17,15 +17,22 @@
 
 namespace grafyx {
 
-void TScreen1::Draw2BtnClick() { DrawGraph(program_); }
+void TScreen1::Draw2BtnClick() {
+  DrawGraph(program_);
+}
 
 // Visible only while a drawing runs, so in practice it stops it.
-void TScreen1::DrawBtnClick() { program_.state.drawing = !program_.state.drawing; }
+void TScreen1::DrawBtnClick() {
+  program_.state.drawing = !program_.state.drawing;
+}
 
-void TScreen1::TrackBar1Change() { program_.state.drawDelay = DrawDelayForSpeed(TrackBar1->value()); }
+void TScreen1::TrackBar1Change() {
+  program_.state.drawDelay = DrawDelayForSpeed(TrackBar1->value());
+}
 
 void TScreen1::Function1Click() {
-  EditFunction(program_, EditorForm::Normal, [this](bool visible) { Function1->setVisible(visible); });
+  EditFunction(program_, EditorForm::Normal,
+               [this](bool visible) { Function1->setVisible(visible); });
   Label1->setText(QString::fromStdString(FormulaCaption(program_.state)));
   BlinkItem(Function1);
 }

@@ -38,7 +38,8 @@ void TScreen1::LayoutGraph() {
     s.fullBitmap.brush.color = s.backColor;
     s.fullBitmap.font.color = s.fontColor;
     s.fullBitmap.font.size = s.fontSize;
-    s.fullBitmap.Assign(Surface->grab(QRect(0, 0, s.fullRect.Width(), s.fullRect.Height())).toImage());
+    s.fullBitmap.Assign(
+        Surface->grab(QRect(0, 0, s.fullRect.Width(), s.fullRect.Height())).toImage());
   }
   SetUpCaptionStrip(40);
   ProcessEvents();
@@ -106,9 +107,9 @@ void TScreen1::PlacePanels() {
   Panel2->setGeometry(imageLeft, imageTop - 30, Image1->width(), Panel2->height());
   Panel9->setGeometry(imageLeft, s.graphBottom + 30, Image1->width(), 25);
   DrawBtn->move(s.graphRight + 25, s.graphBottom - 30);
-  StatusBar1->setGeometry(s.graphRight + 35, DrawBtn->y() + DrawBtn->height() + 10,
-                          QFontMetrics(font()).horizontalAdvance(QStringLiteral("x=-1.2345, y=-1.2345         ")),
-                          29);
+  StatusBar1->setGeometry(
+      s.graphRight + 35, DrawBtn->y() + DrawBtn->height() + 10,
+      QFontMetrics(font()).horizontalAdvance(QStringLiteral("x=-1.2345, y=-1.2345         ")), 29);
   Panel8->move(s.graphRight + 35, s.graphBottom - 150);
 }
 
@@ -116,7 +117,8 @@ void TScreen1::CaptureGraph() {
   AppState& s = program_.state;
   s.fullRect = {0, 0, Image1->width() + 2 * s.labelMargin, height() - s.menuHeight};
   ProcessEvents();
-  s.fullBitmap.Assign(Surface->grab(QRect(0, 0, s.fullRect.Width(), s.fullRect.Height())).toImage());
+  s.fullBitmap.Assign(
+      Surface->grab(QRect(0, 0, s.fullRect.Width(), s.fullRect.Height())).toImage());
   s.fullBitmap.brush.style = BrushStyle::Clear;
   s.fullBitmap.brush.color = s.backColor;
   s.fullBitmap.font.color = s.graphColor;
@@ -147,7 +149,9 @@ void TScreen1::DrawFrame() {
   Surface->update();
 }
 
-void TScreen1::DrawAxes() { grafyx::DrawAxes(GraphImage(), program_.state); }
+void TScreen1::DrawAxes() {
+  grafyx::DrawAxes(GraphImage(), program_.state);
+}
 
 void TScreen1::DrawImageTicks() {
   grafyx::DrawImageTicks(GraphImage(), program_.state);
@@ -155,7 +159,9 @@ void TScreen1::DrawImageTicks() {
   ProcessEvents();
 }
 
-void TScreen1::DrawTickLabels() { Surface->update(); }
+void TScreen1::DrawTickLabels() {
+  Surface->update();
+}
 
 void TScreen1::DrawYCaption(const std::string& caption, Color color) {
   grafyx::DrawYCaption(Image2->Canvas(), caption, color, program_.state.fontSize);

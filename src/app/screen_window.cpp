@@ -123,8 +123,10 @@ void TScreen1::CreateControls() {
   DrawBtn->setFont(PixelFont(19));
   SetColors(DrawBtn, kSilver, QColor());
   DrawBtn->hide();
-  connect(Draw2Btn, &QPushButton::clicked, this, [this] { program_.Guard([this] { Draw2BtnClick(); }); });
-  connect(DrawBtn, &QPushButton::clicked, this, [this] { program_.Guard([this] { DrawBtnClick(); }); });
+  connect(Draw2Btn, &QPushButton::clicked, this,
+          [this] { program_.Guard([this] { Draw2BtnClick(); }); });
+  connect(DrawBtn, &QPushButton::clicked, this,
+          [this] { program_.Guard([this] { DrawBtnClick(); }); });
 
   Panel1 = MakePanel(Surface, "Panel1");
   Panel1->setGeometry(48, 0, 674, 30);
@@ -187,7 +189,8 @@ void TScreen1::CreateControls() {
   TrackBar1->setPageStep(1);
   TrackBar1->setTickPosition(QSlider::TicksBelow);
   TrackBar1->setTickInterval(1);
-  connect(TrackBar1, &QSlider::valueChanged, this, [this] { program_.Guard([this] { TrackBar1Change(); }); });
+  connect(TrackBar1, &QSlider::valueChanged, this,
+          [this] { program_.Guard([this] { TrackBar1Change(); }); });
   Label9 = MakeLabel(Panel8, "Label9", QStringLiteral("Slow"));
   Label9->setGeometry(8, 72, 60, 18);
   Label10 = MakeLabel(Panel8, "Label10", QStringLiteral("Fast"));
@@ -282,8 +285,12 @@ void TScreen1::DrawAxes1Click() {
   ProcessEvents();
 }
 
-void TScreen1::Plotsequence1Click() { Plotsequence1->setChecked(!Plotsequence1->isChecked()); }
-void TScreen1::Joinpoints1Click() { Joinpoints1->setChecked(!Joinpoints1->isChecked()); }
+void TScreen1::Plotsequence1Click() {
+  Plotsequence1->setChecked(!Plotsequence1->isChecked());
+}
+void TScreen1::Joinpoints1Click() {
+  Joinpoints1->setChecked(!Joinpoints1->isChecked());
+}
 
 void TScreen1::N0Symbol1Click() {
   N0Symbol1->setChecked(true);
@@ -303,7 +310,11 @@ void TScreen1::Image1MouseMove(int X, int Y) {
   ProcessEvents();
 }
 
-Canvas& TScreen1::WindowCanvas() { return windowCanvas_; }
-ImageCanvas& TScreen1::GraphImage() { return Image1->Canvas(); }
+Canvas& TScreen1::WindowCanvas() {
+  return windowCanvas_;
+}
+ImageCanvas& TScreen1::GraphImage() {
+  return Image1->Canvas();
+}
 
 }  // namespace grafyx

@@ -18,8 +18,8 @@ class TAxesDlg : public QDialog {
  public:
   explicit TAxesDlg(Program& program);
 
-  QLabel* Label[4] = {};     // Label1 .. Label4: "Min x =", "Max x =", "Min y =", "Max y ="
-  QLineEdit* Edit[4] = {};   // Edit1 .. Edit4
+  QLabel* Label[4] = {};    // Label1 .. Label4: "Min x =", "Max x =", "Min y =", "Max y ="
+  QLineEdit* Edit[4] = {};  // Edit1 .. Edit4
   QPushButton* OKBtn = nullptr;
   QPushButton* CancelBtn = nullptr;
   QFrame* Bevel1 = nullptr;

@@ -1,9 +1,9 @@
 #include "dialogs/dialog_style.h"
-#include "platform/interaction.h"
-
-#include <QPushButton>
 
 #include <QDialog>
+#include <QPushButton>
+
+#include "platform/interaction.h"
 
 namespace grafyx {
 

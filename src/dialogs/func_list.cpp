@@ -58,7 +58,9 @@ void TFuncList::ClearRows() {
   cleared_ = true;
 }
 
-void TFuncList::AddRow(const std::string& row) { pending_.append(QString::fromStdString(row)); }
+void TFuncList::AddRow(const std::string& row) {
+  pending_.append(QString::fromStdString(row));
+}
 
 void TFuncList::FlushRows() {
   if (!cleared_ && pending_.isEmpty()) return;

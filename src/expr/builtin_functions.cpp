@@ -70,21 +70,14 @@ Result NthRoot(long double v, long double r) {
 std::optional<long double> ApplyFunction(FunctionName name, double argument, double root) {
   const long double v = argument;
   switch (name) {
-    case FunctionName::Abs:
-      return std::fabs(v);
+    case FunctionName::Abs: return std::fabs(v);
     // Already rounded to double, as the caller keeps the result.
-    case FunctionName::Sin:
-      return SinRounded(argument);
-    case FunctionName::Cos:
-      return CosRounded(argument);
-    case FunctionName::Tan:
-      return std::sin(v) / std::cos(v);
-    case FunctionName::Atan:
-      return std::atan(v);
-    case FunctionName::Asin:
-      return ArcSin(v);
-    case FunctionName::Acos:
-      return ArcCos(v);
+    case FunctionName::Sin: return SinRounded(argument);
+    case FunctionName::Cos: return CosRounded(argument);
+    case FunctionName::Tan: return std::sin(v) / std::cos(v);
+    case FunctionName::Atan: return std::atan(v);
+    case FunctionName::Asin: return ArcSin(v);
+    case FunctionName::Acos: return ArcCos(v);
     case FunctionName::Exp:
       if (v > kExpLimit) return std::nullopt;
       if (v < -kExpLimit) return 0.0L;
@@ -111,20 +104,17 @@ std::optional<long double> ApplyFunction(FunctionName name, double argument, dou
     case FunctionName::Trunc:
       if (-kRoundLimit <= v && v <= kRoundLimit) return std::trunc(v);
       return std::nullopt;
-    case FunctionName::Fac:
-      return Factorial(v);
+    case FunctionName::Fac: return Factorial(v);
     case FunctionName::U:
       if (v < -kNearZero) return 0.0L;
       if (v < 0) return std::nullopt;
       return 1.0L;
-    case FunctionName::Un:
-      return (0 <= v && v <= 1) ? 1.0L : 0.0L;
+    case FunctionName::Un: return (0 <= v && v <= 1) ? 1.0L : 0.0L;
     case FunctionName::Har:
       if (0 <= v && v < 0.5L) return 1.0L;
       if (0.5L <= v && v <= 1) return -1.0L;
       return 0.0L;
-    case FunctionName::Nroot:
-      return NthRoot(v, root);
+    case FunctionName::Nroot: return NthRoot(v, root);
   }
   return std::nullopt;
 }

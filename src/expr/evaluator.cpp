@@ -21,28 +21,17 @@ constexpr double kPiDouble = 3.141592653589793;
 
 double LetterValue(char letter, const AppState& state) {
   switch (letter) {
-    case 'A':
-      return state.paramA;
-    case 'B':
-      return state.paramB;
-    case 'C':
-      return state.paramC;
-    case 'D':
-      return state.paramD;
-    case 'E':
-      return state.paramE;
-    case 'F':
-      return state.paramF;
-    case 'K':
-      return static_cast<double>(state.seriesK);
-    case 'N':
-      return state.rootN;
-    case 'P':
-      return kPiDouble;
-    case 'T':
-      return state.curT;
-    default:
-      return state.curX;
+    case 'A': return state.paramA;
+    case 'B': return state.paramB;
+    case 'C': return state.paramC;
+    case 'D': return state.paramD;
+    case 'E': return state.paramE;
+    case 'F': return state.paramF;
+    case 'K': return static_cast<double>(state.seriesK);
+    case 'N': return state.rootN;
+    case 'P': return kPiDouble;
+    case 'T': return state.curT;
+    default: return state.curX;
   }
 }
 
@@ -113,25 +102,17 @@ class Parser {
 
   double Compute(int production, const ParseEntry* rhs) {
     switch (production) {
-      case 1:
-        return ToStackValue(static_cast<long double>(rhs[0].value) + rhs[2].value);
-      case 2:
-        return ToStackValue(static_cast<long double>(rhs[0].value) - rhs[2].value);
-      case 4:
-        return ToStackValue(static_cast<long double>(rhs[0].value) * rhs[2].value);
+      case 1: return ToStackValue(static_cast<long double>(rhs[0].value) + rhs[2].value);
+      case 2: return ToStackValue(static_cast<long double>(rhs[0].value) - rhs[2].value);
+      case 4: return ToStackValue(static_cast<long double>(rhs[0].value) * rhs[2].value);
       case 5:
         if (rhs[2].value == 0) return Undefined();
         return ToStackValue(static_cast<long double>(rhs[0].value) / rhs[2].value);
-      case 7:
-        return FromOptional(PowerRule(rhs[0].value, rhs[2].value));
-      case 9:
-        return -rhs[1].value;
-      case 12:
-        return ToStackValue(LetterValue(rhs[0].letter, state_));
-      case 13:
-        return rhs[1].value;
-      case 15:
-        return FromOptional(ApplyFunction(rhs[0].name, rhs[2].value, state_.rootN));
+      case 7: return FromOptional(PowerRule(rhs[0].value, rhs[2].value));
+      case 9: return -rhs[1].value;
+      case 12: return ToStackValue(LetterValue(rhs[0].letter, state_));
+      case 13: return rhs[1].value;
+      case 15: return FromOptional(ApplyFunction(rhs[0].name, rhs[2].value, state_.rootN));
       default:  // unit productions never get here
         return rhs[0].value;
     }

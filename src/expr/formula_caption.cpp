@@ -7,12 +7,9 @@ namespace grafyx {
 
 std::string FormulaCaption(const AppState& state) {
   switch (state.plotMode) {
-    case kPolar:
-      return "R= " + state.funcText;
-    case kParametric:
-      return "X= " + state.xFuncText + " ;    Y= " + state.yFuncText;
-    default:
-      return "Y= " + state.funcText;
+    case kPolar: return "R= " + state.funcText;
+    case kParametric: return "X= " + state.xFuncText + " ;    Y= " + state.yFuncText;
+    default: return "Y= " + state.funcText;
   }
 }
 

@@ -35,18 +35,10 @@ std::optional<double> Reduced(long double x, Kind kind) {
   const int quadrant = (static_cast<int>(n) + (kind == Kind::Cos ? 1 : 0)) & 3;
   long double f = 0;
   switch (quadrant) {
-    case 0:
-      f = std::sin(r);
-      break;
-    case 1:
-      f = std::cos(r);
-      break;
-    case 2:
-      f = -std::sin(r);
-      break;
-    default:
-      f = -std::cos(r);
-      break;
+    case 0: f = std::sin(r); break;
+    case 1: f = std::cos(r); break;
+    case 2: f = -std::sin(r); break;
+    default: f = -std::cos(r); break;
   }
   // Rounding is monotonic: if both ends of the interval round to the same double, so
   // does the library's result inside it.

@@ -33,10 +33,8 @@ bool IsNameLetter(char c) {
     case 'N':
     case 'P':
     case 'T':
-    case 'X':
-      return true;
-    default:
-      return false;
+    case 'X': return true;
+    default: return false;
   }
 }
 
@@ -106,24 +104,15 @@ TokenKind Scanner::ScanToken(ParseEntry& entry, AppState& state) {
 
   input_.remove_prefix(1);
   switch (c) {
-    case '+':
-      return TokPlus;
-    case '-':
-      return TokMinus;
-    case '*':
-      return TokStar;
-    case '/':
-      return TokSlash;
-    case '^':
-      return TokCaret;
-    case ':':
-      return TokColon;
-    case '(':
-      return TokLParen;
-    case ')':
-      return TokRParen;
-    default:
-      return TokBad;
+    case '+': return TokPlus;
+    case '-': return TokMinus;
+    case '*': return TokStar;
+    case '/': return TokSlash;
+    case '^': return TokCaret;
+    case ':': return TokColon;
+    case '(': return TokLParen;
+    case ')': return TokRParen;
+    default: return TokBad;
   }
 }
 

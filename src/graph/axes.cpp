@@ -26,7 +26,9 @@ TickFormat TickFormatFor(double min, double max, bool yAxis) {
   return {5, 1};
 }
 
-long double Tenth(double min, double max) { return (static_cast<long double>(max) - min) / 10; }
+long double Tenth(double min, double max) {
+  return (static_cast<long double>(max) - min) / 10;
+}
 
 double TickValue(double min, long double step, int i) {
   return static_cast<double>(min + i * step);
@@ -34,7 +36,9 @@ double TickValue(double min, long double step, int i) {
 
 }  // namespace
 
-Color FrameColor(const AppState& s) { return s.frameErase ? s.backColor : s.tickColor; }
+Color FrameColor(const AppState& s) {
+  return s.frameErase ? s.backColor : s.tickColor;
+}
 
 void DrawFramePolyline(Canvas& window, const AppState& s, Color penColor) {
   window.pen.color = penColor;

@@ -42,6 +42,8 @@ TFuncDlg::TFuncDlg(Program& program) : program_(program) {
   CancelBtn->setGeometry(405, 245, 90, 30);
 }
 
-void TFuncDlg::RadioButtonClick(int row) { program_.state.historyChoice = row; }
+void TFuncDlg::RadioButtonClick(int row) {
+  program_.state.historyChoice = row;
+}
 
 }  // namespace grafyx

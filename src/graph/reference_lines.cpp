@@ -56,7 +56,8 @@ void DrawRay(Program& program) {
     double theta = 0;
     ToValue(text, theta, s);
     if (!text.empty() && !s.evalError && !s.evalUndefined) {
-      DrawLine(program, 0, 0, static_cast<double>(reach * std::cos(static_cast<long double>(theta))),
+      DrawLine(program, 0, 0,
+               static_cast<double>(reach * std::cos(static_cast<long double>(theta))),
                static_cast<double>(reach * std::sin(static_cast<long double>(theta))));
     }
   }

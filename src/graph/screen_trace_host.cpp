@@ -12,9 +12,13 @@ namespace grafyx {
 
 ScreenTraceHost::ScreenTraceHost(Program& program) : program_(program), lastPump_(TickCountMs()) {}
 
-ScreenTraceHost::~ScreenTraceHost() { program_.FuncList->FlushRows(); }
+ScreenTraceHost::~ScreenTraceHost() {
+  program_.FuncList->FlushRows();
+}
 
-Canvas& ScreenTraceHost::GraphCanvas() { return program_.Screen1->GraphImage(); }
+Canvas& ScreenTraceHost::GraphCanvas() {
+  return program_.Screen1->GraphImage();
+}
 
 void ScreenTraceHost::PumpEvents() {
   const std::int64_t now = TickCountMs();
@@ -24,19 +28,31 @@ void ScreenTraceHost::PumpEvents() {
   lastPump_ = TickCountMs();
 }
 
-void ScreenTraceHost::Wait(int ms) { DelayMs(ms); }
+void ScreenTraceHost::Wait(int ms) {
+  DelayMs(ms);
+}
 
-void ScreenTraceHost::ClearRows() { program_.FuncList->ClearRows(); }
+void ScreenTraceHost::ClearRows() {
+  program_.FuncList->ClearRows();
+}
 
-void ScreenTraceHost::AddRow(const std::string& row) { program_.FuncList->AddRow(row); }
+void ScreenTraceHost::AddRow(const std::string& row) {
+  program_.FuncList->AddRow(row);
+}
 
 void ScreenTraceHost::HideValues() {
   program_.FuncList->FlushRows();
   program_.FuncList->hide();
 }
 
-bool ScreenTraceHost::JoinPoints() const { return program_.Screen1->Joinpoints1->isChecked(); }
-bool ScreenTraceHost::RoundSymbol() const { return program_.Screen1->N0Symbol1->isChecked(); }
-bool ScreenTraceHost::DotSymbol() const { return program_.Screen1->Symbol1->isChecked(); }
+bool ScreenTraceHost::JoinPoints() const {
+  return program_.Screen1->Joinpoints1->isChecked();
+}
+bool ScreenTraceHost::RoundSymbol() const {
+  return program_.Screen1->N0Symbol1->isChecked();
+}
+bool ScreenTraceHost::DotSymbol() const {
+  return program_.Screen1->Symbol1->isChecked();
+}
 
 }  // namespace grafyx

@@ -12,7 +12,9 @@ namespace {
 
 // v := v + d, worked in extended precision and stored as a double, as every change
 // of the tracer's variable is.
-void Advance(double& v, long double d) { v = static_cast<double>(v + d); }
+void Advance(double& v, long double d) {
+  v = static_cast<double>(v + d);
+}
 
 // The curve of each mode, for the frame that rectangular, polar and parametric
 // tracing share: how to evaluate a point, how to test for a jump, how to list it.
@@ -200,8 +202,12 @@ class PolarCurve final : public CurveInT {
   std::string Row(bool) override { return PolarRow(s_.curT, EvalR(s_.curT, s_)); }
 
  private:
-  double X(double r) const { return static_cast<double>(r * std::cos(static_cast<long double>(s_.curT))); }
-  double Y(double r) const { return static_cast<double>(r * std::sin(static_cast<long double>(s_.curT))); }
+  double X(double r) const {
+    return static_cast<double>(r * std::cos(static_cast<long double>(s_.curT)));
+  }
+  double Y(double r) const {
+    return static_cast<double>(r * std::sin(static_cast<long double>(s_.curT)));
+  }
   double r_ = 0;
 };
 
@@ -268,9 +274,13 @@ void TraceRectangular(AppState& s, TraceHost& host) {
   host.HideValues();
 }
 
-void TracePolar(AppState& s, TraceHost& host) { PolarCurve(s, host).Trace(); }
+void TracePolar(AppState& s, TraceHost& host) {
+  PolarCurve(s, host).Trace();
+}
 
-void TraceParametric(AppState& s, TraceHost& host) { ParametricCurve(s, host).Trace(); }
+void TraceParametric(AppState& s, TraceHost& host) {
+  ParametricCurve(s, host).Trace();
+}
 
 void TraceSequence(AppState& s, TraceHost& host) {
   host.ClearRows();

@@ -8,14 +8,18 @@ namespace grafyx {
 
 namespace {
 
-std::string EForm(double v) { return "       " + FormatLocal("%.3E", v); }
+std::string EForm(double v) {
+  return "       " + FormatLocal("%.3E", v);
+}
 
 std::string Row(double x, double v, bool fixed, const char* separator = " ") {
   if (fixed) return FormatLocal("%10.3f", x) + " " + FormatLocal("%12.4f", v);
   return FormatLocal("%10.3f", x) + separator + EForm(v);
 }
 
-bool Between(double magnitude, double low, double high) { return low < magnitude && magnitude < high; }
+bool Between(double magnitude, double low, double high) {
+  return low < magnitude && magnitude < high;
+}
 
 }  // namespace
 

@@ -25,7 +25,9 @@ int ClampToPixel(long double v) {
 
 }  // namespace
 
-long long Nearest(long double v) { return std::llrint(v); }  // default rounding: to nearest, ties to even
+long long Nearest(long double v) {
+  return std::llrint(v);
+}  // default rounding: to nearest, ties to even
 
 WindowSize GraphWindowSize(int screenWidth, int screenHeight) {
   return {static_cast<int>(Nearest(kWindowWidthFactor * screenWidth)),
@@ -36,11 +38,13 @@ Rect GraphRectangle(int windowWidth, int windowHeight, char plotMode) {
   Rect r;
   r.left = static_cast<int>(Nearest(kLeftFactor * windowWidth));
   r.top = static_cast<int>(Nearest(kTopFactor * windowHeight));
-  r.bottom = r.top + static_cast<int>(Nearest(static_cast<long double>(kHeightFactor) * windowHeight));
+  r.bottom =
+      r.top + static_cast<int>(Nearest(static_cast<long double>(kHeightFactor) * windowHeight));
   if (plotMode == kPolar || plotMode == kParametric) {
     r.right = r.left + (r.bottom - r.top);
   } else {
-    r.right = r.left + static_cast<int>(Nearest(static_cast<long double>(kWidthFactor) * windowWidth));
+    r.right =
+        r.left + static_cast<int>(Nearest(static_cast<long double>(kWidthFactor) * windowWidth));
   }
   return r;
 }

@@ -34,8 +34,8 @@ struct Brush {
 
 struct Font {
   Color color = 0x000000;
-  int size = 12;         // points, at 96 dots per inch
-  int orientation = 0;   // tenths of a degree, counter-clockwise; 900 reads upward
+  int size = 12;        // points, at 96 dots per inch
+  int orientation = 0;  // tenths of a degree, counter-clockwise; 900 reads upward
   bool bold = false;
   friend bool operator==(const Font&, const Font&) = default;
 };

@@ -4,8 +4,12 @@
 
 namespace grafyx {
 
-QColor ToQColor(Color c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
+QColor ToQColor(Color c) {
+  return QColor(RedOf(c), GreenOf(c), BlueOf(c));
+}
 
-Color FromQColor(const QColor& c) { return MakeColor(c.red(), c.green(), c.blue()); }
+Color FromQColor(const QColor& c) {
+  return MakeColor(c.red(), c.green(), c.blue());
+}
 
 }  // namespace grafyx

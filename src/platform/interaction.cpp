@@ -26,7 +26,9 @@ QMessageBox::StandardButton StandardButtonFor(int result) {
   }
 }
 
-QString FilterString(const QStringList& filters) { return filters.join(QStringLiteral(";;")); }
+QString FilterString(const QStringList& filters) {
+  return filters.join(QStringLiteral(";;"));
+}
 
 }  // namespace
 
@@ -45,10 +47,22 @@ int QtInteraction::Ask(const QString& text, MessageKind kind, ButtonSet buttons)
   QMessageBox::Icon icon = QMessageBox::Information;
   QString title;
   switch (kind) {
-    case MessageKind::Information: icon = QMessageBox::Information; title = QStringLiteral("Information"); break;
-    case MessageKind::Warning: icon = QMessageBox::Warning; title = QStringLiteral("Warning"); break;
-    case MessageKind::Error: icon = QMessageBox::Critical; title = QStringLiteral("Error"); break;
-    case MessageKind::Confirmation: icon = QMessageBox::Question; title = QStringLiteral("Confirmation"); break;
+    case MessageKind::Information:
+      icon = QMessageBox::Information;
+      title = QStringLiteral("Information");
+      break;
+    case MessageKind::Warning:
+      icon = QMessageBox::Warning;
+      title = QStringLiteral("Warning");
+      break;
+    case MessageKind::Error:
+      icon = QMessageBox::Critical;
+      title = QStringLiteral("Error");
+      break;
+    case MessageKind::Confirmation:
+      icon = QMessageBox::Question;
+      title = QStringLiteral("Confirmation");
+      break;
   }
   QMessageBox box(icon, title, text, QMessageBox::NoButton, QApplication::activeWindow());
   for (int r = mrOK; r <= mrNo; ++r) {
@@ -65,12 +79,17 @@ void QtInteraction::ShowError(const QString& text) {
   QMessageBox::critical(QApplication::activeWindow(), QStringLiteral("Error"), text);
 }
 
-void QtInteraction::Beep() { QApplication::beep(); }
+void QtInteraction::Beep() {
+  QApplication::beep();
+}
 
 QString QtInteraction::OpenFileName(QWidget* parent, const FileDialogRequest& request) {
   QString start = request.directory;
-  if (!request.fileName.isEmpty()) start = request.directory.isEmpty() ? request.fileName : request.directory + '/' + request.fileName;
-  return QFileDialog::getOpenFileName(parent, request.caption, start, FilterString(request.filters));
+  if (!request.fileName.isEmpty())
+    start =
+        request.directory.isEmpty() ? request.fileName : request.directory + '/' + request.fileName;
+  return QFileDialog::getOpenFileName(parent, request.caption, start,
+                                      FilterString(request.filters));
 }
 
 QString QtInteraction::SaveFileName(QWidget* parent, const FileDialogRequest& request) {

@@ -13,7 +13,16 @@ class QWidget;
 namespace grafyx {
 
 // Modal results, as the dialogs report them.
-enum ModalResult : int { mrNone = 0, mrOK = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5, mrYes = 6, mrNo = 7 };
+enum ModalResult : int {
+  mrNone = 0,
+  mrOK = 1,
+  mrCancel = 2,
+  mrAbort = 3,
+  mrRetry = 4,
+  mrIgnore = 5,
+  mrYes = 6,
+  mrNo = 7
+};
 
 enum class MessageKind { Information, Warning, Error, Confirmation };
 
@@ -28,7 +37,7 @@ constexpr ButtonSet Buttons(std::initializer_list<ModalResult> results) {
 struct FileDialogRequest {
   QString caption;
   QString directory;
-  QString fileName;   // proposed name
+  QString fileName;     // proposed name
   QStringList filters;  // "Text files (*.txt *.dat)"
   QString defaultSuffix;
 };

@@ -46,7 +46,9 @@ QPolygon ToPolygon(std::span<const Point> points) {
   return polygon;
 }
 
-bool Drawable(const QPaintDevice* device) { return device->width() > 0 && device->height() > 0; }
+bool Drawable(const QPaintDevice* device) {
+  return device->width() > 0 && device->height() > 0;
+}
 
 }  // namespace
 
@@ -60,8 +62,12 @@ QFont PainterCanvas::QtFont(const Font& font) {
   return f;
 }
 
-int PainterCanvas::Width() const { return device_->width(); }
-int PainterCanvas::Height() const { return device_->height(); }
+int PainterCanvas::Width() const {
+  return device_->width();
+}
+int PainterCanvas::Height() const {
+  return device_->height();
+}
 
 void PainterCanvas::ApplyPen(QPainter& p) const {
   QPen qpen(ToQColor(pen.color));
@@ -98,7 +104,8 @@ void PainterCanvas::Rectangle(int left, int top, int right, int bottom) {
   if (!Drawable(device_) || right <= left || bottom <= top) return;
   {
     QPainter p(device_);
-    if (brush.style == BrushStyle::Solid) p.fillRect(left, top, right - left, bottom - top, ToQColor(brush.color));
+    if (brush.style == BrushStyle::Solid)
+      p.fillRect(left, top, right - left, bottom - top, ToQColor(brush.color));
     ApplyPen(p);
     p.setBrush(Qt::NoBrush);
     p.drawRect(left, top, right - left - 1, bottom - top - 1);

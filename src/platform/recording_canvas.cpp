@@ -7,7 +7,9 @@ RecordingCanvas::Op RecordingCanvas::Make(Kind kind, std::vector<Point> points,
   return Op{kind, std::move(points), std::move(text), pen, brush, font, copyMode, 0};
 }
 
-void RecordingCanvas::DrawLine(Point from, Point to) { ops.push_back(Make(Kind::Line, {from, to})); }
+void RecordingCanvas::DrawLine(Point from, Point to) {
+  ops.push_back(Make(Kind::Line, {from, to}));
+}
 
 void RecordingCanvas::Rectangle(int left, int top, int right, int bottom) {
   ops.push_back(Make(Kind::Rectangle, {{left, top}, {right, bottom}}));
@@ -35,11 +37,15 @@ int RecordingCanvas::TextWidth(std::string_view text) {
   return charWidth * static_cast<int>(text.size());
 }
 
-int RecordingCanvas::TextHeight(std::string_view /*text*/) { return textHeight; }
+int RecordingCanvas::TextHeight(std::string_view /*text*/) {
+  return textHeight;
+}
 
 void RecordingCanvas::CopyRect(const Rect& dest, const QImage& /*source*/, const Rect& src) {
-  ops.push_back(Make(Kind::CopyRect, {{dest.left, dest.top}, {dest.right, dest.bottom},
-                                      {src.left, src.top}, {src.right, src.bottom}}));
+  ops.push_back(Make(Kind::CopyRect, {{dest.left, dest.top},
+                                      {dest.right, dest.bottom},
+                                      {src.left, src.top},
+                                      {src.right, src.bottom}}));
 }
 
 void RecordingCanvas::StretchDraw(const Rect& dest, const QImage& /*picture*/) {

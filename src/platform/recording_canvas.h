@@ -12,7 +12,17 @@ namespace grafyx {
 // are fixed (charWidth per byte, textHeight) so layouts come out the same everywhere.
 class RecordingCanvas : public Canvas {
  public:
-  enum class Kind { Line, Rectangle, FillRect, Polygon, Polyline, Text, CopyRect, StretchDraw, Pixel };
+  enum class Kind {
+    Line,
+    Rectangle,
+    FillRect,
+    Polygon,
+    Polyline,
+    Text,
+    CopyRect,
+    StretchDraw,
+    Pixel
+  };
 
   struct Op {
     Kind kind;

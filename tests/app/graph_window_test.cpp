@@ -1,8 +1,8 @@
 #include <QAction>
-#include <QPushButton>
 #include <QFrame>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSlider>
 #include <QTest>
 
@@ -47,10 +47,10 @@ TEST_F(GraphWindow, ModeTableShowsAndHidesMenuItemsAndPanels) {
     const char* visibleIn;  // the modes where it is visible
   };
   const Row rows[] = {
-      {"Sequence1", "1"},   {"Series1", "145"},      {"PlotData1", "4"}, {"DataTable1", "4"},
-      {"Features1", "4"},   {"Subintervals1", "5"},  {"AreaType1", "5"}, {"Ray1", "2"},
-      {"Zeros1", "145"},    {"Sliders1", "1234"},    {"Zoom1", ""},      {"Select1", ""},
-      {"Graphsize1", ""},   {"Graph1", ""},          {"Draw1", ""},      {"Function1", "12345"},
+      {"Sequence1", "1"}, {"Series1", "145"},     {"PlotData1", "4"}, {"DataTable1", "4"},
+      {"Features1", "4"}, {"Subintervals1", "5"}, {"AreaType1", "5"}, {"Ray1", "2"},
+      {"Zeros1", "145"},  {"Sliders1", "1234"},   {"Zoom1", ""},      {"Select1", ""},
+      {"Graphsize1", ""}, {"Graph1", ""},         {"Draw1", ""},      {"Function1", "12345"},
   };
   for (char mode = '1'; mode <= '5'; ++mode) {
     Choose(mode - '0');
@@ -80,11 +80,14 @@ TEST_F(GraphWindow, MenuCaptionsInOrder) {
   QStringList captions;
   for (QAction* a : screen().menuBar()->actions()) captions << a->text();
   EXPECT_EQ(captions.join('|'),
-            QStringLiteral("File|Edit|Function|Draw|Sequence|Axes|Vert|Ray|Plot Data|Data Table|"
-                           "Features|Subintervals|AreaType|Zeros|Calc|Series|MathSite|Sliders|GrafyxHelp"));
+            QStringLiteral(
+                "File|Edit|Function|Draw|Sequence|Axes|Vert|Ray|Plot Data|Data Table|"
+                "Features|Subintervals|AreaType|Zeros|Calc|Series|MathSite|Sliders|GrafyxHelp"));
   QStringList sequence;
-  for (QAction* a : screen().Sequence1->menu()->actions()) sequence << (a->isSeparator() ? "—" : a->text());
-  EXPECT_EQ(sequence.join('|'), QStringLiteral("&Plot f(x) as sequence|&Join points|—| 0 Symbol|. Symbol"));
+  for (QAction* a : screen().Sequence1->menu()->actions())
+    sequence << (a->isSeparator() ? "—" : a->text());
+  EXPECT_EQ(sequence.join('|'),
+            QStringLiteral("&Plot f(x) as sequence|&Join points|—| 0 Symbol|. Symbol"));
   EXPECT_TRUE(screen().N0Symbol1->isChecked());
   EXPECT_EQ(screen().Draw1->shortcut(), QKeySequence(Qt::ALT | Qt::Key_D));
 }

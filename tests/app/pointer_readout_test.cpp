@@ -1,9 +1,9 @@
+#include "app/pointer_readout.h"
+
 #include <gtest/gtest.h>
 
 #include <QLocale>
 #include <numbers>
-
-#include "app/pointer_readout.h"
 
 namespace grafyx {
 namespace {
@@ -50,9 +50,8 @@ TEST(PolarAngle, EveryQuadrantAndHalfAxis) {
   const struct {
     double x, y, theta;
   } cases[] = {
-      {1, 1, pi / 4},      {-1, 1, 3 * pi / 4}, {-1, -1, 5 * pi / 4}, {1, -1, 7 * pi / 4},
-      {1, 0, 0},           {-1, 0, pi},         {0, 1, pi / 2},       {0, -1, 3 * pi / 2},
-      {0, 0, 3 * pi / 2},
+      {1, 1, pi / 4}, {-1, 1, 3 * pi / 4}, {-1, -1, 5 * pi / 4}, {1, -1, 7 * pi / 4}, {1, 0, 0},
+      {-1, 0, pi},    {0, 1, pi / 2},      {0, -1, 3 * pi / 2},  {0, 0, 3 * pi / 2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.x << "," << c.y);

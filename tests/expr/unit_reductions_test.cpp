@@ -37,15 +37,9 @@ Trace WalkActions(const std::vector<TokenKind>& tokens) {
         stack.push_back(action.target);
         ++next;
         break;
-      case ActionKind::Reduce:
-        ReduceBy(action.target, stack, trace);
-        break;
-      case ActionKind::Accept:
-        trace.push_back(kAccepted);
-        return trace;
-      case ActionKind::SyntaxError:
-        trace.push_back(kRejected);
-        return trace;
+      case ActionKind::Reduce: ReduceBy(action.target, stack, trace); break;
+      case ActionKind::Accept: trace.push_back(kAccepted); return trace;
+      case ActionKind::SyntaxError: trace.push_back(kRejected); return trace;
     }
   }
 }
@@ -64,15 +58,9 @@ Trace WalkUnitSteps(const std::vector<TokenKind>& tokens) {
         stack.push_back(step.action.target);
         ++next;
         break;
-      case ActionKind::Reduce:
-        ReduceBy(step.action.target, stack, trace);
-        break;
-      case ActionKind::Accept:
-        trace.push_back(kAccepted);
-        return trace;
-      case ActionKind::SyntaxError:
-        trace.push_back(kRejected);
-        return trace;
+      case ActionKind::Reduce: ReduceBy(step.action.target, stack, trace); break;
+      case ActionKind::Accept: trace.push_back(kAccepted); return trace;
+      case ActionKind::SyntaxError: trace.push_back(kRejected); return trace;
     }
   }
 }

@@ -1,9 +1,10 @@
+#include "graph/axes.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <memory>
 
-#include "graph/axes.h"
 #include "graph/viewport.h"
 #include "platform/image_canvas.h"
 #include "platform/recording_canvas.h"
@@ -89,7 +90,8 @@ TEST_F(Furniture, ZeroOnTheLowerBoundGivesTicksButNoAxis) {
   Bounds(0, 10);
   const auto owned = DrawImage();
   const ImageCanvas& image = *owned;
-  EXPECT_EQ(CountColumn(image, 0, s.axesColor) + CountRow(image, image.Height() - 1, s.axesColor), 0);
+  EXPECT_EQ(CountColumn(image, 0, s.axesColor) + CountRow(image, image.Height() - 1, s.axesColor),
+            0);
   // The y ticks sit on the image's left edge, the x ticks on its bottom edge.
   const Point tick = WorldToImage(s, 0, 4);
   EXPECT_EQ(image.Pixel(0, tick.y), s.tickColor);
@@ -102,7 +104,8 @@ TEST_F(Furniture, ZeroOutsideTheRangeLeavesTheImageEmpty) {
   const auto owned = DrawImage();
   const ImageCanvas& image = *owned;
   for (int y = 0; y < image.Height(); y += 3)
-    for (int x = 0; x < image.Width(); ++x) ASSERT_EQ(image.Pixel(x, y), 0xFFFFFFu) << x << "," << y;
+    for (int x = 0; x < image.Width(); ++x)
+      ASSERT_EQ(image.Pixel(x, y), 0xFFFFFFu) << x << "," << y;
 }
 
 TEST_F(Furniture, AxesLeaveTheCurvePenReady) {

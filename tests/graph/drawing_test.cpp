@@ -1,10 +1,10 @@
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
-#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 #include <cmath>
@@ -59,7 +59,8 @@ TEST_F(Drawing, FunctionThenDrawTracesTheParabolaAndListsItsRows) {
   EXPECT_EQ(state().funcHistory[0].text, "x^2");
   EXPECT_TRUE(state().graphDrawn);
   EXPECT_EQ(state().graphBitmap.Pixel(WorldToImage(state(), 1, 1).x, WorldToImage(state(), 1, 1).y),
-            state().graphColor) << "the snapshot holds the curve";
+            state().graphColor)
+      << "the snapshot holds the curve";
 }
 
 TEST_F(Drawing, ASyntaxErrorReopensTheEditorInItsErrorForm) {

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "graph/history.h"
+
+#include <gtest/gtest.h>
 
 namespace grafyx {
 namespace {

@@ -1,12 +1,13 @@
+#include "graph/tracer.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
 
-#include "trace_host_fixture.h"
-#include "graph/tracer.h"
 #include "graph/viewport.h"
 #include "platform/image_canvas.h"
+#include "trace_host_fixture.h"
 
 namespace grafyx {
 namespace {
@@ -61,7 +62,8 @@ TEST_F(Tracing, SegmentsUseTheCurvePenAndEveryStepPumpsEvents) {
   EXPECT_EQ(segments[0].pen, (Pen{0x0000FF, 2, PenStyle::Solid, PenMode::Copy}));
   EXPECT_EQ(host.canvas.pen.width, 1) << "the width goes back to 1 after a segment";
   EXPECT_EQ(host.waits, static_cast<int>(segments.size())) << "one pause per segment";
-  EXPECT_EQ(host.pumps, static_cast<int>(host.rows.size()) - 2) << "not for the first and final points";
+  EXPECT_EQ(host.pumps, static_cast<int>(host.rows.size()) - 2)
+      << "not for the first and final points";
 }
 
 TEST_F(Tracing, AFunctionUndefinedOnTheLeftStartsWhereItIsDefined) {
@@ -97,7 +99,8 @@ TEST_F(Tracing, StretchesAboveTheTopDrawNothing) {
   // Beyond |x| = sqrt(5) the parabola is above the graph: nothing shows in those columns.
   for (double x : {-4.5, -3.0, -2.5, 2.5, 3.0, 4.5}) {
     const int column = Column(x);
-    for (int y = 0; y < image.Height(); ++y) EXPECT_EQ(image.Pixel(column, y), 0xFFFFFFu) << x << " " << y;
+    for (int y = 0; y < image.Height(); ++y)
+      EXPECT_EQ(image.Pixel(column, y), 0xFFFFFFu) << x << " " << y;
   }
   for (double x : {-2.0, 0.5, 2.0}) {
     const Point p = WorldToImage(s, x, x * x);
@@ -125,7 +128,8 @@ TEST_F(Tracing, ASyntaxErrorStopsAtOnce) {
 
 TEST_F(Tracing, SequenceStartsAtTheNearestIntegerHalvesToEven) {
   s.funcText = "x";
-  const std::pair<double, const char*> starts[] = {{-5.4, "    -5.000"}, {-4.5, "    -4.000"}, {-3.5, "    -4.000"}};
+  const std::pair<double, const char*> starts[] = {
+      {-5.4, "    -5.000"}, {-4.5, "    -4.000"}, {-3.5, "    -4.000"}};
   for (const auto& [start, row] : starts) {
     host = RecordingTraceHost(600, 400);
     s.domainStart = start;

@@ -1,8 +1,8 @@
+#include "graph/value_rows.h"
+
 #include <gtest/gtest.h>
 
 #include <QLocale>
-
-#include "graph/value_rows.h"
 
 namespace grafyx {
 namespace {
@@ -14,13 +14,14 @@ TEST(ValueRows, FixedAndExponentForms) {
   } cases[] = {
       {RectangularFirstRow(-5, 0.5), "    -5.000       0.5000"},
       {RectangularFirstRow(-5, 0), "    -5.000       0.0000"},
-      {RectangularFirstRow(1, 1e-10), "     1.000        1.000E-10"},  // the first row: only 0 is fixed
-      {RectangularRow(1, 1e-10), "     1.000       0.0000"},           // later rows: below 1e-9 too
+      {RectangularFirstRow(1, 1e-10),
+       "     1.000        1.000E-10"},                        // the first row: only 0 is fixed
+      {RectangularRow(1, 1e-10), "     1.000       0.0000"},  // later rows: below 1e-9 too
       {RectangularRow(2, 1234567), "     2.000        1.235E+06"},
       {RectangularRow(2, 0.005), "     2.000        5.000E-03"},
-      {SequenceRow(3, 0.005), "     3.000       0.0050"},               // sequences go down to 0.001
+      {SequenceRow(3, 0.005), "     3.000       0.0050"},  // sequences go down to 0.001
       {SequenceRow(3, -0.0005), "     3.000        -5.000E-04"},
-      {PolarRow(1.5, 2000000), "     1.500,       2.000E+06"},         // a comma before the E-form
+      {PolarRow(1.5, 2000000), "     1.500,       2.000E+06"},  // a comma before the E-form
       {PolarRow(1.5, -2), "     1.500      -2.0000"},
       {ParametricRow(0.1, 1, -2), "     0.100       1.0000      -2.0000"},
       {ParametricRow(0.1, 1e7, 0), ""},

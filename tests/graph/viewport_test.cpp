@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "graph/viewport.h"
+
+#include <gtest/gtest.h>
 
 namespace grafyx {
 namespace {
@@ -29,7 +29,8 @@ TEST(Layout, WindowAndGraphRectangleForKnownScreens) {
     const WindowSize w = GraphWindowSize(c.screenWidth, c.screenHeight);
     EXPECT_EQ(w.width, c.windowWidth);
     EXPECT_EQ(w.height, c.windowHeight);
-    for (char mode : {'1', '4', '5'}) EXPECT_EQ(GraphRectangle(w.width, w.height, mode), c.rectangular);
+    for (char mode : {'1', '4', '5'})
+      EXPECT_EQ(GraphRectangle(w.width, w.height, mode), c.rectangular);
     for (char mode : {'2', '3'}) EXPECT_EQ(GraphRectangle(w.width, w.height, mode), c.square);
   }
 }

@@ -57,9 +57,9 @@ TEST(Canvas, ReplayedRecordingPaintsTheSamePixelsAsDirectDrawing) {
   EXPECT_EQ(direct.Image(), replayed.Image());
 
   // And the pixels are where the drawing says: 0x00BBGGRR colours come out right.
-  EXPECT_EQ(direct.Pixel(0, 0), 0xFF0000u);       // frame corner, blue
-  EXPECT_EQ(direct.Pixel(39, 29), 0xFF0000u);     // right and bottom edges inside (0,0,40,30)
-  EXPECT_EQ(direct.Pixel(30, 24), 0x00FF00u);     // inside the green shape
+  EXPECT_EQ(direct.Pixel(0, 0), 0xFF0000u);    // frame corner, blue
+  EXPECT_EQ(direct.Pixel(39, 29), 0xFF0000u);  // right and bottom edges inside (0,0,40,30)
+  EXPECT_EQ(direct.Pixel(30, 24), 0x00FF00u);  // inside the green shape
   int magenta = 0;
   for (int x = 0; x < 40; ++x) magenta += direct.Pixel(x, 15) == 0xFF00FFu;
   EXPECT_GT(magenta, 15) << "the axis is drawn";
@@ -77,8 +77,8 @@ TEST(Canvas, TextOnSolidBrushBlanksItsCell) {
   EXPECT_GT(w, 20);
   EXPECT_GT(h, 10);
   c.TextOut(10, 10, "-5.00");
-  EXPECT_EQ(c.Pixel(10, 10), 0xFFFFFFu);            // cell background in the brush colour
-  EXPECT_EQ(c.Pixel(10 + w + 1, 10), 0x00FFFFu);     // just past the cell: untouched
+  EXPECT_EQ(c.Pixel(10, 10), 0xFFFFFFu);          // cell background in the brush colour
+  EXPECT_EQ(c.Pixel(10 + w + 1, 10), 0x00FFFFu);  // just past the cell: untouched
   int blue = 0;
   for (int y = 10; y < 10 + h; ++y)
     for (int x = 10; x < 10 + w; ++x) blue += c.Pixel(x, y) == 0xFF0000u;

@@ -9,7 +9,9 @@ namespace grafyx {
 
 namespace {
 
-std::string Str(const QString& s) { return s.toStdString(); }
+std::string Str(const QString& s) {
+  return s.toStdString();
+}
 
 template <typename T>
 std::optional<T> Next(std::deque<T>& queue) {
@@ -36,7 +38,9 @@ int ScriptedInteraction::ShowModal(QDialog& dialog) {
   return (*answer)(dialog);
 }
 
-void ScriptedInteraction::ShowMessage(const QString& text) { log.push_back("message " + Str(text)); }
+void ScriptedInteraction::ShowMessage(const QString& text) {
+  log.push_back("message " + Str(text));
+}
 
 int ScriptedInteraction::Ask(const QString& text, MessageKind, ButtonSet) {
   const std::string entry = "question " + Str(text);
@@ -49,9 +53,13 @@ int ScriptedInteraction::Ask(const QString& text, MessageKind, ButtonSet) {
   return *answer;
 }
 
-void ScriptedInteraction::ShowError(const QString& text) { log.push_back("error " + Str(text)); }
+void ScriptedInteraction::ShowError(const QString& text) {
+  log.push_back("error " + Str(text));
+}
 
-void ScriptedInteraction::Beep() { log.push_back("beep"); }
+void ScriptedInteraction::Beep() {
+  log.push_back("beep");
+}
 
 QString ScriptedInteraction::OpenFileName(QWidget*, const FileDialogRequest& request) {
   const std::string entry = "open " + Str(request.caption);
