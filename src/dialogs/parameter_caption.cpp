@@ -1,7 +1,6 @@
 #include "dialogs/parameter_caption.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "platform/number_format.h"
 
@@ -17,10 +16,8 @@ constexpr const char* kPrefixes[6] = {"a=", "b=", "c=", "d=", "e=", "f ="};
 std::string ParameterValueText(double value) {
   const double magnitude = std::fabs(value);
   if (magnitude > 10000000.0 || (magnitude > 0 && magnitude < 0.001)) {
-    // printf writes at least two exponent digits with their sign: 1.235E+07.
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.3E", value);
-    return buffer;
+    // At least two exponent digits with their sign: 1.235E+07.
+    return FormatExponent(value, 3);
   }
   return FormatFixed(value, 8, 3).substr(0, 10);
 }

@@ -1,14 +1,45 @@
 #include "platform/number_format.h"
 
 #include <QLocale>
-#include <cstdio>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstring>
 
 namespace grafyx {
 
-std::string FormatFixed(double value, int width, int decimals) {
+namespace {
+
+std::string PadLeft(std::string text, int width) {
+  if (static_cast<int>(text.size()) < width) text.insert(0, width - text.size(), ' ');
+  return text;
+}
+
+// std::to_chars is locale-independent and rounds exactly as printf does.
+std::string ToChars(double value, std::chars_format format, int decimals) {
+  if (std::isnan(value)) return "Nan";
+  if (std::isinf(value)) return value > 0 ? "+Inf" : "-Inf";
   char buffer[400];
-  std::snprintf(buffer, sizeof buffer, "%*.*f", width, decimals, value);
-  return buffer;
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, format, decimals);
+  return std::string(buffer, result.ptr);
+}
+
+int ReadNumber(const char*& p) {
+  int n = 0;
+  while (std::isdigit(static_cast<unsigned char>(*p))) n = n * 10 + (*p++ - '0');
+  return n;
+}
+
+}  // namespace
+
+std::string FormatFixed(double value, int width, int decimals) {
+  return PadLeft(ToChars(value, std::chars_format::fixed, decimals), width);
+}
+
+std::string FormatExponent(double value, int decimals) {
+  std::string text = ToChars(value, std::chars_format::scientific, decimals);
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
 }
 
 char LocalDecimalSeparator() {
@@ -18,16 +49,26 @@ char LocalDecimalSeparator() {
 }
 
 std::string FormatLocal(const char* format, double value) {
-  char buffer[400];
-  std::snprintf(buffer, sizeof buffer, format, value);
-  std::string text = buffer;
+  const char* percent = std::strchr(format, '%');
+  if (percent == nullptr) return format;
+  const char* p = percent + 1;
+  const int width = ReadNumber(p);
+  int decimals = 6;
+  if (*p == '.') {
+    ++p;
+    decimals = ReadNumber(p);
+  }
+  const char conversion = *p;
+  std::string number = conversion == 'E' ? FormatExponent(value, decimals)
+                                         : FormatFixed(value, width, decimals);
+  number = PadLeft(std::move(number), width);
   const char separator = LocalDecimalSeparator();
   if (separator != '.') {
-    for (char& c : text) {
+    for (char& c : number) {
       if (c == '.') c = separator;
     }
   }
-  return text;
+  return std::string(format, percent) + number + (conversion != '\0' ? p + 1 : p);
 }
 
 }  // namespace grafyx

@@ -4,12 +4,20 @@
 
 namespace grafyx {
 
+// Number texts are made without the C library's locale, which the toolkit sets from
+// the environment: a field or tick label must read the same on every system.
+
 // value right-aligned in at least `width` characters with `decimals` decimals, always
 // with a point as decimal separator (the form of every dialog field and tick label).
 std::string FormatFixed(double value, int width, int decimals);
 
-// A printf-style number format ("%6.4f", "%12.5E", ...) with the decimal separator of
-// the system's number settings, as the listings and the pointer readout show numbers.
+// value in scientific notation with `decimals` decimals and an exponent of at least
+// two digits with its sign, such as 1.235E+06, with a point.
+std::string FormatExponent(double value, int decimals);
+
+// A printf-style format with one conversion, %W.Df or %.DE, and any text around it
+// (" x=%6.4f"), with the decimal separator of the system's number settings: the
+// form of the listings and the pointer readout.
 std::string FormatLocal(const char* format, double value);
 
 // The system decimal separator: '.' or ','.
