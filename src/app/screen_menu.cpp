@@ -81,7 +81,6 @@ void TScreen1::BuildMenu() {
   Draw1 = AddBarItem(this, bar, "Draw1", "Draw");
   Draw1->setShortcut(QKeySequence(Qt::ALT | Qt::Key_D));
   Draw1->setVisible(false);
-  addAction(Draw1);  // a hidden item's shortcut still works through the window
 
   QMenu* sequence = AddMenu(bar, "Sequence1", "Sequence");
   Sequence1 = sequence->menuAction();
@@ -131,7 +130,6 @@ void TScreen1::BuildMenu() {
   OnTriggered(N0Symbol1, [this] { N0Symbol1Click(); });
   OnTriggered(Symbol1, [this] { Symbol1Click(); });
   OnTriggered(Function1, [this] { Function1Click(); });
-  OnTriggered(Draw1, [this] { Draw2BtnClick(); });
   OnTriggered(Vert1, [this] { Vert1Click(); });
   OnTriggered(Ray1, [this] { Ray1Click(); });
   OnTriggered(PreviousFunctions1, [this] { PreviousFunctions1Click(); });

@@ -25,7 +25,7 @@ RootExtraction ExtractRoot(std::string& text, AppState& state) {
     const char c = text[i];
     if (IsRootCharacter(c)) {
       root += c;
-    } else if (c != ' ') {
+    } else if (c != ' ' && c != '\t' && c != '+') {
       foreign = true;  // e.g. "nroot(x,a)": silently keeping the old root would mislead
     }
   }

@@ -1,7 +1,9 @@
 #include "graph/reference_lines.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <algorithm>
 #include <cmath>
 
 #include "app/program.h"
@@ -46,8 +48,16 @@ void DrawVerticalLine(Program& program) {
 
 void DrawRay(Program& program) {
   AppState& s = program.state;
-  QLineEdit* edit = program.Change1Dlg->Edit1;
-  edit->move(52, edit->y());
+  TChange1Dlg& dlg = *program.Change1Dlg;
+  QLineEdit* edit = dlg.Edit1;
+  // The field moves right, to x = 52 or further, so that "Theta =" fits before it, and
+  // narrows to stay inside the dialog.
+  const int promptWidth =
+      QFontMetrics(dlg.Label2->font()).horizontalAdvance(QStringLiteral("Theta ="));
+  const int left = std::max(52, promptWidth + 6);
+  edit->setGeometry(left, edit->y(), std::min(edit->width(), dlg.width() - left - 4),
+                    edit->height());
+  dlg.Label2->setGeometry(2, dlg.Label2->y(), left - 4, dlg.Label2->height());
   const int result = AskOneValue(program, "Ray Line", "Enter your angle in radians", "Theta =");
   if (result != mrCancel) {
     const long double reach = std::sqrt(static_cast<long double>(s.xMax) * s.xMax +
@@ -61,6 +71,7 @@ void DrawRay(Program& program) {
                static_cast<double>(reach * std::sin(static_cast<long double>(theta))));
     }
   }
+  dlg.SetEditWidth(dlg.EditWidth());  // the dialog's own layout again
   edit->move(24, edit->y());
 }
 

@@ -38,13 +38,16 @@ class Curve {
   virtual bool HasFinalPoint() const = 0;
   virtual bool KeepsListingOnSliderRedraw() const { return false; }
 
-  void Trace();
+  // False when the trace stopped early: syntax error, Cancel Draw, or a gap to the end.
+  bool Trace();
 
  protected:
   bool Undefined() const { return s_.evalUndefined; }
   bool Fatal() const { return s_.evalError; }
   void ListRow(bool first) {
-    if (!s_.sliderRedraw) host_.AddRow(Row(first));
+    if (s_.sliderRedraw) return;
+    const std::string row = Row(first);
+    if (!row.empty()) host_.AddRow(row);  // a dropped row leaves no blank line
   }
 
   AppState& s_;
@@ -52,7 +55,7 @@ class Curve {
   bool penPlaced_ = false;
 };
 
-void Curve::Trace() {
+bool Curve::Trace() {
   if (!(s_.sliderRedraw && KeepsListingOnSliderRedraw())) host_.ClearRows();
   s_.evalUndefined = s_.evalError = s_.evalFailed = false;
   const long double step = s_.stepSize;
@@ -63,7 +66,7 @@ void Curve::Trace() {
   Evaluate();
   if (Fatal()) {
     s_.evalFailed = true;
-    return;
+    return false;
   }
   while (Undefined() && v + step <= b) {
     s_.evalUndefined = false;
@@ -79,11 +82,11 @@ void Curve::Trace() {
 
   while (v <= b && s_.drawing) {
     host_.PumpEvents();
-    if (!s_.drawing) return;
+    if (!s_.drawing) return false;
     Evaluate();
     if (Fatal()) {
       s_.evalFailed = true;
-      return;
+      return false;
     }
     if (Undefined()) {
       while (Undefined() && v + step <= b) {
@@ -91,7 +94,7 @@ void Curve::Trace() {
         Advance(v, step);
         Evaluate();
       }
-      if (Undefined() || GapEndsTrace(v, b)) return;
+      if (Undefined() || GapEndsTrace(v, b)) return false;
       MoveToPoint();  // the curve resumes without a line across the gap
       penPlaced_ = true;
     } else {
@@ -117,6 +120,7 @@ void Curve::Trace() {
       ListRow(false);
     }
   }
+  return true;
 }
 
 bool Crosses(const AppState& s, double before, double after) {
@@ -270,8 +274,7 @@ void ListTerm(AppState& s, TraceHost& host) {
 }  // namespace
 
 void TraceRectangular(AppState& s, TraceHost& host) {
-  RectangularCurve(s, host).Trace();
-  host.HideValues();
+  if (RectangularCurve(s, host).Trace()) host.HideValues();
 }
 
 void TracePolar(AppState& s, TraceHost& host) {

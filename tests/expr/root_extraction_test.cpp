@@ -41,6 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RootCase{"x^2", "x^2", 5, R::NoComma},
                       RootCase{"nroot(x,3)", "nroot(x)", 3, R::Extracted},
                       RootCase{"nroot(x, 3)", "nroot(x)", 3, R::Extracted},
+                      RootCase{"nroot(x,\t+3)", "nroot(x)", 3, R::Extracted},
                       RootCase{"nroot(x^2+1,3)*2", "nroot(x^2+1)*2", 3, R::Extracted},
                       RootCase{"nroot(x,2.5)", "nroot(x)", 2.5, R::Extracted},
                       RootCase{"sin(x,2)", "sin(x)", 2, R::Extracted},

@@ -141,6 +141,16 @@ TEST_F(Drawing, RayTowardsTheUpperRightCorner) {
     SetEditText(d, "Edit1", QStringLiteral("p/4"));
     return mrOK;
   });
+  ui.AnswerDialog([](QDialog& d) {
+    auto* dlg = static_cast<TChange1Dlg*>(&d);
+    // The field stands right of the whole prompt and inside the dialog.
+    EXPECT_GE(dlg->Edit1->x(), 52);
+    EXPECT_LE(dlg->Edit1->geometry().right(), d.width());
+    EXPECT_GE(dlg->Label2->width(),
+              QFontMetrics(dlg->Label2->font()).horizontalAdvance(dlg->Label2->text()));
+    return mrCancel;
+  });
+  screen().Ray1->trigger();
   screen().Ray1->trigger();
   for (double t : {1.0, 2.5, 4.0}) EXPECT_EQ(ImagePixelAt(t, t), state().graphColor) << t;
   EXPECT_EQ(program->Change1Dlg->findChild<QLineEdit*>(QStringLiteral("Edit1"))->x(), 24);

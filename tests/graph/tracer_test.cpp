@@ -115,6 +115,7 @@ TEST_F(Tracing, CancelHalfwayLeavesNoFinalPoint) {
   };
   TraceRectangular(s, host);
   EXPECT_EQ(host.rows.size(), 30u) << "the first point and 29 steps";
+  EXPECT_FALSE(host.hidden);
   EXPECT_NE(host.rows.back().substr(0, 10), "     5.000");
 }
 
@@ -124,6 +125,7 @@ TEST_F(Tracing, ASyntaxErrorStopsAtOnce) {
   EXPECT_TRUE(s.evalFailed);
   EXPECT_TRUE(host.canvas.ops.empty());
   EXPECT_TRUE(host.rows.empty());
+  EXPECT_FALSE(host.hidden) << "a stopped trace leaves the listing window alone";
 }
 
 TEST_F(Tracing, SequenceStartsAtTheNearestIntegerHalvesToEven) {
@@ -199,6 +201,16 @@ TEST_F(Tracing, ParametricPointIsUndefinedWhenEitherPartIs) {
   TraceParametric(s, host);
   ASSERT_FALSE(host.rows.empty());
   EXPECT_EQ(host.rows.front().substr(0, 10), "     1.000");
+}
+
+TEST_F(Tracing, ParametricRowsTooLargeToListAreDroppedWithoutABlankLine) {
+  s.tStart = 0;
+  s.tEnd = 0.35;
+  s.xFuncText = "t*1E8";  // 1e7 from t = 0.1 on
+  s.yFuncText = "t";
+  TraceParametric(s, host);
+  ASSERT_EQ(host.rows.size(), 1u);
+  EXPECT_EQ(host.rows[0], "     0.000       0.0000       0.0000");
 }
 
 TEST_F(Tracing, SliderRedrawsWriteNoRows) {
