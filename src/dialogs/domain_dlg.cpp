@@ -66,11 +66,12 @@ void TDomainDlg::Layout() {
   setFixedSize(dialogWidth_, kDialogHeight);
   Label3->setGeometry(kBevelLeft, 8, dialogWidth_ - 2 * kBevelLeft, 26);
   Bevel1->setGeometry(kBevelLeft, kBevelTop, bevelWidth_, kBevelHeight);
-  const int editLeft = std::max(kBevelLeft + 8, kBevelLeft + bevelWidth_ - editWidth_ - 8);
-  const int labelWidth = std::max(0, editLeft - kBevelLeft - 10);
-  Label1->setGeometry(kBevelLeft + 6, kBevelTop + 24, labelWidth, 26);
+  // Tight margins: " End x at " needs nearly all the room left of a 121-pixel edit.
+  const int editLeft = std::max(kBevelLeft + 8, kBevelLeft + bevelWidth_ - editWidth_ - 4);
+  const int labelWidth = std::max(0, editLeft - kBevelLeft - 3);
+  Label1->setGeometry(kBevelLeft + 2, kBevelTop + 24, labelWidth, 26);
   Edit1->setGeometry(editLeft, kBevelTop + 24, editWidth_, 26);
-  Label2->setGeometry(kBevelLeft + 6, kBevelTop + 78, labelWidth, 26);
+  Label2->setGeometry(kBevelLeft + 2, kBevelTop + 78, labelWidth, 26);
   Edit2->setGeometry(editLeft, kBevelTop + 78, editWidth_, 26);
   const int centre = dialogWidth_ / 2;
   OKBtn->setGeometry(centre - kButtonWidth - 6, 192, kButtonWidth, kButtonHeight);
