@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QStyleFactory>
 #include <cstdio>
 #include <cstdlib>
 
@@ -27,9 +26,8 @@ int main(int argc, char* argv[]) {
                  "or without one as: xvfb-run -s '-screen 0 1920x1080x24' build/default/grafyx\n");
     return 1;
   }
-  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QString::fromUtf8(grafyx::kApplicationTitle));
+  grafyx::StyleApplication();
 
   grafyx::QtInteraction ui;
   grafyx::Program program(ui);

@@ -3,7 +3,6 @@
 //   | tan | rose | lissajous | settings | axes-dialog
 #include <QApplication>
 #include <QLineEdit>
-#include <QStyleFactory>
 #include <QTimer>
 #include <cstdio>
 #include <cstring>
@@ -25,9 +24,8 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "usage: grafyx_scenes SCENE\n");
     return 2;
   }
-  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QString::fromUtf8(grafyx::kApplicationTitle));
+  grafyx::StyleApplication();
   grafyx::QtInteraction ui;
   grafyx::Program program(ui);
   program.Main1->show();

@@ -1,7 +1,9 @@
 #include "app/program.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStyleFactory>
 
 #include "app/main_window.h"
 #include "app/screen_window.h"
@@ -46,6 +48,11 @@ Program::~Program() {
   Change1Dlg.reset();
   Screen1.reset();
   Main1.reset();
+}
+
+void StyleApplication() {
+  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  QApplication::setApplicationName(QString::fromUtf8(kApplicationTitle));
 }
 
 void Program::Guard(const std::function<void()>& command) {

@@ -49,4 +49,8 @@ class Program {
 // The short product title given to the application at start-up.
 inline constexpr const char* kApplicationTitle = "Grafyx";
 
+// Gives the running application its title and the Fusion style, so that the colours
+// the windows set show the same on every platform theme.
+void StyleApplication();
+
 }  // namespace grafyx

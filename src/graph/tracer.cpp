@@ -267,6 +267,15 @@ void DrawTerm(AppState& s, TraceHost& host, double n, double y) {
   }
 }
 
+// Steps n over undefined terms while a next term lies in the domain.
+void SkipSequenceGap(AppState& s, double& n, double& y) {
+  while (s.evalUndefined && n + 1 <= s.domainEnd) {
+    s.evalUndefined = false;
+    Advance(n, 1);
+    y = EvalF(n, s);
+  }
+}
+
 void ListTerm(AppState& s, TraceHost& host) {
   host.AddRow(SequenceRow(s.curX, EvalF(s.curX, s)));
 }
@@ -296,11 +305,7 @@ void TraceSequence(AppState& s, TraceHost& host) {
     return;
   }
   if (s.evalUndefined) {
-    while (s.evalUndefined && n + 1 <= s.domainEnd) {
-      s.evalUndefined = false;
-      Advance(n, 1);
-      y = EvalF(n, s);
-    }
+    SkipSequenceGap(s, n, y);
     if (n >= s.domainStart + 1) Advance(n, -1);
   } else {
     DrawTerm(s, host, n, y);
@@ -317,11 +322,7 @@ void TraceSequence(AppState& s, TraceHost& host) {
       return;
     }
     if (s.evalUndefined) {
-      while (s.evalUndefined && n + 1 <= s.domainEnd) {
-        s.evalUndefined = false;
-        Advance(n, 1);
-        y = EvalF(n, s);
-      }
+      SkipSequenceGap(s, n, y);
       if (s.evalUndefined || !(n < s.domainEnd)) return;
       continue;  // the first defined term after the gap is drawn next, at this n
     }
