@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "app/app_state.h"
 #include "expr/evaluator.h"
+#include "state/app_state.h"
 
 namespace {
 
@@ -64,8 +64,8 @@ std::vector<double> Points() {
 
 void Ours(benchmark::State& st, const Text& text) {
   grafyx::AppState state;
-  state.paramA = 1;
-  state.paramB = 2;
+  state.paramValue[0] = 1;
+  state.paramValue[1] = 2;
   const std::vector<double> xs = Points();
   std::size_t i = 0;
   const long before = allocations.load();

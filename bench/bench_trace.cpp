@@ -7,13 +7,13 @@
 #include <QSize>
 #include <cstdlib>
 
-#include "app/main_window.h"
+#include "app/draw_command.h"
 #include "app/program.h"
-#include "app/screen_window.h"
-#include "graph/draw_command.h"
 #include "graph/tracer.h"
 #include "platform/image_canvas.h"
-#include "platform/interaction.h"
+#include "windows/graph_window.h"
+#include "windows/main_menu_window.h"
+#include "windows/qt_interaction.h"
 
 namespace grafyx {
 namespace {

@@ -6,10 +6,10 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "app/app_state.h"
 #include "expr/evaluator.h"
 #include "expr/normalise.h"
 #include "platform/arithmetic_error.h"
+#include "state/app_state.h"
 
 namespace {
 
@@ -21,9 +21,9 @@ void EvaluateAt(std::string_view text, double x, double root) {
   grafyx::AppState state;
   state.curX = x;
   state.curT = -x;
-  state.paramA = 1;
-  state.paramB = 2;
-  state.paramC = -3.5;
+  state.paramValue[0] = 1;
+  state.paramValue[1] = 2;
+  state.paramValue[2] = -3.5;
   state.seriesK = 7;
   state.rootN = root;
   try {

@@ -10,14 +10,14 @@
 #include <map>
 #include <string>
 
-#include "app/main_window.h"
+#include "app/draw_command.h"
 #include "app/program.h"
-#include "app/screen_window.h"
-#include "dialogs/domain_dlg.h"
-#include "dialogs/param_dlg.h"
-#include "expr/change1_dlg.h"
-#include "graph/draw_command.h"
-#include "platform/interaction.h"
+#include "windows/domain_dialog.h"
+#include "windows/function_entry_dialog.h"
+#include "windows/graph_window.h"
+#include "windows/main_menu_window.h"
+#include "windows/parameters_dialog.h"
+#include "windows/qt_interaction.h"
 
 int main(int argc, char* argv[]) {
   if (argc != 2) {

@@ -5,15 +5,15 @@
 #include <QScreen>
 #include <QStyleFactory>
 
-#include "app/main_window.h"
-#include "app/screen_window.h"
-#include "dialogs/axes_dlg.h"
-#include "dialogs/domain_dlg.h"
-#include "dialogs/func_list.h"
-#include "dialogs/param_dlg.h"
-#include "expr/change1_dlg.h"
-#include "graph/func_dlg.h"
 #include "platform/command_guard.h"
+#include "windows/axes_dialog.h"
+#include "windows/domain_dialog.h"
+#include "windows/function_entry_dialog.h"
+#include "windows/function_values_window.h"
+#include "windows/graph_window.h"
+#include "windows/main_menu_window.h"
+#include "windows/parameters_dialog.h"
+#include "windows/previous_functions_dialog.h"
 
 namespace grafyx {
 

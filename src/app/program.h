@@ -4,7 +4,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/app_state.h"
+#include "state/app_state.h"
 
 namespace grafyx {
 

@@ -6,10 +6,10 @@
 #include <QSlider>
 
 #include "app/program.h"
-#include "app/screen_window.h"
 #include "graph/viewport.h"
 #include "platform/events.h"
 #include "platform/interaction.h"
+#include "windows/graph_window.h"
 
 namespace grafyx {
 
@@ -60,7 +60,6 @@ void ResetDefaults(Program& program) {
 
   s.historyChoice = 1;
   s.rootN = 1.0;
-  s.paramValue.fill(0);
   screen.Panel10->hide();
   s.subintervals = 10;
   s.areaMethod = '4';

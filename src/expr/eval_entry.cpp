@@ -1,7 +1,7 @@
 #include "expr/eval_entry.h"
 
-#include "app/app_state.h"
 #include "expr/evaluator.h"
+#include "state/app_state.h"
 
 namespace grafyx {
 

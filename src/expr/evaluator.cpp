@@ -3,7 +3,6 @@
 #include <array>
 #include <optional>
 
-#include "app/app_state.h"
 #include "expr/builtin_functions.h"
 #include "expr/normalise.h"
 #include "expr/parse_entry.h"
@@ -12,6 +11,7 @@
 #include "expr/scanner.h"
 #include "expr/stack_value.h"
 #include "expr/unit_reductions.h"
+#include "state/app_state.h"
 
 namespace grafyx {
 
@@ -21,12 +21,12 @@ constexpr double kPiDouble = 3.141592653589793;
 
 double LetterValue(char letter, const AppState& state) {
   switch (letter) {
-    case 'A': return state.paramA;
-    case 'B': return state.paramB;
-    case 'C': return state.paramC;
-    case 'D': return state.paramD;
-    case 'E': return state.paramE;
-    case 'F': return state.paramF;
+    case 'A': return state.paramValue[0];
+    case 'B': return state.paramValue[1];
+    case 'C': return state.paramValue[2];
+    case 'D': return state.paramValue[3];
+    case 'E': return state.paramValue[4];
+    case 'F': return state.paramValue[5];
     case 'K': return static_cast<double>(state.seriesK);
     case 'N': return state.rootN;
     case 'P': return kPiDouble;

@@ -1,7 +1,7 @@
 #include "expr/formula_caption.h"
 
-#include "app/app_state.h"
-#include "app/plot_mode.h"
+#include "state/app_state.h"
+#include "state/plot_mode.h"
 
 namespace grafyx {
 

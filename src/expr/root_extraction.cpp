@@ -1,7 +1,7 @@
 #include "expr/root_extraction.h"
 
-#include "app/app_state.h"
 #include "expr/eval_entry.h"
+#include "state/app_state.h"
 
 namespace grafyx {
 

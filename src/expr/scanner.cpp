@@ -5,8 +5,8 @@
 #include <charconv>
 #include <cstdint>
 
-#include "app/app_state.h"
 #include "platform/arithmetic_error.h"
+#include "state/app_state.h"
 
 namespace grafyx {
 

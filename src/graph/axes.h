@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/app_state.h"
 #include "platform/canvas.h"
+#include "state/app_state.h"
 
 namespace grafyx {
 

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "app/app_state.h"
 #include "platform/geometry.h"
+#include "state/app_state.h"
 
 namespace grafyx {
 

@@ -65,19 +65,4 @@ class Interaction {
   virtual bool PrinterSetup(QWidget* parent, QPrinter& printer) = 0;
 };
 
-// The real dialogs.
-class QtInteraction final : public Interaction {
- public:
-  int ShowModal(QDialog& dialog) override;
-  void ShowMessage(const QString& text) override;
-  int Ask(const QString& text, MessageKind kind, ButtonSet buttons) override;
-  void ShowError(const QString& text) override;
-  void Beep() override;
-  QString OpenFileName(QWidget* parent, const FileDialogRequest& request) override;
-  QString SaveFileName(QWidget* parent, const FileDialogRequest& request) override;
-  std::optional<Color> ChooseColor(QWidget* parent, Color initial) override;
-  bool PrintDialog(QWidget* parent, QPrinter& printer) override;
-  bool PrinterSetup(QWidget* parent, QPrinter& printer) override;
-};
-
 }  // namespace grafyx

@@ -1,3 +1,5 @@
+#include "windows/graph_window.h"
+
 #include <QAction>
 #include <QFrame>
 #include <QLabel>
@@ -6,12 +8,11 @@
 #include <QSlider>
 #include <QTest>
 
-#include "app/main_window.h"
-#include "app/screen_window.h"
-#include "dialogs/func_list.h"
 #include "graph/viewport.h"
-#include "platform/image_view.h"
 #include "support/gui_fixture.h"
+#include "windows/function_values_window.h"
+#include "windows/image_view.h"
+#include "windows/main_menu_window.h"
 
 namespace grafyx {
 namespace {

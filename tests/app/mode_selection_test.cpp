@@ -1,9 +1,9 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "app/main_window.h"
-#include "app/screen_window.h"
 #include "support/gui_fixture.h"
+#include "windows/graph_window.h"
+#include "windows/main_menu_window.h"
 
 namespace grafyx {
 namespace {

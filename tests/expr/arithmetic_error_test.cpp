@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "app/app_state.h"
 #include "expr/evaluator.h"
+#include "state/app_state.h"
 
 namespace grafyx {
 namespace {

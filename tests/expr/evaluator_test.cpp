@@ -6,7 +6,7 @@
 #include <numbers>
 #include <string>
 
-#include "app/app_state.h"
+#include "state/app_state.h"
 
 namespace grafyx {
 namespace {
@@ -48,8 +48,8 @@ TEST_P(EvaluateText, GivesTheValueOrFlag) {
   const EvalCase& c = GetParam();
   AppState state;
   state.curX = c.x;
-  state.paramA = c.a;
-  state.paramB = c.b;
+  state.paramValue[0] = c.a;
+  state.paramValue[1] = c.b;
   // Stale flags must not survive into the result.
   state.evalError = state.evalUndefined = true;
   const double v = Evaluate(c.text, state);
@@ -124,8 +124,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(EvaluateLetters, ReadTheirValuesFromTheState) {
   AppState state;
-  state.paramA = 1, state.paramB = 2, state.paramC = 4, state.paramD = 8;
-  state.paramE = 16, state.paramF = 32;
+  state.paramValue[0] = 1, state.paramValue[1] = 2, state.paramValue[2] = 4,
+  state.paramValue[3] = 8;
+  state.paramValue[4] = 16, state.paramValue[5] = 32;
   state.seriesK = 64, state.rootN = 128, state.curT = 256, state.curX = 512;
   EXPECT_EQ(Evaluate("a+b+c+d+e+f+k+n+t+x", state), 1023);
   EXPECT_FALSE(state.evalError || state.evalUndefined);

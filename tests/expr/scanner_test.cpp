@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/app_state.h"
 #include "platform/arithmetic_error.h"
+#include "state/app_state.h"
 
 namespace grafyx {
 namespace {

@@ -1,0 +1,88 @@
+#include "app/draw_command.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+
+#include "app/function_editor.h"
+#include "app/graph_trace_host.h"
+#include "app/program.h"
+#include "expr/formula_caption.h"
+#include "graph/history.h"
+#include "platform/events.h"
+#include "windows/function_entry_dialog.h"
+#include "windows/graph_window.h"
+
+namespace grafyx {
+
+namespace {
+
+// Whatever ends the command, even an arithmetic error mid-trace, the Cancel Draw
+// button goes away and no trace counts as running.
+class DrawingScope {
+ public:
+  explicit DrawingScope(Program& program) : program_(program) {
+    program_.state.drawing = true;
+    program_.Screen1->DrawBtn->show();
+  }
+  ~DrawingScope() { End(); }
+  DrawingScope(const DrawingScope&) = delete;
+  DrawingScope& operator=(const DrawingScope&) = delete;
+  void End() {
+    program_.Screen1->DrawBtn->hide();
+    program_.state.drawing = false;
+  }
+
+ private:
+  Program& program_;
+};
+
+void ShowFormula(Program& program) {
+  program.Screen1->Label1->setText(QString::fromStdString(FormulaCaption(program.state)));
+}
+
+}  // namespace
+
+void DrawGraph(Program& program) {
+  AppState& s = program.state;
+  TScreen1& screen = *program.Screen1;
+  s.graphDrawn = true;
+  s.valuesListed = true;
+  DrawingScope scope(program);
+  if (program.Change1Dlg->isVisible()) program.Change1Dlg->close();
+  {
+    ScreenTraceHost host(program);
+    switch (s.plotMode) {
+      case kRectangular:
+      case kDataPoints:
+        if (screen.Plotsequence1->isChecked()) {
+          TraceSequence(s, host);
+        } else {
+          TraceRectangular(s, host);
+        }
+        break;
+      case kPolar: TracePolar(s, host); break;
+      case kParametric: TraceParametric(s, host); break;
+      case kIntegration: TraceRectangular(s, host); break;
+      default: return;
+    }
+    RecordDrawnFunction(s);
+    if (s.plotMode == kIntegration) {
+      // The curve is traced again at once over the integration shapes.
+      s.drawDelay = 0;
+      TraceRectangular(s, host);
+      s.drawDelay = 40;
+    }
+  }
+  scope.End();
+  ShowFormula(program);
+  screen.CaptureGraph();
+  if (s.evalFailed) {
+    EditFunction(program, EditorForm::Error);
+    ShowFormula(program);
+  }
+  ProcessEvents();
+  scope.End();
+}
+
+}  // namespace grafyx

@@ -1,0 +1,58 @@
+#include "windows/image_view.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace grafyx {
+
+ImageView::ImageView(QWidget* parent) : QWidget(parent) {
+  setMouseTracking(true);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  canvas_.onChange = [this](int left, int top, int right, int bottom) {
+    update(QRect(left, top, right - left, bottom - top));
+  };
+}
+
+void ImageView::ClearPicture() {
+  canvas_.Clear(width(), height());
+  canvas_.pen = Pen{};
+  canvas_.brush = Brush{};
+  canvas_.font = Font{};
+  canvas_.copyMode = CopyMode::SrcCopy;
+  canvas_.MoveTo(0, 0);
+  update();
+}
+
+void ImageView::paintEvent(QPaintEvent* event) {
+  QPainter p(this);
+  const QImage& picture = canvas_.Image();
+  if (picture.isNull()) {
+    p.fillRect(event->rect(), Qt::white);
+    return;
+  }
+  if (picture.size() == size()) {
+    p.drawImage(event->rect(), picture, event->rect());
+  } else {
+    p.drawImage(rect(), picture);
+  }
+}
+
+void ImageView::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  update();
+}
+
+void ImageView::mouseMoveEvent(QMouseEvent* event) {
+  if (onMouseMove) onMouseMove(event->position().toPoint().x(), event->position().toPoint().y());
+}
+
+void ImageView::mousePressEvent(QMouseEvent* event) {
+  if (onMouseDown) onMouseDown(event->position().toPoint().x(), event->position().toPoint().y());
+}
+
+void ImageView::mouseReleaseEvent(QMouseEvent* event) {
+  if (onMouseUp) onMouseUp(event->position().toPoint().x(), event->position().toPoint().y());
+}
+
+}  // namespace grafyx

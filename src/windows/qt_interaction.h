@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/interaction.h"
+
+namespace grafyx {
+
+// The real dialogs.
+class QtInteraction final : public Interaction {
+ public:
+  int ShowModal(QDialog& dialog) override;
+  void ShowMessage(const QString& text) override;
+  int Ask(const QString& text, MessageKind kind, ButtonSet buttons) override;
+  void ShowError(const QString& text) override;
+  void Beep() override;
+  QString OpenFileName(QWidget* parent, const FileDialogRequest& request) override;
+  QString SaveFileName(QWidget* parent, const FileDialogRequest& request) override;
+  std::optional<Color> ChooseColor(QWidget* parent, Color initial) override;
+  bool PrintDialog(QWidget* parent, QPrinter& printer) override;
+  bool PrinterSetup(QWidget* parent, QPrinter& printer) override;
+};
+
+}  // namespace grafyx

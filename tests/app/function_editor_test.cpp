@@ -1,0 +1,168 @@
+#include "app/function_editor.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <string>
+#include <vector>
+
+#include "support/gui_fixture.h"
+#include "windows/function_entry_dialog.h"
+
+namespace grafyx {
+namespace {
+
+// What the one-line editor showed while it was open.
+struct Shown {
+  QString title, prompt, side, text;
+  QPoint pos;
+  int width = 0, editWidth = 0;
+  bool allSelected = false;
+};
+
+class FunctionEditorTest : public GuiTest {
+ protected:
+  void SetUp() override {
+    GuiTest::SetUp();
+    state().drawDelay = 0;
+  }
+
+  // Answers the editor with `typed` (or Cancel) and records what it showed.
+  void Answer(const char* typed, int result = mrOK) {
+    ui.AnswerDialog([this, typed, result](QDialog& d) {
+      auto& dlg = dynamic_cast<TChange1Dlg&>(d);
+      shown = {dlg.windowTitle(),  dlg.Label1->text(),
+               dlg.Label2->text(), dlg.Edit1->text(),
+               dlg.pos(),          dlg.width(),
+               dlg.EditWidth(),    dlg.Edit1->selectedText() == dlg.Edit1->text()};
+      if (typed != nullptr) SetEditText(d, "Edit1", QString::fromUtf8(typed));
+      return result;
+    });
+  }
+
+  void Edit(EditorForm form = EditorForm::Normal) {
+    EditFunction(*program, form, [this](bool visible) { menuItem.push_back(visible); });
+  }
+
+  Shown shown;
+  std::vector<bool> menuItem;  // the Function item's visibility changes, in order
+};
+
+TEST_F(FunctionEditorTest, NormalFormStoresTheTypedFunction) {
+  state().funcText = "x";
+  Answer("a*x^3+b*x");
+  Edit();
+  EXPECT_EQ(shown.title, "Function Editor");
+  EXPECT_EQ(shown.prompt, "Edit your function of x");
+  EXPECT_EQ(shown.side, "Y=");
+  EXPECT_EQ(shown.text, "x");
+  EXPECT_TRUE(shown.allSelected);
+  EXPECT_EQ(shown.pos, QPoint(74, 321));
+  EXPECT_EQ(shown.width, 500);
+  EXPECT_EQ(shown.editWidth, 450);
+  EXPECT_EQ(state().funcText, "a*x^3+b*x");
+  EXPECT_TRUE(state().newFunction);
+  EXPECT_EQ(menuItem, (std::vector<bool>{false, true}));
+  EXPECT_TRUE(program->Change1Dlg->Label2->text().isEmpty());
+}
+
+TEST_F(FunctionEditorTest, PromptsFollowModeAndForm) {
+  struct Case {
+    char mode;
+    EditorForm form;
+    const char* prompt;
+    const char* side;
+  };
+  const Case cases[] = {
+      {kRectangular, EditorForm::Normal, "Edit your function of x", "Y="},
+      {kPolar, EditorForm::Normal, "Edit your function of t (t for theta)", "R="},
+      {kIntegration, EditorForm::Normal, "Edit your function of x", "Y="},
+      {kDataPoints, EditorForm::Normal, "Edit your function of x", "Y="},
+      {kRectangular, EditorForm::Error, "ERROR...Check your Function", "Y="},
+      {kPolar, EditorForm::Error, "ERROR...Check your Function", "R="},
+  };
+  for (const Case& c : cases) {
+    state().plotMode = c.mode;
+    Answer(nullptr, mrCancel);
+    Edit(c.form);
+    EXPECT_EQ(shown.prompt, c.prompt) << c.mode;
+    EXPECT_EQ(shown.side, c.side) << c.mode;
+  }
+}
+
+TEST_F(FunctionEditorTest, ErrorFormRestoresTheSmallLayoutAndKeepsTheMenuItem) {
+  Answer("x^2");
+  Edit(EditorForm::Error);
+  EXPECT_EQ(shown.width, 500);
+  EXPECT_EQ(program->Change1Dlg->width(), 321);
+  EXPECT_EQ(program->Change1Dlg->EditWidth(), 297);
+  EXPECT_TRUE(menuItem.empty());
+  EXPECT_EQ(state().funcText, "x^2");
+}
+
+TEST_F(FunctionEditorTest, EntryOutcomes) {
+  struct Case {
+    const char* typed;  // nullptr: Cancel
+    const char* stored;
+    bool changed;
+  };
+  const Case cases[] = {
+      {"", "0", true},          // an empty entry is the function 0
+      {nullptr, "x^2", false},  // Cancel keeps the text
+      {"x^2", "x^2", false},    // accepting it unchanged
+      {"x^3", "x^3", true},     // one character changed
+      {"2x", "2x", true},       // not checked here; the draw reports it
+  };
+  for (const Case& c : cases) {
+    state().funcText = "x^2";
+    state().newFunction = true;
+    Answer(c.typed, c.typed == nullptr ? mrCancel : mrOK);
+    Edit();
+    EXPECT_EQ(state().funcText, c.stored) << (c.typed ? c.typed : "Cancel");
+    EXPECT_EQ(state().newFunction, c.changed) << (c.typed ? c.typed : "Cancel");
+  }
+}
+
+struct RootEntry {
+  const char* typed;
+  const char* stored;
+  double root;  // rootN afterwards; it starts at 1
+  bool rejected;
+};
+
+class FunctionEditorRoot : public FunctionEditorTest,
+                           public ::testing::WithParamInterface<RootEntry> {};
+
+TEST_P(FunctionEditorRoot, MovesTheRootOrRefusesIt) {
+  const RootEntry& c = GetParam();
+  state().funcText = "x";
+  Answer(c.typed);
+  Edit();
+  EXPECT_EQ(state().funcText, c.stored);
+  EXPECT_EQ(state().rootN, c.root);
+  if (c.rejected) {
+    EXPECT_EQ(ui.Messages(), std::vector<std::string>{kBadRootMessage});
+    EXPECT_TRUE(state().evalUndefined);
+    EXPECT_FALSE(state().newFunction);
+    EXPECT_TRUE(menuItem.empty());
+    EXPECT_EQ(program->Change1Dlg->Label2->text(), "Y=") << "the editor ended at once";
+  } else {
+    EXPECT_TRUE(ui.Messages().empty());
+    EXPECT_TRUE(state().newFunction);
+    EXPECT_EQ(menuItem, (std::vector<bool>{false, true}));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FunctionEditorRoot,
+                         ::testing::Values(RootEntry{"nroot(x,3)", "nroot(x)", 3, false},
+                                           RootEntry{"nroot(x, 3)", "nroot(x)", 3, false},
+                                           RootEntry{"nroot(x^2+1,3)*2", "nroot(x^2+1)*2", 3,
+                                                     false},
+                                           RootEntry{"nroot(x,)", "nroot(x)", 1, false},
+                                           RootEntry{"sin(x,2)", "sin(x)", 2, false},
+                                           RootEntry{"nroot(x,-2)", "nroot(x,-2)", -2, true},
+                                           RootEntry{"nroot(x,a)", "nroot(x,a)", 1, true}));
+
+}  // namespace
+}  // namespace grafyx

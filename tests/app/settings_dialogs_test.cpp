@@ -1,0 +1,620 @@
+#include "app/settings_dialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <array>
+#include <cmath>
+#include <map>
+#include <numbers>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "expr/eval_entry.h"
+#include "graph/viewport.h"
+#include "platform/color.h"
+#include "support/gui_fixture.h"
+#include "windows/domain_dialog.h"
+#include "windows/graph_window.h"
+#include "windows/image_view.h"
+#include "windows/main_menu_window.h"
+
+namespace grafyx {
+namespace {
+
+// What a dialog showed while it was open.
+struct Shown {
+  QString title;
+  std::map<QString, QString> texts;  // labels and edits by name
+  QString focused;
+  bool focusedAllSelected = false;
+  QSize size;
+};
+
+// Entries typed into named edits; an edit not named keeps the text it showed.
+using Entries = std::vector<std::pair<const char*, const char*>>;
+
+class SettingsDialogs : public GuiTest {
+ protected:
+  void SetUp() override {
+    GuiTest::SetUp();
+    Choose(kRectangular);
+  }
+
+  void Choose(char mode) {
+    QTest::mouseClick(program->Main1->Btn[mode - '1'], Qt::LeftButton);
+    state().drawDelay = 0;
+  }
+
+  TScreen1& screen() { return *program->Screen1; }
+
+  // What the evaluator makes of `text` now, as every dialog field reads it.
+  double ValueOf(const char* text) {
+    double value = -999;
+    ToValue(text, value, state());
+    return value;
+  }
+
+  // Answers the next dialog with `entries` and `result`, recording what it showed.
+  void Answer(Entries entries, int result = mrOK) {
+    ui.AnswerDialog([this, entries = std::move(entries), result](QDialog& d) {
+      shown = {d.windowTitle(), {}, {}, false, d.size()};
+      for (const QLabel* label : d.findChildren<QLabel*>())
+        shown.texts[label->objectName()] = label->text();
+      for (const QLineEdit* edit : d.findChildren<QLineEdit*>())
+        shown.texts[edit->objectName()] = edit->text();
+      if (const auto* edit = qobject_cast<const QLineEdit*>(d.focusWidget())) {
+        shown.focused = edit->objectName();
+        shown.focusedAllSelected = !edit->text().isEmpty() && edit->selectedText() == edit->text();
+      }
+      for (const auto& [name, text] : entries) SetEditText(d, name, QString::fromUtf8(text));
+      return result;
+    });
+  }
+
+  void ExpectFirstFieldReady() {
+    EXPECT_EQ(shown.focused, "Edit1");
+    EXPECT_TRUE(shown.focusedAllSelected);
+  }
+
+  Shown shown;
+};
+
+TEST_F(SettingsDialogs, AxesDialogShowsTheBoundsAsFixedTexts) {
+  state().xMin = -5;
+  state().xMax = 10;
+  state().yMin = 0;
+  state().yMax = 2.5;
+  Answer({}, mrCancel);
+  EditAxesBounds(*program);
+  EXPECT_EQ(shown.title, "Axes");
+  const std::array<std::pair<const char*, const char*>, 8> want{{{"Label1", "Min x ="},
+                                                                 {"Label2", "Max x ="},
+                                                                 {"Label3", "Min y ="},
+                                                                 {"Label4", "Max y ="},
+                                                                 {"Edit1", "-5.00000"},
+                                                                 {"Edit2", "10.00000"},
+                                                                 {"Edit3", " 0.00000"},
+                                                                 {"Edit4", " 2.50000"}}};
+  for (const auto& [name, text] : want) EXPECT_EQ(shown.texts[name], text) << name;
+  ExpectFirstFieldReady();
+}
+
+TEST_F(SettingsDialogs, AxesDialogReadsBoundsAndCorrectsThem) {
+  struct Bounds {
+    double xMin, xMax, yMin, yMax;
+  };
+  struct Case {
+    const char* name;
+    char mode;
+    bool sequence;
+    Bounds before;
+    Entries entries;
+    int result;
+    Bounds want;
+    double wantStart, wantEnd, wantStep;
+    bool wantChanged;
+  };
+  // The domain starts at -2..2 and the step at 0.1.
+  const Case cases[] = {
+      {"untouched, six decimals shown as five",
+       kRectangular,
+       false,
+       {-5.1234567, 5, -5, 5},
+       {},
+       mrOK,
+       {-5.12346, 5, -5, 5},
+       -5.12346,
+       5,
+       0.1012346,
+       true},
+      {"untouched, exact bounds",
+       kRectangular,
+       false,
+       {-5, 5, -5, 5},
+       {},
+       mrOK,
+       {-5, 5, -5, 5},
+       -5,
+       5,
+       0.1,
+       false},
+      {"inverted x",
+       kRectangular,
+       false,
+       {-5, 5, -5, 5},
+       {{"Edit1", "3"}, {"Edit2", "1"}},
+       mrOK,
+       {3, 4, -5, 5},
+       3,
+       4,
+       0.01,
+       true},
+      {"inverted y",
+       kRectangular,
+       false,
+       {-5, 5, -5, 5},
+       {{"Edit3", "7"}},
+       mrOK,
+       {-5, 5, 7, 8},
+       -5,
+       5,
+       0.1,
+       true},
+      {"wide x caps the step",
+       kRectangular,
+       false,
+       {-5, 5, -5, 5},
+       {{"Edit2", "95"}},
+       mrOK,
+       {-5, 95, -5, 5},
+       -5,
+       95,
+       0.125,
+       true},
+      {"integration leaves the domain",
+       kIntegration,
+       false,
+       {-5, 5, -5, 5},
+       {{"Edit1", "10"}, {"Edit2", "20"}},
+       mrOK,
+       {10, 20, -5, 5},
+       -2,
+       2,
+       0.1,
+       true},
+      {"sequence after Cancel",
+       kRectangular,
+       true,
+       {-5, 5, -5, 5},
+       {{"Edit1", "3"}},
+       mrCancel,
+       {-5, 5, -5, 5},
+       -5,
+       5,
+       1,
+       false},
+      {"sequence after a change",
+       kRectangular,
+       true,
+       {-5, 5, -5, 5},
+       {{"Edit2", "50"}},
+       mrOK,
+       {-5, 50, -5, 5},
+       -5,
+       50,
+       1,
+       true},
+      {"blank and bad entries keep their bounds",
+       kRectangular,
+       false,
+       {-5, 5, -5, 5},
+       {{"Edit1", "abc("}, {"Edit2", ""}, {"Edit3", "1/0"}, {"Edit4", "p"}},
+       mrOK,
+       {-5, 5, -5, std::numbers::pi},
+       -5,
+       5,
+       0.1,
+       true},
+      {"Cancel reads nothing but ties the domain",
+       kRectangular,
+       false,
+       {-5, 5, -5, 5},
+       {{"Edit1", "3"}, {"Edit2", "1"}},
+       mrCancel,
+       {-5, 5, -5, 5},
+       -5,
+       5,
+       0.1,
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Choose(c.mode);
+    screen().Plotsequence1->setChecked(c.sequence);
+    state().xMin = c.before.xMin;
+    state().xMax = c.before.xMax;
+    state().yMin = c.before.yMin;
+    state().yMax = c.before.yMax;
+    state().domainStart = -2;
+    state().domainEnd = 2;
+    state().stepSize = 0.1;
+    state().axesChanged = !c.wantChanged;
+    Answer(c.entries, c.result);
+    EditAxesBounds(*program);
+    EXPECT_DOUBLE_EQ(state().xMin, c.want.xMin);
+    EXPECT_DOUBLE_EQ(state().xMax, c.want.xMax);
+    EXPECT_DOUBLE_EQ(state().yMin, c.want.yMin);
+    EXPECT_DOUBLE_EQ(state().yMax, c.want.yMax);
+    EXPECT_DOUBLE_EQ(state().domainStart, c.wantStart);
+    EXPECT_DOUBLE_EQ(state().domainEnd, c.wantEnd);
+    EXPECT_DOUBLE_EQ(state().stepSize, c.wantStep);
+    EXPECT_EQ(state().axesChanged, c.wantChanged);
+  }
+}
+
+TEST_F(SettingsDialogs, DomainDialogReadsItsRangeAndCorrectsIt) {
+  struct Case {
+    const char* name;
+    char mode;
+    Entries entries;
+    int result;
+    double wantStart, wantEnd;  // of x in modes 1, 4, 5 and of t in modes 2, 3
+  };
+  // The axes are -5..5, the x domain starts at -2..2 and t at 0..6.3.
+  const Case cases[] = {
+      {"backwards collapses onto the start",
+       kRectangular,
+       {{"Edit1", "2"}, {"Edit2", "-1"}},
+       mrOK,
+       2,
+       2},
+      {"start below the axes", kRectangular, {{"Edit1", "-10"}}, mrOK, -5, 2},
+      {"end beyond the axes", kIntegration, {{"Edit2", "8"}}, mrOK, -2, 5},
+      {"expressions",
+       kDataPoints,
+       {{"Edit1", "-p/2"}, {"Edit2", "2^2"}},
+       mrOK,
+       -std::numbers::pi / 2,
+       4},
+      {"blank and bad entries keep the values",
+       kRectangular,
+       {{"Edit1", ""}, {"Edit2", "x+"}},
+       mrOK,
+       -2,
+       2},
+      {"Cancel reads nothing", kRectangular, {{"Edit1", "1"}}, mrCancel, -2, 2},
+      {"polar t is read",
+       kPolar,
+       {{"Edit1", "p/2"}, {"Edit2", "2*p"}},
+       mrOK,
+       std::numbers::pi / 2,
+       2 * std::numbers::pi},
+      {"t backwards collapses onto the start",
+       kParametric,
+       {{"Edit1", "3"}, {"Edit2", "1"}},
+       mrOK,
+       3,
+       3},
+      {"t is not bounded by the axes",
+       kParametric,
+       {{"Edit1", "-20"}, {"Edit2", "20"}},
+       mrOK,
+       -20,
+       20},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Choose(c.mode);
+    state().xMin = -5;
+    state().xMax = 5;
+    state().domainStart = -2;
+    state().domainEnd = 2;
+    state().tStart = 0;
+    state().tEnd = 6.3;
+    Answer(c.entries, c.result);
+    EditDomain(*program);
+    const bool inT = c.mode == kPolar || c.mode == kParametric;
+    EXPECT_EQ(shown.title, "Domain");
+    EXPECT_EQ(shown.size.height(), 250);
+    EXPECT_EQ(shown.texts["Label3"], "");
+    EXPECT_EQ(shown.texts["Label1"], inT ? "Start t at" : "Start x at");
+    EXPECT_EQ(shown.texts["Label2"], inT ? " End t at " : " End x at ");
+    EXPECT_EQ(shown.texts["Edit1"], inT ? " 0.00000" : "-2.00000");
+    EXPECT_EQ(shown.texts["Edit2"], inT ? " 6.30000" : " 2.00000");
+    ExpectFirstFieldReady();
+    EXPECT_DOUBLE_EQ(inT ? state().tStart : state().domainStart, c.wantStart);
+    EXPECT_DOUBLE_EQ(inT ? state().tEnd : state().domainEnd, c.wantEnd);
+    if (inT) {
+      EXPECT_EQ(state().domainStart, -2);  // the x domain is not what was edited
+      EXPECT_EQ(state().domainEnd, 2);
+    }
+  }
+}
+
+TEST_F(SettingsDialogs, DomainCorrectionsRunAfterCancel) {
+  state().domainStart = -10;
+  state().domainEnd = 12;
+  Answer({}, mrCancel);
+  EditDomain(*program);
+  EXPECT_EQ(state().domainStart, -5);
+  EXPECT_EQ(state().domainEnd, 5);
+}
+
+TEST_F(SettingsDialogs, StepsizeDialogReadsTheStepAndCorrectsIt) {
+  struct Case {
+    double before;
+    const char* typed;  // nullptr: the shown text is accepted
+    int result;
+    double want;
+  };
+  const Case cases[] = {
+      {0.1, "-0.05", mrOK, 0.05},
+      {0.1, "0", mrOK, 0.125},
+      {0.1, "junk(", mrOK, 0.1},
+      {0.1, "", mrOK, 0.1},
+      {0.1, "p/100", mrOK, std::numbers::pi / 100},
+      {0.1, nullptr, mrOK, 0.1},
+      {0.1, "5", mrCancel, 0.1},
+      {-0.2, nullptr, mrCancel, 0.2},
+      {0, nullptr, mrCancel, 0.125},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.before << " " << (c.typed ? c.typed : "(shown)"));
+    state().stepSize = c.before;
+    Entries entries;
+    if (c.typed != nullptr) entries.emplace_back("Edit1", c.typed);
+    Answer(entries, c.result);
+    EditStepSize(*program);
+    EXPECT_EQ(shown.title, "Stepsize");
+    EXPECT_EQ(shown.texts["Label1"], "For a smoother graph, reduce stepsize");
+    EXPECT_EQ(shown.texts["Label2"], "");
+    EXPECT_EQ(shown.texts["Edit1"], QString::fromStdString(c.before == 0.1    ? "0.1000"
+                                                           : c.before == -0.2 ? "-0.2000"
+                                                                              : "0.0000"));
+    ExpectFirstFieldReady();
+    EXPECT_DOUBLE_EQ(state().stepSize, c.want);
+  }
+}
+
+TEST_F(SettingsDialogs, GraphTitleKeepsFiftyCharactersAndShowsInTheTitlePanel) {
+  const std::string sixty = "Sixty characters of title: abcdefghijklmnopqrstuvwxyz 123456";
+  ASSERT_EQ(sixty.size(), 60u);
+  struct Case {
+    const char* before;
+    std::optional<std::string> typed;
+    int result;
+    std::string want;
+  };
+  const Case cases[] = {
+      {"", "Cubic a*x^3+b*x", mrOK, "Cubic a*x^3+b*x"},
+      {"", sixty, mrOK, sixty.substr(0, 50)},
+      {"Old", "", mrOK, ""},
+      {"Old", "New", mrCancel, "Old"},
+      {"  padded  ", std::nullopt, mrOK, "  padded  "},
+  };
+  state().fontSize = 15;
+  state().fontColor = 0x0000FF;  // red
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.want);
+    state().graphTitle = c.before;
+    screen().Panel2->setText(QString::fromUtf8(c.before));
+    Entries entries;
+    if (c.typed) entries.emplace_back("Edit1", c.typed->c_str());
+    Answer(entries, c.result);
+    screen().GraphTitle->trigger();
+    EXPECT_EQ(shown.title, "Graph Title");
+    EXPECT_EQ(shown.texts["Label1"], "Enter a Title");
+    EXPECT_EQ(shown.texts["Label2"], "");
+    EXPECT_EQ(shown.texts["Edit1"], QString::fromUtf8(c.before));
+    EXPECT_EQ(state().graphTitle, c.want);
+    EXPECT_EQ(screen().Panel2->text().toStdString(), c.want);
+    EXPECT_EQ(screen().Panel2->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_EQ(screen().Panel2->font().pixelSize(), 20);  // 15 points at 96 dots per inch
+  }
+}
+
+// The non-white pixels of a picture.
+int InkedPixels(const QImage& picture) {
+  int inked = 0;
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) {
+      if ((picture.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF) ++inked;
+    }
+  }
+  return inked;
+}
+
+TEST_F(SettingsDialogs, AxisLabelsAreStoredAndDrawnBesideTheGraph) {
+  state().fontColor = 0x008000;  // green
+  state().xAxisLabel = "x";
+  Answer({{"Edit1", "time t in s"}, {"Edit2", "height h in m"}});
+  screen().LabelAxes1->trigger();
+  EXPECT_EQ(shown.title, "Axes Labels");
+  EXPECT_EQ(shown.size, QSize(347, 250));
+  EXPECT_EQ(program->DomainDlg->BevelWidth(), 270);
+  EXPECT_EQ(shown.texts["Label3"], "Place labels on the Axes");
+  EXPECT_EQ(shown.texts["Label1"], "Horizontal");
+  EXPECT_EQ(shown.texts["Label2"], " Vertical ");
+  EXPECT_EQ(shown.texts["Edit1"], "x");
+  EXPECT_EQ(shown.texts["Edit2"], "");
+  ExpectFirstFieldReady();
+
+  EXPECT_EQ(state().xAxisLabel, "time t in s");
+  EXPECT_EQ(state().yAxisLabel, "height h in m");
+  EXPECT_EQ(screen().Panel9->text(), "time t in s");
+  EXPECT_EQ(screen().Panel9->palette().color(QPalette::WindowText), QColor(0, 0x80, 0));
+  const AppState& s = state();
+  EXPECT_EQ(screen().Image2->geometry(),
+            QRect(20, s.graphTop + 20, 40, s.graphBottom - s.graphTop - 10));
+  // The caption reads upward: its ink is taller than wide.
+  const QImage strip = screen().Image2->Picture();
+  EXPECT_GT(InkedPixels(strip), 50);
+  EXPECT_EQ(InkedPixels(strip.copy(0, 0, strip.width(), strip.height() / 4)), 0);
+
+  // A second run shows the captions stored; Cancel changes nothing.
+  Answer({{"Edit1", "other"}, {"Edit2", "other"}}, mrCancel);
+  screen().LabelAxes1->trigger();
+  EXPECT_EQ(shown.texts["Edit1"], "time t in s");
+  EXPECT_EQ(shown.texts["Edit2"], "height h in m");
+  EXPECT_EQ(state().xAxisLabel, "time t in s");
+  EXPECT_EQ(state().yAxisLabel, "height h in m");
+  EXPECT_EQ(screen().Panel9->text(), "time t in s");
+}
+
+TEST_F(SettingsDialogs, AxisLabelsCancelLeavesTheGraphWindowAlone) {
+  const QRect strip = screen().Image2->geometry();
+  Answer({{"Edit1", "x"}, {"Edit2", "y"}}, mrCancel);
+  screen().LabelAxes1->trigger();
+  EXPECT_EQ(state().xAxisLabel, "");
+  EXPECT_EQ(state().yAxisLabel, "");
+  EXPECT_EQ(screen().Panel9->text(), "");
+  EXPECT_EQ(screen().Image2->geometry(), strip);
+}
+
+TEST_F(SettingsDialogs, DomainDialogSetsItsOwnCaptionsAfterTheAxisLabels) {
+  Answer({}, mrCancel);
+  EditAxisLabels(*program);
+  Answer({}, mrCancel);
+  EditDomain(*program);
+  EXPECT_EQ(shown.title, "Domain");
+  EXPECT_EQ(shown.texts["Label3"], "");
+  EXPECT_EQ(shown.texts["Label1"], "Start x at");
+  EXPECT_EQ(shown.texts["Label2"], " End x at ");
+  EXPECT_EQ(shown.texts["Edit1"], "-5.00000");
+}
+
+TEST_F(SettingsDialogs, ParameterCaptionsFollowChangedValues) {
+  struct Case {
+    double before;
+    const char* typed;
+    double want;
+    const char* caption;  // "old": the caption was left as it was
+  };
+  const Case cases[] = {
+      {1, "0.0002", 0.0002, "a=2.000E-04"},
+      {1, "0", 0, "a=   0.000"},
+      {1, "123456789", 123456789, "a=1.235E+08"},
+      {1, "p/2", 1.5707963267948966, "a=   1.571"},
+      {2, "2", 2, "old"},
+      {2, "4/2", 2, "old"},
+      {2, "", 2, "old"},
+      {2, "sqr(", 2, "old"},
+      {0, "-12345678", -12345678, "a=-1.235E+07"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    state().paramValue = {c.before, 0, 0, 0, 0, 0};
+    screen().ParamLabel[0]->setText(QStringLiteral("old"));
+    Answer({{"Edit1", c.typed}});
+    EditParameters(*program);
+    EXPECT_EQ(shown.title, "Parameters");
+    EXPECT_DOUBLE_EQ(state().paramValue[0], c.want);
+    EXPECT_DOUBLE_EQ(ValueOf("a"), c.want);
+    EXPECT_EQ(screen().ParamLabel[0]->text(), c.caption);
+  }
+}
+
+TEST_F(SettingsDialogs, ParametersDialogShowsAllSixAndRevealsThePanel) {
+  state().paramValue = {1, -2.5, 0, 10, 0.5, 3};
+  EXPECT_FALSE(screen().Panel10->isVisibleTo(&screen()));
+  Answer({{"Edit2", "7"}, {"Edit6", "-0.25"}});
+  screen().Parameters1->trigger();
+  const std::array<std::pair<const char*, const char*>, 12> want{{{"Label1", "a="},
+                                                                  {"Label2", "b="},
+                                                                  {"Label3", "c="},
+                                                                  {"Label4", "d="},
+                                                                  {"Label5", "e="},
+                                                                  {"Label6", "f="},
+                                                                  {"Edit1", " 1.00000"},
+                                                                  {"Edit2", "-2.50000"},
+                                                                  {"Edit3", " 0.00000"},
+                                                                  {"Edit4", "10.00000"},
+                                                                  {"Edit5", " 0.50000"},
+                                                                  {"Edit6", " 3.00000"}}};
+  for (const auto& [name, text] : want) EXPECT_EQ(shown.texts[name], text) << name;
+  ExpectFirstFieldReady();
+
+  EXPECT_TRUE(screen().Panel10->isVisibleTo(&screen()));
+  EXPECT_EQ(screen().ParamLabel[0]->text(), "");  // unchanged values keep their captions
+  EXPECT_EQ(screen().ParamLabel[1]->text(), "b=   7.000");
+  EXPECT_EQ(screen().ParamLabel[5]->text(), "f =  -0.250");
+  EXPECT_EQ(screen().ParamLabel[5]->objectName(), "Label17");
+  EXPECT_EQ(state().paramValue, (std::array<double, 6>{1, 7, 0, 10, 0.5, -0.25}));
+  EXPECT_DOUBLE_EQ(ValueOf("b+f"), 6.75);
+}
+
+TEST_F(SettingsDialogs, CancelledParametersChangeNoCaptionButReachTheEvaluator) {
+  state().paramValue = {1, 2, 3, 4, 5, 6};
+  Answer({{"Edit1", "9"}, {"Edit3", "9"}}, mrCancel);
+  EditParameters(*program);
+  for (QLabel* caption : screen().ParamLabel) EXPECT_EQ(caption->text(), "");
+  EXPECT_FALSE(screen().Panel10->isVisibleTo(&screen()));
+  EXPECT_EQ(state().paramValue, (std::array<double, 6>{1, 2, 3, 4, 5, 6}));
+  EXPECT_DOUBLE_EQ(ValueOf("a+b+c+d+e+f"), 21);
+}
+
+// Counts the pixels of one image column in a colour.
+int PixelsInColumn(const QImage& picture, int x, Color color) {
+  const QRgb want = ToQColor(color).rgb() & 0xFFFFFF;
+  int count = 0;
+  for (int y = 0; y < picture.height(); ++y) {
+    if ((picture.pixel(x, y) & 0xFFFFFF) == want) ++count;
+  }
+  return count;
+}
+
+TEST_F(SettingsDialogs, ChangeAxesRedrawsTheEmptyGraphForNewBounds) {
+  ImageCanvas& image = screen().GraphImage();
+  const int oldAxis = WorldToImage(state(), 0, 0).x;
+  ASSERT_GT(PixelsInColumn(screen().Image1->Picture(), oldAxis, state().axesColor), 100);
+  image.SetPixel(10, 10, 0x00FF00);  // a curve point drawn before
+
+  // Cancel changes nothing, so the graph stays as it was.
+  Answer({{"Edit1", "-2"}}, mrCancel);
+  screen().ChangeAxes1->trigger();
+  EXPECT_FALSE(state().axesChanged);
+  EXPECT_EQ(screen().Image1->Picture().pixel(10, 10) & 0xFFFFFF, 0x00FF00u);
+
+  Answer({{"Edit1", "-2"}, {"Edit2", "8"}});
+  screen().ChangeAxes1->trigger();
+  EXPECT_TRUE(state().axesChanged);
+  const QImage picture = screen().Image1->Picture();
+  EXPECT_NE(picture.pixel(10, 10) & 0xFFFFFF, 0x00FF00u);
+  const int newAxis = WorldToImage(state(), 0, 0).x;
+  EXPECT_LT(newAxis, oldAxis);
+  EXPECT_GT(PixelsInColumn(picture, newAxis, state().axesColor), 0);
+  EXPECT_LE(PixelsInColumn(picture, oldAxis, state().axesColor), 1);  // only the x axis crosses
+}
+
+TEST_F(SettingsDialogs, EachMenuItemOpensItsDialog) {
+  const std::pair<QAction*, const char*> items[] = {
+      {screen().Parameters1, "Parameters"}, {screen().Domain1, "Domain"},
+      {screen().Stepsize1, "Stepsize"},     {screen().GraphTitle, "Graph Title"},
+      {screen().ChangeAxes1, "Axes"},       {screen().LabelAxes1, "Axes Labels"},
+  };
+  for (const auto& [item, title] : items) {
+    Answer({}, mrCancel);
+    item->trigger();
+    EXPECT_EQ(shown.title, title) << item->objectName().toStdString();
+  }
+}
+
+TEST_F(SettingsDialogs, ClearResultCaptionsBlanksFunctionResultsAndTitle) {
+  QLabel* labels[] = {screen().Label1, screen().Label3, screen().Label4, screen().Label5,
+                      screen().Label6, screen().Label7, screen().Panel2};
+  for (QLabel* label : labels) label->setText(QStringLiteral("text"));
+  screen().Label19->setText(QStringLiteral("Integral Results"));
+  ClearResultCaptions(*program);
+  for (QLabel* label : labels) EXPECT_EQ(label->text(), "") << label->objectName().toStdString();
+  EXPECT_EQ(screen().Label19->text(), "Integral Results");
+}
+
+}  // namespace
+}  // namespace grafyx
