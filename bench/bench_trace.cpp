@@ -9,6 +9,7 @@
 
 #include "app/draw_command.h"
 #include "app/program.h"
+#include "app/reset_defaults.h"
 #include "graph/tracer.h"
 #include "platform/image_canvas.h"
 #include "windows/graph_window.h"
@@ -32,7 +33,7 @@ void BM_DrawThroughTheGraphWindow(benchmark::State& state) {
   QtInteraction ui;
   Program program(ui);
   program.screenSize = [] { return QSize(1920, 1080); };
-  program.Main1->Btn1Click();
+  ChooseMode(program, kRectangular);
   for (auto _ : state) {
     PrepareTrace(program.state);
     DrawGraph(program);

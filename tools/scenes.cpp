@@ -11,13 +11,28 @@
 #include <string>
 
 #include "app/draw_command.h"
+#include "app/graph_commands.h"
 #include "app/program.h"
-#include "windows/domain_dialog.h"
-#include "windows/function_entry_dialog.h"
-#include "windows/graph_window.h"
+#include "app/reset_defaults.h"
+#include "app/settings_dialogs.h"
+#include "state/plot_mode.h"
+#include "windows/axes_dialog.h"
+#include "windows/entry_dialog.h"
 #include "windows/main_menu_window.h"
 #include "windows/parameters_dialog.h"
 #include "windows/qt_interaction.h"
+#include "windows/two_field_dialog.h"
+
+namespace {
+
+// Types into the named entry of an open dialog, as a person would.
+void Type(QDialog& dialog, const char* entryName, const char* text) {
+  if (auto* entry = dialog.findChild<QLineEdit*>(QString::fromUtf8(entryName))) {
+    entry->setText(QString::fromUtf8(text));
+  }
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
   if (argc != 2) {
@@ -28,12 +43,12 @@ int main(int argc, char* argv[]) {
   grafyx::StyleApplication();
   grafyx::QtInteraction ui;
   grafyx::Program program(ui);
-  program.Main1->show();
+  program.mainMenu->show();
 
   // Chooses a mode and draws functions in it at full speed.
-  auto draw = [&](void (grafyx::TMain1::*choose)(), std::string f, std::string x = "0",
-                  std::string y = "0") {
-    (program.Main1.get()->*choose)();
+  auto choose = [&](char mode) { grafyx::ChooseMode(program, mode); };
+  auto draw = [&](char mode, std::string f, std::string x = "0", std::string y = "0") {
+    choose(mode);
     program.state.funcText = std::move(f);
     program.state.xFuncText = std::move(x);
     program.state.yFuncText = std::move(y);
@@ -45,27 +60,27 @@ int main(int argc, char* argv[]) {
   auto answer = [](QDialog& dialog, std::function<void()> fill) {
     QTimer::singleShot(300, &dialog, [&dialog, fill = std::move(fill)] {
       fill();
-      dialog.done(grafyx::mrOK);
+      dialog.done(static_cast<int>(grafyx::ModalResult::Ok));
     });
   };
   // A cubic with parameters, a title and both axis captions, all set through the dialogs.
   auto settings = [&] {
-    program.Main1->Btn1Click();
-    grafyx::TScreen1& screen = *program.Screen1;
-    answer(*program.ParamDlg, [&] {
-      program.ParamDlg->Edit[0]->setText(QStringLiteral("0.25"));
-      program.ParamDlg->Edit[1]->setText(QStringLiteral("-3"));
+    choose(grafyx::kRectangular);
+    QDialog& parameters = *program.parametersDialog;
+    answer(parameters, [&] {
+      Type(parameters, "Edit1", "0.25");
+      Type(parameters, "Edit2", "-3");
     });
-    screen.Parameters1Click();
-    answer(*program.Change1Dlg, [&] {
-      program.Change1Dlg->Edit1->setText(QStringLiteral("A cubic and its parameters"));
+    grafyx::EditParameters(program);
+    QDialog& entry = *program.entryDialog;
+    answer(entry, [&] { Type(entry, "Edit1", "A cubic and its parameters"); });
+    grafyx::OnGraphTitle(program);
+    QDialog& labels = *program.twoFieldDialog;
+    answer(labels, [&] {
+      Type(labels, "Edit1", "x in metres");
+      Type(labels, "Edit2", "y = a x^3 + b x");
     });
-    screen.GraphTitle1Click();
-    answer(*program.DomainDlg, [&] {
-      program.DomainDlg->Edit1->setText(QStringLiteral("x in metres"));
-      program.DomainDlg->Edit2->setText(QStringLiteral("y = a x^3 + b x"));
-    });
-    screen.LabelAxes1Click();
+    grafyx::OnLabelAxes(program);
     program.state.funcText = "a*x^3+b*x";
     program.state.newFunction = true;
     program.state.drawDelay = 0;
@@ -74,19 +89,19 @@ int main(int argc, char* argv[]) {
   using Scene = std::function<void()>;
   const std::map<std::string, Scene> scenes = {
       {"main-menu", [] {}},
-      {"rectangular", [&] { program.Main1->Btn1Click(); }},
-      {"polar", [&] { program.Main1->Btn2Click(); }},
-      {"parametric", [&] { program.Main1->Btn3Click(); }},
-      {"data", [&] { program.Main1->Btn4Click(); }},
-      {"integration", [&] { program.Main1->Btn5Click(); }},
-      {"tan", [&] { draw(&grafyx::TMain1::Btn1Click, "tan(x)"); }},
-      {"rose", [&] { draw(&grafyx::TMain1::Btn2Click, "sin(3*t)"); }},
-      {"lissajous", [&] { draw(&grafyx::TMain1::Btn3Click, "0", "cos(3*t)", "sin(2*t)"); }},
+      {"rectangular", [&] { choose(grafyx::kRectangular); }},
+      {"polar", [&] { choose(grafyx::kPolar); }},
+      {"parametric", [&] { choose(grafyx::kParametric); }},
+      {"data", [&] { choose(grafyx::kDataPoints); }},
+      {"integration", [&] { choose(grafyx::kIntegration); }},
+      {"tan", [&] { draw(grafyx::kRectangular, "tan(x)"); }},
+      {"rose", [&] { draw(grafyx::kPolar, "sin(3*t)"); }},
+      {"lissajous", [&] { draw(grafyx::kParametric, "0", "cos(3*t)", "sin(2*t)"); }},
       {"settings", settings},
       {"axes-dialog",
        [&] {
-         program.Main1->Btn1Click();
-         program.Screen1->ChangeAxes1Click();
+         choose(grafyx::kRectangular);
+         grafyx::OnChangeAxes(program);
        }},
   };
   const auto scene = scenes.find(argv[1]);

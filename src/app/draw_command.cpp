@@ -1,16 +1,12 @@
 #include "app/draw_command.h"
 
-#include <QAction>
-#include <QLabel>
-#include <QPushButton>
-
 #include "app/function_editor.h"
 #include "app/graph_trace_host.h"
 #include "app/program.h"
 #include "expr/formula_caption.h"
 #include "graph/history.h"
 #include "platform/events.h"
-#include "windows/function_entry_dialog.h"
+#include "windows/entry_dialog.h"
 #include "windows/graph_window.h"
 
 namespace grafyx {
@@ -23,13 +19,13 @@ class DrawingScope {
  public:
   explicit DrawingScope(Program& program) : program_(program) {
     program_.state.drawing = true;
-    program_.Screen1->DrawBtn->show();
+    program_.graphWindow->ShowDrawing(true);
   }
   ~DrawingScope() { End(); }
   DrawingScope(const DrawingScope&) = delete;
   DrawingScope& operator=(const DrawingScope&) = delete;
   void End() {
-    program_.Screen1->DrawBtn->hide();
+    program_.graphWindow->ShowDrawing(false);
     program_.state.drawing = false;
   }
 
@@ -38,24 +34,24 @@ class DrawingScope {
 };
 
 void ShowFormula(Program& program) {
-  program.Screen1->Label1->setText(QString::fromStdString(FormulaCaption(program.state)));
+  program.graphWindow->SetFunctionCaption(FormulaCaption(program.state));
 }
 
 }  // namespace
 
 void DrawGraph(Program& program) {
   AppState& s = program.state;
-  TScreen1& screen = *program.Screen1;
+  GraphWindow& screen = *program.graphWindow;
   s.graphDrawn = true;
   s.valuesListed = true;
   DrawingScope scope(program);
-  if (program.Change1Dlg->isVisible()) program.Change1Dlg->close();
+  if (program.entryDialog->isVisible()) program.entryDialog->close();
   {
-    ScreenTraceHost host(program);
+    GraphTraceHost host(program);
     switch (s.plotMode) {
       case kRectangular:
       case kDataPoints:
-        if (screen.Plotsequence1->isChecked()) {
+        if (screen.PlotAsSequence()) {
           TraceSequence(s, host);
         } else {
           TraceRectangular(s, host);

@@ -11,16 +11,15 @@ enum class EditorForm {
   Error,   // reopened after a draw that stopped on a syntax error
 };
 
-// Shows or hides the graph window's Function menu item.
-using MenuItemVisibility = std::function<void(bool visible)>;
+// Hides the graph window's Function menu item for drawDelay ms and shows it again.
+using ItemBlink = std::function<void()>;
 
 // The function editor: the one-line dialog for f(x) or r(t), the two-line dialog for
 // x(t), y(t) in parametric mode. Stores the accepted texts ("0" for an empty entry),
 // moves an NROOT root into rootN, and sets newFunction when a text changed. After a
-// completed normal-form edit the Function menu item is hidden for drawDelay ms and
-// shown again through `setFunctionItemVisible` (which may be empty).
-void EditFunction(Program& program, EditorForm form,
-                  const MenuItemVisibility& setFunctionItemVisible = {});
+// completed normal-form edit `blinkFunctionItem` (which may be empty) blinks the
+// Function menu item.
+void EditFunction(Program& program, EditorForm form, const ItemBlink& blinkFunctionItem = {});
 
 // The message shown when the root of NROOT is not usable.
 inline constexpr const char* kBadRootMessage = "Sorry, root must be a positive integer";

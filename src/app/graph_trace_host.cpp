@@ -1,7 +1,5 @@
 #include "app/graph_trace_host.h"
 
-#include <QAction>
-
 #include "app/program.h"
 #include "platform/clock.h"
 #include "platform/events.h"
@@ -10,49 +8,49 @@
 
 namespace grafyx {
 
-ScreenTraceHost::ScreenTraceHost(Program& program) : program_(program), lastPump_(TickCountMs()) {}
+GraphTraceHost::GraphTraceHost(Program& program) : program_(program), lastPump_(TickCountMs()) {}
 
-ScreenTraceHost::~ScreenTraceHost() {
-  program_.FuncList->FlushRows();
+GraphTraceHost::~GraphTraceHost() {
+  program_.functionValues->FlushRows();
 }
 
-Canvas& ScreenTraceHost::GraphCanvas() {
-  return program_.Screen1->GraphImage();
+Canvas& GraphTraceHost::GraphCanvas() {
+  return program_.graphWindow->GraphImage();
 }
 
-void ScreenTraceHost::PumpEvents() {
+void GraphTraceHost::PumpEvents() {
   const std::int64_t now = TickCountMs();
   if (now - lastPump_ < kPumpIntervalMs) return;
-  program_.FuncList->FlushRows();
+  program_.functionValues->FlushRows();
   ProcessEvents();
   lastPump_ = TickCountMs();
 }
 
-void ScreenTraceHost::Wait(int ms) {
+void GraphTraceHost::Wait(int ms) {
   DelayMs(ms);
 }
 
-void ScreenTraceHost::ClearRows() {
-  program_.FuncList->ClearRows();
+void GraphTraceHost::ClearRows() {
+  program_.functionValues->ClearRows();
 }
 
-void ScreenTraceHost::AddRow(const std::string& row) {
-  program_.FuncList->AddRow(row);
+void GraphTraceHost::AddRow(const std::string& row) {
+  program_.functionValues->AddRow(row);
 }
 
-void ScreenTraceHost::HideValues() {
-  program_.FuncList->FlushRows();
-  program_.FuncList->hide();
+void GraphTraceHost::HideValues() {
+  program_.functionValues->FlushRows();
+  program_.functionValues->hide();
 }
 
-bool ScreenTraceHost::JoinPoints() const {
-  return program_.Screen1->Joinpoints1->isChecked();
+bool GraphTraceHost::JoinPoints() const {
+  return program_.graphWindow->JoinPoints();
 }
-bool ScreenTraceHost::RoundSymbol() const {
-  return program_.Screen1->N0Symbol1->isChecked();
+bool GraphTraceHost::RoundSymbol() const {
+  return program_.graphWindow->RoundSymbol();
 }
-bool ScreenTraceHost::DotSymbol() const {
-  return program_.Screen1->Symbol1->isChecked();
+bool GraphTraceHost::DotSymbol() const {
+  return program_.graphWindow->DotSymbol();
 }
 
 }  // namespace grafyx

@@ -11,12 +11,12 @@ class Program;
 // Tracing in the graph window: draws on the graph image, fills the function-values
 // listing in batches and lets window events run often enough for Cancel Draw and the
 // pointer to stay live, without paying for a full event round at every point.
-class ScreenTraceHost final : public TraceHost {
+class GraphTraceHost final : public TraceHost {
  public:
-  explicit ScreenTraceHost(Program& program);
-  ~ScreenTraceHost() override;
-  ScreenTraceHost(const ScreenTraceHost&) = delete;
-  ScreenTraceHost& operator=(const ScreenTraceHost&) = delete;
+  explicit GraphTraceHost(Program& program);
+  ~GraphTraceHost() override;
+  GraphTraceHost(const GraphTraceHost&) = delete;
+  GraphTraceHost& operator=(const GraphTraceHost&) = delete;
 
   Canvas& GraphCanvas() override;
   void PumpEvents() override;

@@ -31,6 +31,6 @@ int main(int argc, char* argv[]) {
 
   grafyx::QtInteraction ui;
   grafyx::Program program(ui);
-  program.Main1->show();
+  program.mainMenu->show();
   return QApplication::exec();
 }

@@ -5,15 +5,18 @@
 #include <QScreen>
 #include <QStyleFactory>
 
+#include "app/graph_commands.h"
+#include "app/reset_defaults.h"
 #include "platform/command_guard.h"
+#include "platform/interaction.h"
 #include "windows/axes_dialog.h"
-#include "windows/domain_dialog.h"
-#include "windows/function_entry_dialog.h"
+#include "windows/entry_dialog.h"
 #include "windows/function_values_window.h"
 #include "windows/graph_window.h"
 #include "windows/main_menu_window.h"
 #include "windows/parameters_dialog.h"
 #include "windows/previous_functions_dialog.h"
+#include "windows/two_field_dialog.h"
 
 namespace grafyx {
 
@@ -27,27 +30,41 @@ QSize PrimaryScreenSize() {
 }  // namespace
 
 Program::Program(Interaction& ui_) : ui(ui_), screenSize(PrimaryScreenSize) {
-  Main1 = std::make_unique<TMain1>(*this);
-  Screen1 = std::make_unique<TScreen1>(*this);
-  Change1Dlg = std::make_unique<TChange1Dlg>(*this);
-  AxesDlg = std::make_unique<TAxesDlg>(*this);
-  DomainDlg = std::make_unique<TDomainDlg>(*this);
-  FuncList = std::make_unique<TFuncList>(*this);
-  FuncDlg = std::make_unique<TFuncDlg>(*this);
-  ParamDlg = std::make_unique<TParamDlg>(*this);
-  Main1->PlacePanels();
+  mainMenu = std::make_unique<MainMenuWindow>();
+  graphWindow = std::make_unique<GraphWindow>(state, ui);
+  entryDialog = std::make_unique<EntryDialog>();
+  axesDialog = std::make_unique<AxesDialog>();
+  twoFieldDialog = std::make_unique<TwoFieldDialog>();
+  functionValues = std::make_unique<FunctionValuesWindow>();
+  previousFunctions = std::make_unique<PreviousFunctionsDialog>(state);
+  parametersDialog = std::make_unique<ParametersDialog>();
+  mainMenu->PlacePanels();
+  ConnectMainMenu();
+  ConnectGraphCommands(*this);
+}
+
+void Program::ConnectMainMenu() {
+  mainMenu->OnChoice([this](char choice) {
+    Guard([this, choice] {
+      if (choice == kQuit) {
+        QuitFromMainMenu(*this);
+      } else {
+        ChooseMode(*this, choice);
+      }
+    });
+  });
 }
 
 Program::~Program() {
   // Companion windows go before the windows they belong to.
-  ParamDlg.reset();
-  FuncDlg.reset();
-  FuncList.reset();
-  DomainDlg.reset();
-  AxesDlg.reset();
-  Change1Dlg.reset();
-  Screen1.reset();
-  Main1.reset();
+  parametersDialog.reset();
+  previousFunctions.reset();
+  functionValues.reset();
+  twoFieldDialog.reset();
+  axesDialog.reset();
+  entryDialog.reset();
+  graphWindow.reset();
+  mainMenu.reset();
 }
 
 void StyleApplication() {

@@ -9,17 +9,18 @@
 namespace grafyx {
 
 class Interaction;
-class TMain1;
-class TScreen1;
-class TChange1Dlg;
-class TAxesDlg;
-class TDomainDlg;
-class TFuncList;
-class TFuncDlg;
-class TParamDlg;
+class MainMenuWindow;
+class GraphWindow;
+class EntryDialog;
+class AxesDialog;
+class TwoFieldDialog;
+class FunctionValuesWindow;
+class PreviousFunctionsDialog;
+class ParametersDialog;
 
 // The running program: the one AppState record, the interaction seam and the windows,
-// created once in a fixed order and destroyed in reverse when the program ends.
+// created once in a fixed order and destroyed in reverse when the program ends. It
+// connects every window's commands to their handlers.
 class Program {
  public:
   explicit Program(Interaction& ui);
@@ -33,17 +34,20 @@ class Program {
   std::function<QSize()> screenSize;
 
   // The windows, in creation order.
-  std::unique_ptr<TMain1> Main1;
-  std::unique_ptr<TScreen1> Screen1;
-  std::unique_ptr<TChange1Dlg> Change1Dlg;
-  std::unique_ptr<TAxesDlg> AxesDlg;
-  std::unique_ptr<TDomainDlg> DomainDlg;
-  std::unique_ptr<TFuncList> FuncList;
-  std::unique_ptr<TFuncDlg> FuncDlg;
-  std::unique_ptr<TParamDlg> ParamDlg;
+  std::unique_ptr<MainMenuWindow> mainMenu;
+  std::unique_ptr<GraphWindow> graphWindow;
+  std::unique_ptr<EntryDialog> entryDialog;  // one line: functions, numbers, the title
+  std::unique_ptr<AxesDialog> axesDialog;
+  std::unique_ptr<TwoFieldDialog> twoFieldDialog;  // domain, axis captions, x(t) and y(t)
+  std::unique_ptr<FunctionValuesWindow> functionValues;
+  std::unique_ptr<PreviousFunctionsDialog> previousFunctions;
+  std::unique_ptr<ParametersDialog> parametersDialog;
 
-  // Runs one user command behind the arithmetic-error boundary.
+  // Runs one user command behind the command boundary.
   void Guard(const std::function<void()>& command);
+
+ private:
+  void ConnectMainMenu();
 };
 
 // The short product title given to the application at start-up.

@@ -1,8 +1,5 @@
 #include "app/reference_lines.h"
 
-#include <QFontMetrics>
-#include <QLabel>
-#include <QLineEdit>
 #include <algorithm>
 #include <cmath>
 
@@ -10,26 +7,27 @@
 #include "expr/eval_entry.h"
 #include "graph/viewport.h"
 #include "platform/interaction.h"
-#include "windows/function_entry_dialog.h"
+#include "windows/entry_dialog.h"
 #include "windows/graph_window.h"
 
 namespace grafyx {
 
 namespace {
 
-int AskOneValue(Program& program, const char* caption, const char* prompt, const char* label) {
-  TChange1Dlg& dlg = *program.Change1Dlg;
+ModalResult AskOneValue(Program& program, const char* caption, const char* prompt,
+                        const char* label) {
+  EntryDialog& dlg = *program.entryDialog;
   dlg.setWindowTitle(QString::fromUtf8(caption));
-  dlg.Label1->setText(QString::fromUtf8(prompt));
-  dlg.Label2->setText(QString::fromUtf8(label));
-  dlg.Edit1->clear();
-  dlg.Edit1->setFocus();
+  dlg.SetHeading(QString::fromUtf8(prompt));
+  dlg.SetPrompt(QString::fromUtf8(label));
+  dlg.SetEntry({});
+  dlg.SelectEntry();
   return program.ui.ShowModal(dlg);
 }
 
 void DrawLine(Program& program, double x1, double y1, double x2, double y2) {
   AppState& s = program.state;
-  ImageCanvas& image = program.Screen1->GraphImage();
+  ImageCanvas& image = program.graphWindow->GraphImage();
   const Point from = WorldToImage(s, x1, y1);
   const Point to = WorldToImage(s, x2, y2);
   image.pen.color = s.graphColor;
@@ -41,28 +39,23 @@ void DrawLine(Program& program, double x1, double y1, double x2, double y2) {
 
 void DrawVerticalLine(Program& program) {
   AppState& s = program.state;
-  if (AskOneValue(program, "Vertical Line", "Draw a Vertical Line at", "X=") == mrCancel) return;
-  ToValue(program.Change1Dlg->Edit1->text().toStdString(), s.verticalLineX, s);
+  if (AskOneValue(program, "Vertical Line", "Draw a Vertical Line at", "X=") == ModalResult::Cancel)
+    return;
+  ToValue(program.entryDialog->Entry().toStdString(), s.verticalLineX, s);
   DrawLine(program, s.verticalLineX, s.yMin, s.verticalLineX, s.yMax);
 }
 
 void DrawRay(Program& program) {
   AppState& s = program.state;
-  TChange1Dlg& dlg = *program.Change1Dlg;
-  QLineEdit* edit = dlg.Edit1;
-  // The field moves right, to x = 52 or further, so that "Theta =" fits before it, and
-  // narrows to stay inside the dialog.
-  const int promptWidth =
-      QFontMetrics(dlg.Label2->font()).horizontalAdvance(QStringLiteral("Theta ="));
-  const int left = std::max(52, promptWidth + 6);
-  edit->setGeometry(left, edit->y(), std::min(edit->width(), dlg.width() - left - 4),
-                    edit->height());
-  dlg.Label2->setGeometry(2, dlg.Label2->y(), left - 4, dlg.Label2->height());
-  const int result = AskOneValue(program, "Ray Line", "Enter your angle in radians", "Theta =");
-  if (result != mrCancel) {
+  EntryDialog& dlg = *program.entryDialog;
+  // The field moves right, to x = 52 or further, so that "Theta =" fits before it.
+  dlg.PlaceEntryAfterPrompt(52, QStringLiteral("Theta ="));
+  const ModalResult result =
+      AskOneValue(program, "Ray Line", "Enter your angle in radians", "Theta =");
+  if (result != ModalResult::Cancel) {
     const long double reach = std::sqrt(static_cast<long double>(s.xMax) * s.xMax +
                                         static_cast<long double>(s.yMax) * s.yMax);
-    const std::string text = edit->text().toStdString();
+    const std::string text = dlg.Entry().toStdString();
     double theta = 0;
     ToValue(text, theta, s);
     if (!text.empty() && !s.evalError && !s.evalUndefined) {
@@ -72,7 +65,7 @@ void DrawRay(Program& program) {
     }
   }
   dlg.SetEditWidth(dlg.EditWidth());  // the dialog's own layout again
-  edit->move(24, edit->y());
+  dlg.MoveEntryTo(24);
 }
 
 }  // namespace grafyx

@@ -1,25 +1,18 @@
 #include "app/reset_defaults.h"
 
-#include <QAction>
-#include <QFrame>
-#include <QLabel>
-#include <QSlider>
-
 #include "app/program.h"
 #include "graph/viewport.h"
 #include "platform/events.h"
 #include "platform/interaction.h"
 #include "windows/graph_window.h"
+#include "windows/main_menu_window.h"
 
 namespace grafyx {
 
 void ResetDefaults(Program& program) {
   AppState& s = program.state;
-  TScreen1& screen = *program.Screen1;
+  GraphWindow& screen = *program.graphWindow;
 
-  for (QAction* item : {screen.Zoom1, screen.Select1, screen.Graphsize1, screen.Graph1}) {
-    item->setVisible(false);
-  }
   s.fontSize = 12;
   s.regressYColumn = 2;
   s.regressXColumn = 1;
@@ -56,11 +49,9 @@ void ResetDefaults(Program& program) {
   s.newFunction = false;
   s.colorChanged = false;
   s.seriesListed = false;
-  screen.WindowCanvas().font.size = s.fontSize;
 
   s.historyChoice = 1;
   s.rootN = 1.0;
-  screen.Panel10->hide();
   s.subintervals = 10;
   s.areaMethod = '4';
   for (int i = 0; i < 5; ++i) {
@@ -69,15 +60,14 @@ void ResetDefaults(Program& program) {
   s.yAxisLabel.clear();
   s.xAxisLabel.clear();
   s.graphTitle.clear();
-  screen.Panel2->clear();
-  screen.Panel9->clear();
   s.sliderRedraw = false;
-  screen.TrackBar1->setValue(1);
+  screen.ResetControls();
   s.drawing = false;
 }
 
-void Chosen(Program& program) {
+void ChooseMode(Program& program, char mode) {
   AppState& s = program.state;
+  s.plotMode = mode;
   if (s.plotMode == kRectangular || s.plotMode == kDataPoints || s.plotMode == kIntegration) {
     s.domainStart = -5;
     s.domainEnd = 5;
@@ -87,16 +77,22 @@ void Chosen(Program& program) {
   ResetDefaults(program);
   if (s.plotMode == kDataPoints) s.valuesListed = true;
   // A window that is already open is laid out again for the new mode, as on first showing.
-  if (program.Screen1->isVisible()) {
-    program.Screen1->FormShow();
+  if (program.graphWindow->isVisible()) {
+    program.graphWindow->ShowForMode();
   } else {
-    program.Screen1->show();
+    program.graphWindow->show();
   }
-  program.Screen1->raise();
-  program.Screen1->activateWindow();
+  program.graphWindow->raise();
+  program.graphWindow->activateWindow();
   ProcessEvents();
   if (s.plotMode == kDataPoints)
     program.ui.ShowMessage(QStringLiteral("Click on Data Table to enter your data"));
+}
+
+void QuitFromMainMenu(Program& program) {
+  program.state.plotMode = kQuit;
+  program.ui.Beep();
+  program.mainMenu->close();
 }
 
 }  // namespace grafyx

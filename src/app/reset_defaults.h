@@ -7,7 +7,10 @@ class Program;
 // Puts AppState and the companion windows back to their defaults.
 void ResetDefaults(Program& program);
 
-// Prepares the mode in plotMode ('1'..'5') and opens the graph window.
-void Chosen(Program& program);
+// Sets plotMode to `mode` ('1'..'5'), prepares it and opens the graph window.
+void ChooseMode(Program& program, char mode);
+
+// Choice 6: sets plotMode to quit, beeps and closes the main menu, which ends the program.
+void QuitFromMainMenu(Program& program);
 
 }  // namespace grafyx

@@ -1,9 +1,5 @@
 #pragma once
 
-#include <string>
-
-class QLabel;
-
 namespace grafyx {
 
 class Program;
@@ -25,11 +21,5 @@ void EditGraphTitle(Program& program);
 void EditAxisLabels(Program& program);
 // The parameters a..f, with their captions in the graph window's parameter panel.
 void EditParameters(Program& program);
-
-// Shows a caption of the graph window (title, x caption) in fontColor and fontSize.
-void ShowCaption(QLabel& label, const std::string& text, const AppState& s);
-
-// Blanks the graph window's function caption, integration results and title.
-void ClearResultCaptions(Program& program);
 
 }  // namespace grafyx

@@ -12,25 +12,16 @@ class QWidget;
 
 namespace grafyx {
 
-// Modal results, as the dialogs report them.
-enum ModalResult : int {
-  mrNone = 0,
-  mrOK = 1,
-  mrCancel = 2,
-  mrAbort = 3,
-  mrRetry = 4,
-  mrIgnore = 5,
-  mrYes = 6,
-  mrNo = 7
-};
+// How a dialog or a question box was closed.
+enum class ModalResult : int { None = 0, Ok, Cancel, Abort, Retry, Ignore, Yes, No };
 
 enum class MessageKind { Information, Warning, Error, Confirmation };
 
-// Which buttons a question box offers, as a set of ModalResult bits (1 << mrYes ...).
+// Which buttons a question box offers, as a set of ModalResult bits.
 using ButtonSet = unsigned;
 constexpr ButtonSet Buttons(std::initializer_list<ModalResult> results) {
   ButtonSet set = 0;
-  for (ModalResult r : results) set |= 1u << r;
+  for (ModalResult r : results) set |= 1u << static_cast<int>(r);
   return set;
 }
 
@@ -49,11 +40,11 @@ class Interaction {
   virtual ~Interaction() = default;
 
   // Shows a dialog of ours modally and returns its ModalResult (closing it is Cancel).
-  virtual int ShowModal(QDialog& dialog) = 0;
+  virtual ModalResult ShowModal(QDialog& dialog) = 0;
   // A message box with only an OK button.
   virtual void ShowMessage(const QString& text) = 0;
   // A message box with the given buttons; returns the ModalResult of the one pressed.
-  virtual int Ask(const QString& text, MessageKind kind, ButtonSet buttons) = 0;
+  virtual ModalResult Ask(const QString& text, MessageKind kind, ButtonSet buttons) = 0;
   // The toolkit's standard error box for a command abandoned on an arithmetic error.
   virtual void ShowError(const QString& text) = 0;
   virtual void Beep() = 0;

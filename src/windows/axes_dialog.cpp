@@ -22,31 +22,44 @@ constexpr int kButtonHeight = 28;
 
 }  // namespace
 
-TAxesDlg::TAxesDlg(Program& program) : program_(program) {
+AxesDialog::AxesDialog() {
   setObjectName(QStringLiteral("AxesDlg"));
   setWindowTitle(QStringLiteral("Axes"));
   ApplyDialogStyle(*this);
   setFixedSize(kWidth, kHeight);
-  Bevel1 = new QFrame(this);
-  Bevel1->setObjectName(QStringLiteral("Bevel1"));
-  Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
-  Bevel1->setGeometry(kBevelLeft, kBevelTop, kWidth - 2 * kBevelLeft, 4 * kRowHeight + 20);
+  frame_ = new QFrame(this);
+  frame_->setObjectName(QStringLiteral("Bevel1"));
+  frame_->setFrameStyle(QFrame::Box | QFrame::Sunken);
+  frame_->setGeometry(kBevelLeft, kBevelTop, kWidth - 2 * kBevelLeft, 4 * kRowHeight + 20);
   const char* captions[4] = {"Min x =", "Max x =", "Min y =", "Max y ="};
   for (int i = 0; i < 4; ++i) {
     const int top = kBevelTop + 12 + i * kRowHeight;
-    Label[i] = new QLabel(QString::fromUtf8(captions[i]), this);
-    Label[i]->setObjectName(QStringLiteral("Label%1").arg(i + 1));
-    Label[i]->setGeometry(kBevelLeft + 14, top, 80, 26);
-    Edit[i] = new QLineEdit(this);
-    Edit[i]->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
-    Edit[i]->setGeometry(kBevelLeft + 100, top, 112, 26);
+    prompts_[i] = new QLabel(QString::fromUtf8(captions[i]), this);
+    prompts_[i]->setObjectName(QStringLiteral("Label%1").arg(i + 1));
+    prompts_[i]->setGeometry(kBevelLeft + 14, top, 80, 26);
+    entries_[i] = new QLineEdit(this);
+    entries_[i]->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
+    entries_[i]->setGeometry(kBevelLeft + 100, top, 112, 26);
   }
   const OkCancelButtons buttons = AddOkCancelButtons(*this);
-  OKBtn = buttons.ok;
-  CancelBtn = buttons.cancel;
+  okButton_ = buttons.ok;
+  cancelButton_ = buttons.cancel;
   const int buttonTop = kBevelTop + 4 * kRowHeight + 20 + 16;
-  OKBtn->setGeometry(kWidth / 2 - kButtonWidth - 6, buttonTop, kButtonWidth, kButtonHeight);
-  CancelBtn->setGeometry(kWidth / 2 + 6, buttonTop, kButtonWidth, kButtonHeight);
+  okButton_->setGeometry(kWidth / 2 - kButtonWidth - 6, buttonTop, kButtonWidth, kButtonHeight);
+  cancelButton_->setGeometry(kWidth / 2 + 6, buttonTop, kButtonWidth, kButtonHeight);
+}
+
+void AxesDialog::SetEntry(int index, const QString& text) {
+  entries_.at(index)->setText(text);
+}
+
+QString AxesDialog::Entry(int index) const {
+  return entries_.at(index)->text();
+}
+
+void AxesDialog::SelectFirstEntry() {
+  entries_[0]->setFocus();
+  entries_[0]->selectAll();
 }
 
 }  // namespace grafyx

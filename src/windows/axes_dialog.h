@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <array>
 
 class QFrame;
 class QLabel;
@@ -9,23 +10,25 @@ class QPushButton;
 
 namespace grafyx {
 
-class Program;
-
-// The axes bounds dialog: four fields for the world bounds.
-class TAxesDlg : public QDialog {
+// The axes bounds dialog: four entries for the world bounds, "Min x =" .. "Max y =".
+class AxesDialog : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TAxesDlg(Program& program);
+  AxesDialog();
 
-  QLabel* Label[4] = {};    // Label1 .. Label4: "Min x =", "Max x =", "Min y =", "Max y ="
-  QLineEdit* Edit[4] = {};  // Edit1 .. Edit4
-  QPushButton* OKBtn = nullptr;
-  QPushButton* CancelBtn = nullptr;
-  QFrame* Bevel1 = nullptr;
+  static constexpr int kEntries = 4;
+  void SetEntry(int index, const QString& text);
+  QString Entry(int index) const;
+  // Puts the cursor in the first entry with its text selected.
+  void SelectFirstEntry();
 
  private:
-  Program& program_;
+  std::array<QLabel*, kEntries> prompts_{};
+  std::array<QLineEdit*, kEntries> entries_{};
+  QPushButton* okButton_ = nullptr;
+  QPushButton* cancelButton_ = nullptr;
+  QFrame* frame_ = nullptr;
 };
 
 }  // namespace grafyx

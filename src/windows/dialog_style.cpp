@@ -19,8 +19,10 @@ OkCancelButtons AddOkCancelButtons(QDialog& dialog) {
   ok->setDefault(true);
   auto* cancel = new QPushButton(QStringLiteral("Cancel"), &dialog);
   cancel->setObjectName(QStringLiteral("CancelBtn"));
-  QObject::connect(ok, &QPushButton::clicked, &dialog, [&dialog] { dialog.done(mrOK); });
-  QObject::connect(cancel, &QPushButton::clicked, &dialog, [&dialog] { dialog.done(mrCancel); });
+  QObject::connect(ok, &QPushButton::clicked, &dialog,
+                   [&dialog] { dialog.done(static_cast<int>(ModalResult::Ok)); });
+  QObject::connect(cancel, &QPushButton::clicked, &dialog,
+                   [&dialog] { dialog.done(static_cast<int>(ModalResult::Cancel)); });
   return {ok, cancel};
 }
 

@@ -8,8 +8,8 @@ namespace grafyx {
 // The look shared by the settings dialogs: cream background, blue 15-pixel labels.
 void ApplyDialogStyle(QDialog& dialog);
 
-// The OK button (the default, ending the dialog with mrOK) and the Cancel button
-// (mrCancel) that every dialog has, named OKBtn and CancelBtn.
+// The OK button (the default, ending the dialog with ModalResult::Ok) and the Cancel button
+// (ModalResult::Cancel) that every dialog has, named OKBtn and CancelBtn.
 struct OkCancelButtons {
   QPushButton* ok;
   QPushButton* cancel;

@@ -9,14 +9,12 @@ class QPlainTextEdit;
 
 namespace grafyx {
 
-class Program;
-
 // The function-values listing: a heading over the rows the tracers write.
-class TFuncList : public QMainWindow {
+class FunctionValuesWindow : public QMainWindow {
   Q_OBJECT
 
  public:
-  explicit TFuncList(Program& program);
+  FunctionValuesWindow();
 
   // Rows arrive one at a time from a trace and reach the text box in batches: setting
   // many lines at once costs a fraction of appending them one by one.
@@ -26,18 +24,14 @@ class TFuncList : public QMainWindow {
   // Every line of the text box, pending rows included.
   QStringList Lines();
 
-  QLabel* Label1 = nullptr;
-  QPlainTextEdit* Values = nullptr;
-  QAction* Print1 = nullptr;
-  QAction* Cut1 = nullptr;
-  QAction* Copy1 = nullptr;
-  QAction* SaveAs1 = nullptr;
-  QAction* Save1 = nullptr;
-  QAction* Exit1 = nullptr;
+  // The column heading over the rows.
+  void SetHeading(const QString& text);
+  // The file the listing was last saved to; empty for a new listing.
   QString fileName;
 
  private:
-  Program& program_;
+  QLabel* heading_ = nullptr;
+  QPlainTextEdit* rows_ = nullptr;
   QStringList pending_;
   bool cleared_ = false;
 };

@@ -7,15 +7,16 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QSlider>
+#include <algorithm>
+#include <cmath>
 
-#include "app/program.h"
-#include "app/settings_dialogs.h"
 #include "graph/pointer_readout.h"
+#include "platform/color.h"
+#include "platform/command_guard.h"
 #include "platform/events.h"
 #include "platform/painter_canvas.h"
-#include "windows/function_values_window.h"
+#include "state/app_state.h"
 #include "windows/image_view.h"
-#include "windows/main_menu_window.h"
 
 namespace grafyx {
 
@@ -78,163 +79,172 @@ const QColor kSilver(0xC0, 0xC0, 0xC0);
 
 }  // namespace
 
-TScreen1::TScreen1(Program& program) : program_(program) {
+GraphWindow::GraphWindow(AppState& state, Interaction& ui) : state_(state), ui_(ui) {
   setObjectName(QStringLiteral("Screen1"));
   resize(1000, 544);
   setFont(PixelFont(16));
   CreateControls();
   BuildMenu();
-  FormCreate();
-}
-
-TScreen1::~TScreen1() = default;
-
-void TScreen1::CreateControls() {
-  Surface = new GraphSurface(this, [this](QPaintDevice& device) {
-    PainterCanvas canvas(device);
-    program_.Guard([&] { Screen1Paint(canvas); });
-  });
-  Surface->setObjectName(QStringLiteral("Surface"));
-  setCentralWidget(Surface);
-
-  Image1 = new ImageView(Surface);
-  Image1->setObjectName(QStringLiteral("Image1"));
-  Image1->onMouseMove = [this](int x, int y) { program_.Guard([&] { Image1MouseMove(x, y); }); };
-  Image2 = new ImageView(Surface);
-  Image2->setObjectName(QStringLiteral("Image2"));
-
-  Draw2Btn = new QPushButton(QStringLiteral("Draw"), Surface);
-  Draw2Btn->setObjectName(QStringLiteral("Draw2Btn"));
-  Draw2Btn->setGeometry(8, 7, 101, 28);
-  Draw2Btn->setFont(PixelFont(20, true, true));
-  SetColors(Draw2Btn, kMaroon, kTeal);
-  Draw2Btn->setDefault(true);
-  // Enter presses Draw, as the default button of the window.
-  for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
-    auto* shortcut = new QShortcut(QKeySequence(key), this);
-    connect(shortcut, &QShortcut::activated, Draw2Btn, [this] {
-      if (Draw2Btn->isVisible() && Draw2Btn->isEnabled()) Draw2Btn->click();
-    });
-  }
-
-  DrawBtn = new QPushButton(QStringLiteral("Cancel Draw"), Surface);
-  DrawBtn->setObjectName(QStringLiteral("DrawBtn"));
-  DrawBtn->resize(120, 31);
-  DrawBtn->setFont(PixelFont(19));
-  SetColors(DrawBtn, kSilver, QColor());
-  DrawBtn->hide();
-  connect(Draw2Btn, &QPushButton::clicked, this,
-          [this] { program_.Guard([this] { Draw2BtnClick(); }); });
-  connect(DrawBtn, &QPushButton::clicked, this,
-          [this] { program_.Guard([this] { DrawBtnClick(); }); });
-
-  Panel1 = MakePanel(Surface, "Panel1");
-  Panel1->setGeometry(48, 0, 674, 30);
-  Label1 = MakeLabel(Panel1, "Label1");
-  Label1->setGeometry(8, 8, 660, 18);
-  Label1->setFont(PixelFont(18));
-  SetColors(Label1, QColor(), kBlue);
-
-  Panel2 = MakeLabel(Surface, "Panel2");
-  Panel2->setFont(PixelFont(23));
-  Panel2->setAlignment(Qt::AlignCenter);
-  SetColors(Panel2, QColor(), kBlue);
-  Panel2->resize(Panel2->width(), 28);
-
-  Panel9 = MakeLabel(Surface, "Panel9");
-  Panel9->setFont(PixelFont(20));
-  Panel9->setAlignment(Qt::AlignCenter);
-  SetColors(Panel9, QColor(), kBlue);
-
-  Panel3 = MakePanel(Surface, "Panel3");
-  Panel3->resize(215, 268);
-  SetColors(Panel3, kNavy, QColor());
-  const int subTops[4] = {9, 59, 128, 198};
-  const int subHeights[4] = {40, 60, 60, 60};
-  QFrame** subPanels[4] = {&Panel4, &Panel5, &Panel6, &Panel7};
-  for (int i = 0; i < 4; ++i) {
-    *subPanels[i] = MakePanel(Panel3, ("Panel" + std::to_string(4 + i)).c_str());
-    (*subPanels[i])->setGeometry(12, subTops[i], 190, subHeights[i]);
-    SetColors(*subPanels[i], Qt::white, kBlue);
-  }
-  Label19 = MakeLabel(Panel4, "Label19");
-  Label19->setGeometry(8, 10, 174, 20);
-  Label18 = MakeLabel(Panel5, "Label18");
-  Label18->setGeometry(8, 6, 174, 20);
-  Label3 = MakeLabel(Panel5, "Label3");
-  Label3->setGeometry(8, 32, 174, 20);
-  Label4 = MakeLabel(Panel6, "Label4");
-  Label4->setGeometry(8, 6, 174, 20);
-  Label5 = MakeLabel(Panel6, "Label5");
-  Label5->setGeometry(8, 32, 174, 20);
-  Label6 = MakeLabel(Panel7, "Label6");
-  Label6->setGeometry(8, 6, 174, 20);
-  Label7 = MakeLabel(Panel7, "Label7");
-  Label7->setGeometry(8, 32, 174, 20);
-  for (QLabel* label : {Label19, Label18, Label3, Label4, Label5, Label6, Label7}) {
-    label->setFont(PixelFont(16, true));
-  }
-  Panel3->hide();
-
-  Panel8 = MakePanel(Surface, "Panel8");
-  Panel8->resize(159, 96);
-  SetColors(Panel8, kSilver, QColor());
-  Label8 = MakeLabel(Panel8, "Label8", QStringLiteral("Draw Speed"));
-  Label8->setGeometry(10, 6, 139, 20);
-  Label8->setAlignment(Qt::AlignCenter);
-  TrackBar1 = new QSlider(Qt::Horizontal, Panel8);
-  TrackBar1->setObjectName(QStringLiteral("TrackBar1"));
-  TrackBar1->setGeometry(10, 30, 139, 42);
-  TrackBar1->setRange(0, 3);
-  TrackBar1->setPageStep(1);
-  TrackBar1->setTickPosition(QSlider::TicksBelow);
-  TrackBar1->setTickInterval(1);
-  connect(TrackBar1, &QSlider::valueChanged, this,
-          [this] { program_.Guard([this] { TrackBar1Change(); }); });
-  Label9 = MakeLabel(Panel8, "Label9", QStringLiteral("Slow"));
-  Label9->setGeometry(8, 72, 60, 18);
-  Label10 = MakeLabel(Panel8, "Label10", QStringLiteral("Fast"));
-  Label10->setGeometry(110, 72, 45, 18);
-
-  Panel10 = MakePanel(Surface, "Panel10");
-  Panel10->setGeometry(32, 0, 712, 41);
-  const int paramLefts[6] = {16, 119, 237, 356, 474, 593};
-  for (int i = 0; i < 6; ++i) {
-    ParamLabel[i] = MakeLabel(Panel10, ("Label" + std::to_string(12 + i)).c_str());
-    ParamLabel[i]->setGeometry(paramLefts[i], 10, 100, 20);
-    SetColors(ParamLabel[i], QColor(), kBlue);
-  }
-  Panel10->hide();
-
-  StatusBar1 = MakeLabel(Surface, "StatusBar1");
-  StatusBar1->setFrameShape(QFrame::Panel);
-  StatusBar1->setFrameShadow(QFrame::Sunken);
-  StatusBar1->resize(50, 29);
-
-  Label2 = MakeLabel(Surface, "Label2");
-  Label2->setGeometry(583, 10, 300, 13);
-  Label2->setFont(PixelFont(10));
-  SetColors(Label2, QColor(), kBlue);
-}
-
-void TScreen1::FormCreate() {
   // The snapshot bitmaps live in AppState for the whole run; here they get their
   // first size with the first layout.
   LayoutGraph();
 }
 
-void TScreen1::FormShow() {
-  AppState& s = program_.state;
+GraphWindow::~GraphWindow() = default;
+
+void GraphWindow::Guard(const std::function<void()>& command) {
+  RunGuarded(ui_, command);
+}
+
+void GraphWindow::CreateControls() {
+  surface_ = new GraphSurface(this, [this](QPaintDevice& device) {
+    PainterCanvas canvas(device);
+    Guard([&] { PaintSurface(canvas); });
+  });
+  surface_->setObjectName(QStringLiteral("Surface"));
+  setCentralWidget(surface_);
+
+  graphImage_ = new ImageView(surface_);
+  graphImage_->setObjectName(QStringLiteral("Image1"));
+  graphImage_->onMouseMove = [this](int x, int y) { Guard([&] { ShowPointerPosition(x, y); }); };
+  captionStrip_ = new ImageView(surface_);
+  captionStrip_->setObjectName(QStringLiteral("Image2"));
+
+  drawButton_ = new QPushButton(QStringLiteral("Draw"), surface_);
+  drawButton_->setObjectName(QStringLiteral("Draw2Btn"));
+  drawButton_->setGeometry(8, 7, 101, 28);
+  drawButton_->setFont(PixelFont(20, true, true));
+  SetColors(drawButton_, kMaroon, kTeal);
+  drawButton_->setDefault(true);
+  // Enter presses Draw, as the default button of the window.
+  for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
+    auto* shortcut = new QShortcut(QKeySequence(key), this);
+    connect(shortcut, &QShortcut::activated, drawButton_, [this] {
+      if (drawButton_->isVisible() && drawButton_->isEnabled()) drawButton_->click();
+    });
+  }
+
+  cancelDrawButton_ = new QPushButton(QStringLiteral("Cancel Draw"), surface_);
+  cancelDrawButton_->setObjectName(QStringLiteral("DrawBtn"));
+  cancelDrawButton_->resize(120, 31);
+  cancelDrawButton_->setFont(PixelFont(19));
+  SetColors(cancelDrawButton_, kSilver, QColor());
+  cancelDrawButton_->hide();
+
+  functionPanel_ = MakePanel(surface_, "Panel1");
+  functionPanel_->setGeometry(48, 0, 674, 30);
+  functionCaption_ = MakeLabel(functionPanel_, "Label1");
+  functionCaption_->setGeometry(8, 8, 660, 18);
+  functionCaption_->setFont(PixelFont(18));
+  SetColors(functionCaption_, QColor(), kBlue);
+
+  titleCaption_ = MakeLabel(surface_, "Panel2");
+  titleCaption_->setFont(PixelFont(23));
+  titleCaption_->setAlignment(Qt::AlignCenter);
+  SetColors(titleCaption_, QColor(), kBlue);
+  titleCaption_->resize(titleCaption_->width(), 28);
+
+  xAxisCaption_ = MakeLabel(surface_, "Panel9");
+  xAxisCaption_->setFont(PixelFont(20));
+  xAxisCaption_->setAlignment(Qt::AlignCenter);
+  SetColors(xAxisCaption_, QColor(), kBlue);
+
+  resultsPanel_ = MakePanel(surface_, "Panel3");
+  resultsPanel_->resize(215, 268);
+  SetColors(resultsPanel_, kNavy, QColor());
+  const int subTops[4] = {9, 59, 128, 198};
+  const int subHeights[4] = {40, 60, 60, 60};
+  std::array<QFrame*, 4> resultPanels{};
+  for (int i = 0; i < 4; ++i) {
+    resultPanels[i] = MakePanel(resultsPanel_, ("Panel" + std::to_string(4 + i)).c_str());
+    resultPanels[i]->setGeometry(12, subTops[i], 190, subHeights[i]);
+    SetColors(resultPanels[i], Qt::white, kBlue);
+  }
+  // Each sub-panel: a heading, and below it the value (the first has a heading only).
+  const char* headingNames[4] = {"Label19", "Label18", "Label4", "Label6"};
+  const char* valueNames[3] = {"Label3", "Label5", "Label7"};
+  resultHeadings_[0] = MakeLabel(resultPanels[0], headingNames[0]);
+  resultHeadings_[0]->setGeometry(8, 10, 174, 20);
+  for (int i = 1; i < 4; ++i) {
+    resultHeadings_[i] = MakeLabel(resultPanels[i], headingNames[i]);
+    resultHeadings_[i]->setGeometry(8, 6, 174, 20);
+    resultValues_[i - 1] = MakeLabel(resultPanels[i], valueNames[i - 1]);
+    resultValues_[i - 1]->setGeometry(8, 32, 174, 20);
+  }
+  for (QLabel* label : resultHeadings_) label->setFont(PixelFont(16, true));
+  for (QLabel* label : resultValues_) label->setFont(PixelFont(16, true));
+  resultsPanel_->hide();
+
+  speedPanel_ = MakePanel(surface_, "Panel8");
+  speedPanel_->resize(159, 96);
+  SetColors(speedPanel_, kSilver, QColor());
+  QLabel* speedHeading = MakeLabel(speedPanel_, "Label8", QStringLiteral("Draw Speed"));
+  speedHeading->setGeometry(10, 6, 139, 20);
+  speedHeading->setAlignment(Qt::AlignCenter);
+  speedSlider_ = new QSlider(Qt::Horizontal, speedPanel_);
+  speedSlider_->setObjectName(QStringLiteral("TrackBar1"));
+  speedSlider_->setGeometry(10, 30, 139, 42);
+  speedSlider_->setRange(0, 3);
+  speedSlider_->setPageStep(1);
+  speedSlider_->setTickPosition(QSlider::TicksBelow);
+  speedSlider_->setTickInterval(1);
+  MakeLabel(speedPanel_, "Label9", QStringLiteral("Slow"))->setGeometry(8, 72, 60, 18);
+  MakeLabel(speedPanel_, "Label10", QStringLiteral("Fast"))->setGeometry(110, 72, 45, 18);
+
+  parameterPanel_ = MakePanel(surface_, "Panel10");
+  parameterPanel_->setGeometry(32, 0, 712, 41);
+  const int paramLefts[6] = {16, 119, 237, 356, 474, 593};
+  for (int i = 0; i < 6; ++i) {
+    parameterCaptions_[i] = MakeLabel(parameterPanel_, ("Label" + std::to_string(12 + i)).c_str());
+    parameterCaptions_[i]->setGeometry(paramLefts[i], 10, 100, 20);
+    SetColors(parameterCaptions_[i], QColor(), kBlue);
+  }
+  parameterPanel_->hide();
+
+  pointerReadout_ = MakeLabel(surface_, "StatusBar1");
+  pointerReadout_->setFrameShape(QFrame::Panel);
+  pointerReadout_->setFrameShadow(QFrame::Sunken);
+  pointerReadout_->resize(50, 29);
+
+  dataFileCaption_ = MakeLabel(surface_, "Label2");
+  dataFileCaption_->setGeometry(583, 10, 300, 13);
+  dataFileCaption_->setFont(PixelFont(10));
+  SetColors(dataFileCaption_, QColor(), kBlue);
+}
+
+void GraphWindow::OnCommand(GraphCommand command, std::function<void()> handler) {
+  auto guarded = [this, handler = std::move(handler)] { Guard(handler); };
+  switch (command) {
+    case GraphCommand::Draw: connect(drawButton_, &QPushButton::clicked, this, guarded); return;
+    case GraphCommand::CancelDraw:
+      connect(cancelDrawButton_, &QPushButton::clicked, this, guarded);
+      return;
+    case GraphCommand::DrawSpeed:
+      connect(speedSlider_, &QSlider::valueChanged, this, guarded);
+      return;
+    default: break;
+  }
+  QAction* item = Item(command);
+  // A checkable item toggles itself before the handler; the handlers set the check
+  // marks themselves, so the item's own toggle is undone first.
+  connect(item, &QAction::triggered, this, [item, guarded] {
+    if (item->isCheckable()) item->setChecked(!item->isChecked());
+    guarded();
+  });
+}
+
+void GraphWindow::ShowForMode() {
+  AppState& s = state_;
   s.graphDrawn = false;
   LayoutGraph();
   setWindowTitle(QString::fromUtf8(ModeCaption(s.plotMode)));
-  ClearResultCaptions(program_);
+  ClearResultCaptions();
   if (s.plotMode == kRectangular) {
-    Panel2->resize(Image1->width(), Panel2->height());
+    titleCaption_->resize(graphImage_->width(), titleCaption_->height());
   } else if (s.plotMode == kPolar || s.plotMode == kParametric) {
-    Panel2->resize(s.graphRight - s.graphLeft - 73, Panel2->height());
+    titleCaption_->resize(s.graphRight - s.graphLeft - 73, titleCaption_->height());
   } else {
-    Panel2->resize(393, Panel2->height());
+    titleCaption_->resize(393, titleCaption_->height());
   }
   ApplyModeTable();
   if (s.plotMode == kDataPoints) {
@@ -242,79 +252,91 @@ void TScreen1::FormShow() {
     s.dataConnect = false;
   }
   if (s.plotMode == kIntegration) {
-    Label19->setText(QStringLiteral("Integral Results"));
-    Label18->setText(QStringLiteral("Integral Approx="));
-    Label4->setText(QStringLiteral("Area Approx="));
-    Label6->setText(QStringLiteral("Subintervals Used"));
+    resultHeadings_[0]->setText(QStringLiteral("Integral Results"));
+    resultHeadings_[1]->setText(QStringLiteral("Integral Approx="));
+    resultHeadings_[2]->setText(QStringLiteral("Area Approx="));
+    resultHeadings_[3]->setText(QStringLiteral("Subintervals Used"));
   }
   ClearScreen();
   DrawFrame();
   ProcessEvents();
-  TrackBar1->setValue(1);
+  speedSlider_->setValue(1);
 }
 
-void TScreen1::showEvent(QShowEvent* event) {
+void GraphWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
-  if (!event->spontaneous()) program_.Guard([this] { FormShow(); });
+  if (!event->spontaneous()) Guard([this] { ShowForMode(); });
 }
 
-void TScreen1::Exit1Click() {
-  AppState& s = program_.state;
-  s.graphDrawn = false;
-  s.valuesListed = false;
-  program_.FuncList->hide();
-  program_.FuncList->ClearRows();
-  program_.FuncList->FlushRows();
-  s.statsShown = false;
-  s.regressShown = false;
-  hide();
-  program_.Main1->show();
-  program_.Main1->raise();
-  program_.Main1->activateWindow();
+void GraphWindow::ResetControls() {
+  for (QAction* item : unusedItems_) item->setVisible(false);
+  windowCanvas_.font.size = state_.fontSize;
+  parameterPanel_->hide();
+  titleCaption_->clear();
+  xAxisCaption_->clear();
+  speedSlider_->setValue(1);
 }
 
-void TScreen1::ClearScreen1Click() {
-  program_.state.graphDrawn = false;
-  ClearScreen();
-}
-
-void TScreen1::DrawAxes1Click() {
-  DrawImageTicks();
-  DrawAxes();
-  CaptureGraph();
+void GraphWindow::ShowPointerPosition(int x, int y) {
+  if (state_.drawing) return;
+  GraphImage().MoveTo(x, y);
+  pointerReadout_->setText(QString::fromStdString(PointerReadout(state_, x, y)));
   ProcessEvents();
 }
 
-void TScreen1::Plotsequence1Click() {
-  Plotsequence1->setChecked(!Plotsequence1->isChecked());
-}
-void TScreen1::Joinpoints1Click() {
-  Joinpoints1->setChecked(!Joinpoints1->isChecked());
+void GraphWindow::SetFunctionCaption(const std::string& text) {
+  functionCaption_->setText(QString::fromStdString(text));
 }
 
-void TScreen1::N0Symbol1Click() {
-  N0Symbol1->setChecked(true);
-  Symbol1->setChecked(false);
+// The size is in points at 96 dots per inch, like every canvas font of the program.
+void GraphWindow::ShowCaption(QLabel& label, const std::string& text) {
+  QFont font = label.font();
+  font.setPixelSize(std::max(1, static_cast<int>(std::lround(state_.fontSize * 96.0 / 72.0))));
+  label.setFont(font);
+  QPalette palette = label.palette();
+  palette.setColor(QPalette::WindowText, ToQColor(state_.fontColor));
+  label.setPalette(palette);
+  label.setText(QString::fromStdString(text));
 }
 
-void TScreen1::Symbol1Click() {
-  Symbol1->setChecked(true);
-  N0Symbol1->setChecked(false);
+void GraphWindow::ShowTitle(const std::string& text) {
+  ShowCaption(*titleCaption_, text);
 }
 
-void TScreen1::Image1MouseMove(int X, int Y) {
-  const AppState& s = program_.state;
-  if (s.drawing) return;
-  GraphImage().MoveTo(X, Y);
-  StatusBar1->setText(QString::fromStdString(PointerReadout(s, X, Y)));
-  ProcessEvents();
+void GraphWindow::ShowXAxisCaption(const std::string& text) {
+  ShowCaption(*xAxisCaption_, text);
 }
 
-Canvas& TScreen1::WindowCanvas() {
+void GraphWindow::SetParameterCaption(int index, const std::string& text) {
+  parameterCaptions_.at(index)->setText(QString::fromStdString(text));
+}
+
+void GraphWindow::ShowParameterPanel() {
+  parameterPanel_->show();
+}
+
+void GraphWindow::ClearResultCaptions() {
+  functionCaption_->clear();
+  for (QLabel* label : resultValues_) label->clear();
+  resultHeadings_[2]->clear();
+  resultHeadings_[3]->clear();
+  titleCaption_->clear();
+}
+
+void GraphWindow::ShowDrawing(bool running) {
+  cancelDrawButton_->setVisible(running);
+}
+
+int GraphWindow::DrawSpeedPosition() const {
+  return speedSlider_->value();
+}
+
+Canvas& GraphWindow::WindowCanvas() {
   return windowCanvas_;
 }
-ImageCanvas& TScreen1::GraphImage() {
-  return Image1->Canvas();
+
+ImageCanvas& GraphWindow::GraphImage() {
+  return graphImage_->Canvas();
 }
 
 }  // namespace grafyx

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QMainWindow>
+#include <array>
 #include <functional>
+#include <map>
+#include <string>
 
 #include "platform/image_canvas.h"
 
@@ -15,47 +18,76 @@ class QSlider;
 namespace grafyx {
 
 class ImageView;
-class Program;
+class Interaction;
+struct AppState;
+
+// What the user can ask of the graph window, through its menu and its controls. The
+// program connects each one to its handler.
+enum class GraphCommand {
+  ListFunctionValues,
+  PreviousFunctions,
+  OpenGraph,
+  SaveFullGraph,
+  SaveInsideRectangle,
+  PrintGraph,
+  PrinterSetUp,
+  Exit,
+  CopyGraph,
+  PasteGraph,
+  Parameters,
+  Domain,
+  StepSize,
+  Colors,
+  GraphTitle,
+  ClearScreen,
+  Function,
+  PlotAsSequence,
+  JoinPoints,
+  RoundSymbol,
+  DotSymbol,
+  ChangeAxes,
+  DrawAxes,
+  LabelAxes,
+  VerticalLine,
+  Ray,
+  PlotData,
+  DataTable,
+  Features,
+  Subintervals,
+  AreaType,
+  Zeros,
+  Calculator,
+  Series,
+  MathSite,
+  Sliders,
+  Help,
+  Draw,        // the Draw button (and Enter)
+  CancelDraw,  // the Cancel Draw button
+  DrawSpeed,   // the draw-speed track bar moved
+};
 
 // The graph window: the one place where graphs are drawn. It draws in three layers:
 // its own surface (frame, outer ticks, tick labels, drawn whole by the paint event),
-// the graph image Image1 (curves, axes, inner ticks; kept until Clear Screen) and the
-// caption strip Image2. The computing is in graph/; this class places and wires.
-class TScreen1 : public QMainWindow {
+// the graph image (curves, axes, inner ticks; kept until Clear Screen) and the caption
+// strip left of it (the rotated y caption). The computing is in graph/ and the
+// commands are the program's; this class places, shows and wires.
+class GraphWindow : public QMainWindow {
   Q_OBJECT
 
  public:
-  explicit TScreen1(Program& program);
-  ~TScreen1() override;
+  GraphWindow(AppState& state, Interaction& ui);
+  ~GraphWindow() override;
 
-  // Handlers of the window.
-  void FormCreate();
-  void FormShow();
-  void Screen1Paint(grafyx::Canvas& surface);
-  void Exit1Click();
-  void ClearScreen1Click();
-  void DrawAxes1Click();
-  void Domain1Click();
-  void ChangeAxes1Click();
-  void Stepsize1Click();
-  void GraphTitle1Click();
-  void LabelAxes1Click();
-  void Parameters1Click();
-  void Plotsequence1Click();
-  void Joinpoints1Click();
-  void N0Symbol1Click();
-  void Symbol1Click();
-  void Draw2BtnClick();
-  void DrawBtnClick();
-  void TrackBar1Change();
-  void Function1Click();
-  void Vert1Click();
-  void Ray1Click();
-  void PreviousFunctions1Click();
-  void ListFunctionvalues1Click();
-  void Image1MouseMove(int X, int Y);
+  // Connects a menu item or control to its handler, behind the command boundary.
+  void OnCommand(GraphCommand command, std::function<void()> handler);
 
-  // Graph surface routines used by the other windows.
+  // The show handler: lays the window out for the current mode and draws the empty graph.
+  void ShowForMode();
+  // Puts the controls back to their start: the always-hidden menu items hidden, the
+  // parameter panel hidden, title and x caption empty, the draw speed at position 1.
+  void ResetControls();
+
+  // The graph surface.
   void LayoutGraph();
   void PlaceGraphImage();
   void ClearScreen();
@@ -66,94 +98,39 @@ class TScreen1 : public QMainWindow {
   // Asks the window surface to repaint its outer ticks and labels.
   void DrawTickLabels();
   void DrawYCaption(const std::string& caption, Color color);
-  // Hides a menu item for drawDelay milliseconds and shows it again.
-  void BlinkItem(QAction* item);
-
+  // A fresh caption strip, outlined in the background colour, with the y caption.
+  void RedrawYCaption();
   // The window canvas: its pen, brush and font persist between drawings.
-  grafyx::Canvas& WindowCanvas();
-  grafyx::ImageCanvas& GraphImage();
-  QAction* Item(const char* name) const;
+  Canvas& WindowCanvas();
+  ImageCanvas& GraphImage();
 
-  // Controls, by their names.
-  ImageView* Image1 = nullptr;
-  ImageView* Image2 = nullptr;
-  QPushButton* Draw2Btn = nullptr;
-  QPushButton* DrawBtn = nullptr;
-  QFrame* Panel1 = nullptr;
-  QLabel* Label1 = nullptr;
-  QLabel* Panel2 = nullptr;
-  QLabel* Panel9 = nullptr;
-  QFrame* Panel3 = nullptr;
-  QFrame* Panel4 = nullptr;
-  QFrame* Panel5 = nullptr;
-  QFrame* Panel6 = nullptr;
-  QFrame* Panel7 = nullptr;
-  QLabel* Label3 = nullptr;
-  QLabel* Label4 = nullptr;
-  QLabel* Label5 = nullptr;
-  QLabel* Label6 = nullptr;
-  QLabel* Label7 = nullptr;
-  QLabel* Label18 = nullptr;
-  QLabel* Label19 = nullptr;
-  QFrame* Panel8 = nullptr;
-  QSlider* TrackBar1 = nullptr;
-  QLabel* Label8 = nullptr;
-  QLabel* Label9 = nullptr;
-  QLabel* Label10 = nullptr;
-  QFrame* Panel10 = nullptr;
-  QLabel* ParamLabel[6] = {};  // Label12 .. Label17
-  QLabel* StatusBar1 = nullptr;
-  QLabel* Label2 = nullptr;
-  QWidget* Surface = nullptr;  // the client area
+  // Hides a menu item for drawDelay milliseconds and shows it again.
+  void BlinkItem(GraphCommand command);
 
-  // Menu items.
-  QAction* ListFunctionvalues1 = nullptr;
-  QAction* PreviousFunctions1 = nullptr;
-  QAction* OpenGraph1 = nullptr;
-  QAction* SaveGraph1 = nullptr;
-  QAction* IncludeAxisLabels1 = nullptr;
-  QAction* SaveInsideRectangle = nullptr;
-  QAction* PrintGraph1 = nullptr;
-  QAction* PrinterSetUp1 = nullptr;
-  QAction* Exit1 = nullptr;
-  QAction* CopyGraph1 = nullptr;
-  QAction* PasteGraph1 = nullptr;
-  QAction* Parameters1 = nullptr;
-  QAction* Domain1 = nullptr;
-  QAction* Stepsize1 = nullptr;
-  QAction* Colors1 = nullptr;
-  QAction* GraphTitle = nullptr;
-  QAction* Graphsize1 = nullptr;
-  QAction* Graph1 = nullptr;
-  QAction* Select1 = nullptr;
-  QAction* Zoom1 = nullptr;
-  QAction* ClearScreen1 = nullptr;
-  QAction* Function1 = nullptr;
-  QAction* Draw1 = nullptr;
-  QAction* Sequence1 = nullptr;
-  QAction* Plotsequence1 = nullptr;
-  QAction* Joinpoints1 = nullptr;
-  QAction* N0Symbol1 = nullptr;
-  QAction* Symbol1 = nullptr;
-  QAction* ChangeAxes1 = nullptr;
-  QAction* DrawAxes1 = nullptr;
-  QAction* LabelAxes1 = nullptr;
-  QAction* Vert1 = nullptr;
-  QAction* Ray1 = nullptr;
-  QAction* PlotData1 = nullptr;
-  QAction* DataTable1 = nullptr;
-  QAction* Features1 = nullptr;
-  QAction* Subintervals1 = nullptr;
-  QAction* AreaType1 = nullptr;
-  QAction* Zeros1 = nullptr;
-  QAction* Calc1 = nullptr;
-  QAction* Series1 = nullptr;
-  QAction* MathSite1 = nullptr;
-  QAction* Sliders1 = nullptr;
-  QAction* GrafyxHelp1 = nullptr;
+  // Captions.
+  void SetFunctionCaption(const std::string& text);
+  // The title and the x caption, in fontColor and fontSize.
+  void ShowTitle(const std::string& text);
+  void ShowXAxisCaption(const std::string& text);
+  void SetParameterCaption(int index, const std::string& text);
+  void ShowParameterPanel();
+  // Blanks the function caption, the integration results and the title.
+  void ClearResultCaptions();
 
-  // Connects a menu item to a command, behind the arithmetic-error boundary.
-  void OnTriggered(QAction* item, std::function<void()> command);
+  // While a drawing runs, Cancel Draw shows.
+  void ShowDrawing(bool running);
+  // The draw-speed track bar's position, 0 (slow) .. 3 (fast).
+  int DrawSpeedPosition() const;
+
+  // The Sequence menu's check marks.
+  bool PlotAsSequence() const;
+  bool JoinPoints() const;
+  bool RoundSymbol() const;  // " 0 Symbol"
+  bool DotSymbol() const;    // ". Symbol"
+  void TogglePlotAsSequence();
+  void ToggleJoinPoints();
+  void ChooseRoundSymbol();
+  void ChooseDotSymbol();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -161,14 +138,45 @@ class TScreen1 : public QMainWindow {
  private:
   void CreateControls();
   void BuildMenu();
+  QAction* AddItem(QMenu* menu, GraphCommand command, const char* name, const char* caption);
+  QAction* AddBarItem(GraphCommand command, const char* name, const char* caption);
+  QAction* Item(GraphCommand command) const;
   void ApplyModeTable();
   void PlacePanels();
   void SetUpCaptionStrip(int width);
+  void PaintSurface(Canvas& surface);
+  void ShowPointerPosition(int x, int y);
+  void ShowCaption(QLabel& label, const std::string& text);
+  void Guard(const std::function<void()>& command);
 
-  Program& program_;
+  AppState& state_;
+  Interaction& ui_;
   ImageCanvas windowCanvas_{1, 1};
   Color frameColor_ = 0;
   bool frameShown_ = false;
+
+  QWidget* surface_ = nullptr;  // the client area
+  ImageView* graphImage_ = nullptr;
+  ImageView* captionStrip_ = nullptr;
+  QPushButton* drawButton_ = nullptr;
+  QPushButton* cancelDrawButton_ = nullptr;
+  QFrame* functionPanel_ = nullptr;
+  QLabel* functionCaption_ = nullptr;
+  QLabel* titleCaption_ = nullptr;
+  QLabel* xAxisCaption_ = nullptr;
+  QFrame* resultsPanel_ = nullptr;
+  std::array<QLabel*, 4> resultHeadings_{};  // results, integral, area, subintervals
+  std::array<QLabel*, 3> resultValues_{};    // integral, area, subintervals
+  QFrame* speedPanel_ = nullptr;
+  QSlider* speedSlider_ = nullptr;
+  QFrame* parameterPanel_ = nullptr;
+  std::array<QLabel*, 6> parameterCaptions_{};
+  QLabel* pointerReadout_ = nullptr;
+  QLabel* dataFileCaption_ = nullptr;
+
+  std::map<GraphCommand, QAction*> items_;
+  std::array<QAction*, 4> unusedItems_{};  // Graph Size, Graph, Select, Zoom: never shown
+  QAction* sequenceMenu_ = nullptr;
 };
 
 }  // namespace grafyx

@@ -3,28 +3,13 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "app/program.h"
 #include "platform/clock.h"
+#include "state/app_state.h"
 #include "windows/graph_window.h"
 
 namespace grafyx {
 
 namespace {
-
-QAction* AddItem(QWidget* owner, QMenu* menu, const char* name, const char* caption) {
-  auto* item = new QAction(QString::fromUtf8(caption), owner);
-  item->setObjectName(QString::fromUtf8(name));
-  menu->addAction(item);
-  return item;
-}
-
-// A command on the menu bar itself, with no submenu.
-QAction* AddBarItem(QWidget* owner, QMenuBar* bar, const char* name, const char* caption) {
-  auto* item = new QAction(QString::fromUtf8(caption), owner);
-  item->setObjectName(QString::fromUtf8(name));
-  bar->addAction(item);
-  return item;
-}
 
 QMenu* AddMenu(QMenuBar* bar, const char* name, const char* caption) {
   QMenu* menu = bar->addMenu(QString::fromUtf8(caption));
@@ -33,147 +18,179 @@ QMenu* AddMenu(QMenuBar* bar, const char* name, const char* caption) {
   return menu;
 }
 
+QAction* AddUnusedItem(QWidget* owner, QMenu* menu, const char* name, const char* caption) {
+  auto* item = new QAction(QString::fromUtf8(caption), owner);
+  item->setObjectName(QString::fromUtf8(name));
+  menu->addAction(item);
+  return item;
+}
+
 }  // namespace
 
-void TScreen1::BuildMenu() {
+QAction* GraphWindow::AddItem(QMenu* menu, GraphCommand command, const char* name,
+                              const char* caption) {
+  QAction* item = AddUnusedItem(this, menu, name, caption);
+  items_[command] = item;
+  return item;
+}
+
+// A command on the menu bar itself, with no submenu.
+QAction* GraphWindow::AddBarItem(GraphCommand command, const char* name, const char* caption) {
+  auto* item = new QAction(QString::fromUtf8(caption), this);
+  item->setObjectName(QString::fromUtf8(name));
+  menuBar()->addAction(item);
+  items_[command] = item;
+  return item;
+}
+
+QAction* GraphWindow::Item(GraphCommand command) const {
+  return items_.at(command);
+}
+
+void GraphWindow::BuildMenu() {
+  using C = GraphCommand;
   QMenuBar* bar = menuBar();
   bar->setObjectName(QStringLiteral("MainMenu1"));
   bar->setNativeMenuBar(false);
 
   QMenu* file = AddMenu(bar, "File1", "File");
-  ListFunctionvalues1 = AddItem(this, file, "ListFunctionvalues1", "List Function values");
-  PreviousFunctions1 = AddItem(this, file, "PreviousFunctions1", "Previous Functions");
+  AddItem(file, C::ListFunctionValues, "ListFunctionvalues1", "List Function values");
+  AddItem(file, C::PreviousFunctions, "PreviousFunctions1", "Previous Functions");
   file->addSeparator();
-  OpenGraph1 = AddItem(this, file, "OpenGraph1", "Open Graph");
+  AddItem(file, C::OpenGraph, "OpenGraph1", "Open Graph");
   QMenu* save = file->addMenu(QStringLiteral("Save Graph"));
-  SaveGraph1 = save->menuAction();
-  SaveGraph1->setObjectName(QStringLiteral("SaveGraph1"));
-  IncludeAxisLabels1 = AddItem(this, save, "IncludeAxisLabels1", "Save Full Graph");
-  SaveInsideRectangle = AddItem(this, save, "SaveInsideRectangle", "Save Only Inside Rectangle");
+  save->menuAction()->setObjectName(QStringLiteral("SaveGraph1"));
+  AddItem(save, C::SaveFullGraph, "IncludeAxisLabels1", "Save Full Graph");
+  AddItem(save, C::SaveInsideRectangle, "SaveInsideRectangle", "Save Only Inside Rectangle");
   file->addSeparator();
-  PrintGraph1 = AddItem(this, file, "PrintGraph1", "Print Graph");
-  PrinterSetUp1 = AddItem(this, file, "PrinterSetUp1", "Printer Set Up");
-  Exit1 = AddItem(this, file, "Exit1", "Exit");
+  AddItem(file, C::PrintGraph, "PrintGraph1", "Print Graph");
+  AddItem(file, C::PrinterSetUp, "PrinterSetUp1", "Printer Set Up");
+  AddItem(file, C::Exit, "Exit1", "Exit");
 
   QMenu* edit = AddMenu(bar, "Edit1", "Edit");
-  CopyGraph1 = AddItem(this, edit, "CopyGraph1", "Copy Graph");
-  PasteGraph1 = AddItem(this, edit, "PasteGraph1", "Paste Graph");
+  AddItem(edit, C::CopyGraph, "CopyGraph1", "Copy Graph");
+  AddItem(edit, C::PasteGraph, "PasteGraph1", "Paste Graph");
   edit->addSeparator();
-  Parameters1 = AddItem(this, edit, "Parameters1", "Parameters");
-  Domain1 = AddItem(this, edit, "Domain1", "Domain");
-  Stepsize1 = AddItem(this, edit, "Stepsize1", "Stepsize");
-  Colors1 = AddItem(this, edit, "Colors1", "Colors");
-  GraphTitle = AddItem(this, edit, "GraphTitle", "Graph Title");
+  AddItem(edit, C::Parameters, "Parameters1", "Parameters");
+  AddItem(edit, C::Domain, "Domain1", "Domain");
+  AddItem(edit, C::StepSize, "Stepsize1", "Stepsize");
+  AddItem(edit, C::Colors, "Colors1", "Colors");
+  AddItem(edit, C::GraphTitle, "GraphTitle", "Graph Title");
   QMenu* size = edit->addMenu(QStringLiteral("Graph Size"));
-  Graphsize1 = size->menuAction();
-  Graphsize1->setObjectName(QStringLiteral("Graphsize1"));
-  AddItem(this, size, "Normal1", "Normal");
-  AddItem(this, size, "N80Normal1", "80% of Normal");
-  AddItem(this, size, "N60Normal1", "60% of Normal");
-  Graph1 = AddItem(this, edit, "Graph1", "Graph");
+  unusedItems_[0] = size->menuAction();
+  unusedItems_[0]->setObjectName(QStringLiteral("Graphsize1"));
+  AddUnusedItem(this, size, "Normal1", "Normal");
+  AddUnusedItem(this, size, "N80Normal1", "80% of Normal");
+  AddUnusedItem(this, size, "N60Normal1", "60% of Normal");
+  unusedItems_[1] = AddUnusedItem(this, edit, "Graph1", "Graph");
   edit->addSeparator();
-  Select1 = AddItem(this, edit, "Select1", "Select");
-  Zoom1 = AddItem(this, edit, "Zoom1", "Zoom");
+  unusedItems_[2] = AddUnusedItem(this, edit, "Select1", "Select");
+  unusedItems_[3] = AddUnusedItem(this, edit, "Zoom1", "Zoom");
   edit->addSeparator();
-  ClearScreen1 = AddItem(this, edit, "ClearScreen1", "Clear Screen");
+  AddItem(edit, C::ClearScreen, "ClearScreen1", "Clear Screen");
 
-  Function1 = AddBarItem(this, bar, "Function1", "Function");
-  Draw1 = AddBarItem(this, bar, "Draw1", "Draw");
-  Draw1->setShortcut(QKeySequence(Qt::ALT | Qt::Key_D));
-  Draw1->setVisible(false);
+  AddBarItem(C::Function, "Function1", "Function");
+  // The hidden Draw item keeps its Alt+D accelerator in the menu; the button draws.
+  auto* hiddenDraw = new QAction(QStringLiteral("Draw"), this);
+  hiddenDraw->setObjectName(QStringLiteral("Draw1"));
+  hiddenDraw->setShortcut(QKeySequence(Qt::ALT | Qt::Key_D));
+  hiddenDraw->setVisible(false);
+  bar->addAction(hiddenDraw);
 
   QMenu* sequence = AddMenu(bar, "Sequence1", "Sequence");
-  Sequence1 = sequence->menuAction();
-  Plotsequence1 = AddItem(this, sequence, "Plotsequence1", "&Plot f(x) as sequence");
-  Plotsequence1->setCheckable(true);
-  Joinpoints1 = AddItem(this, sequence, "Joinpoints1", "&Join points");
-  Joinpoints1->setCheckable(true);
+  sequenceMenu_ = sequence->menuAction();
+  AddItem(sequence, C::PlotAsSequence, "Plotsequence1", "&Plot f(x) as sequence")
+      ->setCheckable(true);
+  AddItem(sequence, C::JoinPoints, "Joinpoints1", "&Join points")->setCheckable(true);
   sequence->addSeparator();
-  N0Symbol1 = AddItem(this, sequence, "N0Symbol1", " 0 Symbol");
-  N0Symbol1->setCheckable(true);
-  N0Symbol1->setChecked(true);
-  Symbol1 = AddItem(this, sequence, "Symbol1", ". Symbol");
-  Symbol1->setCheckable(true);
+  QAction* round = AddItem(sequence, C::RoundSymbol, "N0Symbol1", " 0 Symbol");
+  round->setCheckable(true);
+  round->setChecked(true);
+  AddItem(sequence, C::DotSymbol, "Symbol1", ". Symbol")->setCheckable(true);
 
   QMenu* axes = AddMenu(bar, "Axes1", "Axes");
-  ChangeAxes1 = AddItem(this, axes, "ChangeAxes1", "&Change Axes");
-  DrawAxes1 = AddItem(this, axes, "DrawAxes1", "&Draw Axes");
-  LabelAxes1 = AddItem(this, axes, "LabelAxes1", "&Label Axes");
+  AddItem(axes, C::ChangeAxes, "ChangeAxes1", "&Change Axes");
+  AddItem(axes, C::DrawAxes, "DrawAxes1", "&Draw Axes");
+  AddItem(axes, C::LabelAxes, "LabelAxes1", "&Label Axes");
 
-  Vert1 = AddBarItem(this, bar, "Vert1", "Vert");
-  Ray1 = AddBarItem(this, bar, "Ray1", "Ray");
-  PlotData1 = AddBarItem(this, bar, "PlotData1", "Plot Data");
-  DataTable1 = AddBarItem(this, bar, "DataTable1", "Data Table");
-  Features1 = AddBarItem(this, bar, "Features1", "Features");
-  Subintervals1 = AddBarItem(this, bar, "Subintervals1", "Subintervals");
-  AreaType1 = AddBarItem(this, bar, "AreaType1", "AreaType");
-  Zeros1 = AddBarItem(this, bar, "Zeros1", "Zeros");
-  Calc1 = AddBarItem(this, bar, "Calc1", "Calc");
-  Calc1->setToolTip(QStringLiteral("Launch Calculator.app"));
-  Calc1->setStatusTip(QStringLiteral("Launch Calculator.app"));
-  Series1 = AddBarItem(this, bar, "Series1", "Series");
-  MathSite1 = AddBarItem(this, bar, "MathSite1", "MathSite");
-  Sliders1 = AddBarItem(this, bar, "Sliders1", "Sliders");
-  GrafyxHelp1 = AddBarItem(this, bar, "GrafyxHelp1", "GrafyxHelp");
-
-  OnTriggered(Exit1, [this] { Exit1Click(); });
-  OnTriggered(ClearScreen1, [this] { ClearScreen1Click(); });
-  OnTriggered(DrawAxes1, [this] { DrawAxes1Click(); });
-  OnTriggered(Domain1, [this] { Domain1Click(); });
-  OnTriggered(ChangeAxes1, [this] { ChangeAxes1Click(); });
-  OnTriggered(Stepsize1, [this] { Stepsize1Click(); });
-  OnTriggered(GraphTitle, [this] { GraphTitle1Click(); });
-  OnTriggered(LabelAxes1, [this] { LabelAxes1Click(); });
-  OnTriggered(Parameters1, [this] { Parameters1Click(); });
-  OnTriggered(Plotsequence1, [this] { Plotsequence1Click(); });
-  OnTriggered(Joinpoints1, [this] { Joinpoints1Click(); });
-  OnTriggered(N0Symbol1, [this] { N0Symbol1Click(); });
-  OnTriggered(Symbol1, [this] { Symbol1Click(); });
-  OnTriggered(Function1, [this] { Function1Click(); });
-  OnTriggered(Vert1, [this] { Vert1Click(); });
-  OnTriggered(Ray1, [this] { Ray1Click(); });
-  OnTriggered(PreviousFunctions1, [this] { PreviousFunctions1Click(); });
-  OnTriggered(ListFunctionvalues1, [this] { ListFunctionvalues1Click(); });
+  AddBarItem(C::VerticalLine, "Vert1", "Vert");
+  AddBarItem(C::Ray, "Ray1", "Ray");
+  AddBarItem(C::PlotData, "PlotData1", "Plot Data");
+  AddBarItem(C::DataTable, "DataTable1", "Data Table");
+  AddBarItem(C::Features, "Features1", "Features");
+  AddBarItem(C::Subintervals, "Subintervals1", "Subintervals");
+  AddBarItem(C::AreaType, "AreaType1", "AreaType");
+  AddBarItem(C::Zeros, "Zeros1", "Zeros");
+  QAction* calculator = AddBarItem(C::Calculator, "Calc1", "Calc");
+  calculator->setToolTip(QStringLiteral("Launch Calculator.app"));
+  calculator->setStatusTip(QStringLiteral("Launch Calculator.app"));
+  AddBarItem(C::Series, "Series1", "Series");
+  AddBarItem(C::MathSite, "MathSite1", "MathSite");
+  AddBarItem(C::Sliders, "Sliders1", "Sliders");
+  AddBarItem(C::Help, "GrafyxHelp1", "GrafyxHelp");
 }
 
-void TScreen1::OnTriggered(QAction* item, std::function<void()> command) {
-  // A checkable item toggles itself before the handler; the handlers set the check
-  // marks themselves, so the item's own toggle is undone first.
-  connect(item, &QAction::triggered, this, [this, item, command = std::move(command)] {
-    if (item->isCheckable()) item->setChecked(!item->isChecked());
-    program_.Guard(command);
-  });
-}
-
-QAction* TScreen1::Item(const char* name) const {
-  return findChild<QAction*>(QString::fromUtf8(name));
-}
-
-void TScreen1::ApplyModeTable() {
-  const char m = program_.state.plotMode;
+void GraphWindow::ApplyModeTable() {
+  using C = GraphCommand;
+  const char m = state_.plotMode;
   const bool rect = m == kRectangular, polar = m == kPolar, data = m == kDataPoints,
              area = m == kIntegration;
-  Sequence1->setVisible(rect);
-  Series1->setVisible(rect || data || area);
-  for (QAction* item : {PlotData1, DataTable1, Features1}) {
+  sequenceMenu_->setVisible(rect);
+  Item(C::Series)->setVisible(rect || data || area);
+  for (QAction* item : {Item(C::PlotData), Item(C::DataTable), Item(C::Features)}) {
     item->setVisible(data);
     if (data) item->setEnabled(true);
   }
-  for (QAction* item : {Subintervals1, AreaType1}) {
+  for (QAction* item : {Item(C::Subintervals), Item(C::AreaType)}) {
     item->setVisible(area);
     if (area) item->setEnabled(true);
   }
-  Ray1->setVisible(polar);
-  Zeros1->setVisible(rect || data || area);
-  Sliders1->setVisible(!area);
-  Panel3->setVisible(area);
-  Panel8->setVisible(!area);
+  Item(C::Ray)->setVisible(polar);
+  Item(C::Zeros)->setVisible(rect || data || area);
+  Item(C::Sliders)->setVisible(!area);
+  resultsPanel_->setVisible(area);
+  speedPanel_->setVisible(!area);
 }
 
-void TScreen1::BlinkItem(QAction* item) {
+void GraphWindow::BlinkItem(GraphCommand command) {
+  QAction* item = Item(command);
   item->setVisible(false);
-  DelayMs(program_.state.drawDelay);
+  DelayMs(state_.drawDelay);
   item->setVisible(true);
+}
+
+}  // namespace grafyx
+
+namespace grafyx {
+
+bool GraphWindow::PlotAsSequence() const {
+  return Item(GraphCommand::PlotAsSequence)->isChecked();
+}
+bool GraphWindow::JoinPoints() const {
+  return Item(GraphCommand::JoinPoints)->isChecked();
+}
+bool GraphWindow::RoundSymbol() const {
+  return Item(GraphCommand::RoundSymbol)->isChecked();
+}
+bool GraphWindow::DotSymbol() const {
+  return Item(GraphCommand::DotSymbol)->isChecked();
+}
+
+void GraphWindow::TogglePlotAsSequence() {
+  Item(GraphCommand::PlotAsSequence)->setChecked(!PlotAsSequence());
+}
+void GraphWindow::ToggleJoinPoints() {
+  Item(GraphCommand::JoinPoints)->setChecked(!JoinPoints());
+}
+
+// The two symbols are alternatives: choosing one clears the other.
+void GraphWindow::ChooseRoundSymbol() {
+  Item(GraphCommand::RoundSymbol)->setChecked(true);
+  Item(GraphCommand::DotSymbol)->setChecked(false);
+}
+void GraphWindow::ChooseDotSymbol() {
+  Item(GraphCommand::DotSymbol)->setChecked(true);
+  Item(GraphCommand::RoundSymbol)->setChecked(false);
 }
 
 }  // namespace grafyx

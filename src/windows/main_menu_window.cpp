@@ -12,10 +12,6 @@
 #include <QScreen>
 #include <cmath>
 
-#include "app/program.h"
-#include "app/reset_defaults.h"
-#include "platform/interaction.h"
-
 namespace grafyx {
 
 namespace {
@@ -68,7 +64,7 @@ QPixmap GraphIcon(int width, int height) {
 
 }  // namespace
 
-TMain1::TMain1(Program& program) : program_(program) {
+MainMenuWindow::MainMenuWindow() {
   setObjectName(QStringLiteral("Main1"));
   setWindowTitle(QStringLiteral("Grafyx Main Menu"));
   setFixedSize(845, 544);
@@ -77,91 +73,71 @@ TMain1::TMain1(Program& program) : program_(program) {
   }
   Paint(this, QColor(0, 0, 0xFF));
 
-  Panel1 = new QFrame(this);
-  Panel1->setObjectName(QStringLiteral("Panel1"));
-  Panel1->setFrameShape(QFrame::Panel);
-  Panel1->setFrameShadow(QFrame::Raised);
-  Panel1->setGeometry(0, 24, 488, 306);
-  Paint(Panel1, QColor(0xFF, 0xFB, 0xF0));
+  choicePanel_ = new QFrame(this);
+  choicePanel_->setObjectName(QStringLiteral("Panel1"));
+  choicePanel_->setFrameShape(QFrame::Panel);
+  choicePanel_->setFrameShadow(QFrame::Raised);
+  choicePanel_->setGeometry(0, 24, 488, 306);
+  Paint(choicePanel_, QColor(0xFF, 0xFB, 0xF0));
 
   QFont bold = font();
   bold.setBold(true);
   for (int i = 0; i < 6; ++i) {
-    auto* button = new QPushButton(QStringLiteral("&%1").arg(i + 1), Panel1);
+    auto* button = new QPushButton(QStringLiteral("&%1").arg(i + 1), choicePanel_);
     button->setObjectName(QStringLiteral("Btn%1").arg(i + 1));
     button->setGeometry(20, kButtonTops[i], 30, 20);
-    Btn[i] = button;
-    auto* label = new QLabel(QString::fromUtf8(kChoiceTexts[i]), Panel1);
+    choiceButtons_[i] = button;
+    auto* label = new QLabel(QString::fromUtf8(kChoiceTexts[i]), choicePanel_);
     label->setObjectName(QStringLiteral("Label%1").arg(i + 1));
     label->setFont(bold);
     label->setGeometry(64, kButtonTops[i], 410, 20);
   }
-  void (TMain1::*const handlers[6])() = {&TMain1::Btn1Click, &TMain1::Btn2Click,
-                                         &TMain1::Btn3Click, &TMain1::Btn4Click,
-                                         &TMain1::Btn5Click, &TMain1::Btn6Click};
-  for (int i = 0; i < 6; ++i) {
-    const auto handler = handlers[i];
-    connect(Btn[i], &QPushButton::clicked, this,
-            [this, handler] { program_.Guard([this, handler] { (this->*handler)(); }); });
-  }
 
-  Panel2 = new QFrame(this);
-  Panel2->setObjectName(QStringLiteral("Panel2"));
-  Panel2->setFrameShape(QFrame::Panel);
-  Panel2->setFrameShadow(QFrame::Raised);
-  Panel2->setGeometry(0, 200, 192, 116);
-  Memo1 = new QPlainTextEdit(Panel2);
-  Memo1->setObjectName(QStringLiteral("Memo1"));
-  Memo1->setReadOnly(true);
-  Memo1->setGeometry(4, 4, 184, 108);
-  Memo1->setPlainText(
+  versionPanel_ = new QFrame(this);
+  versionPanel_->setObjectName(QStringLiteral("Panel2"));
+  versionPanel_->setFrameShape(QFrame::Panel);
+  versionPanel_->setFrameShadow(QFrame::Raised);
+  versionPanel_->setGeometry(0, 200, 192, 116);
+  versionMemo_ = new QPlainTextEdit(versionPanel_);
+  versionMemo_->setObjectName(QStringLiteral("Memo1"));
+  versionMemo_->setReadOnly(true);
+  versionMemo_->setGeometry(4, 4, 184, 108);
+  versionMemo_->setPlainText(
       QStringLiteral("Version No. 1.5\n\nGrafyx\ncalculus graphing for the classroom\n"));
-  QPalette memoPalette = Memo1->palette();
+  QPalette memoPalette = versionMemo_->palette();
   memoPalette.setColor(QPalette::Base, QColor(0x80, 0, 0));
   memoPalette.setColor(QPalette::Text, QColor(0xFF, 0xFF, 0));
-  Memo1->setPalette(memoPalette);
+  versionMemo_->setPalette(memoPalette);
 
-  Image1 = new QLabel(this);
-  Image1->setObjectName(QStringLiteral("Image1"));
-  Image1->setGeometry(584, 24, 131, 128);
-  Image1->setPixmap(GraphIcon(131, 128));
-  Image1->setScaledContents(true);
-}
-
-void TMain1::PlacePanels() {
-  Panel1->move(65, Panel1->y());
-  Panel2->move(Panel1->x() + Panel1->width() + 20, Panel2->y());
+  picture_ = new QLabel(this);
+  picture_->setObjectName(QStringLiteral("Image1"));
+  picture_->setGeometry(584, 24, 131, 128);
+  picture_->setPixmap(GraphIcon(131, 128));
+  picture_->setScaledContents(true);
 }
 
-void TMain1::Choose(char mode) {
-  program_.state.plotMode = mode;
-  Chosen(program_);
+void MainMenuWindow::PlacePanels() {
+  choicePanel_->move(65, choicePanel_->y());
+  versionPanel_->move(choicePanel_->x() + choicePanel_->width() + 20, versionPanel_->y());
 }
 
-void TMain1::Btn1Click() {
-  Choose(kRectangular);
-}
-void TMain1::Btn2Click() {
-  Choose(kPolar);
-}
-void TMain1::Btn3Click() {
-  Choose(kParametric);
-}
-void TMain1::Btn4Click() {
-  Choose(kDataPoints);
-}
-void TMain1::Btn5Click() {
-  Choose(kIntegration);
+void MainMenuWindow::OnChoice(std::function<void(char choice)> command) {
+  for (int i = 0; i < 6; ++i) {
+    connect(choiceButtons_[i], &QPushButton::clicked, this,
+            [command, choice = static_cast<char>('1' + i)] { command(choice); });
+  }
 }
 
-void TMain1::Btn6Click() {
-  program_.state.plotMode = kQuit;
-  program_.ui.Beep();
-  close();
+void MainMenuWindow::OnCloseRequest(std::function<bool()> command) {
+  closeRequest_ = std::move(command);
 }
 
-void TMain1::closeEvent(QCloseEvent* event) {
+void MainMenuWindow::closeEvent(QCloseEvent* event) {
   // Closing the main menu ends the program, whatever other window is still open.
+  if (closeRequest_ && !closeRequest_()) {
+    event->ignore();
+    return;
+  }
   event->accept();
   QCoreApplication::quit();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
+#include <functional>
 
 class QLabel;
 class QPlainTextEdit;
@@ -9,37 +11,31 @@ class QFrame;
 
 namespace grafyx {
 
-class Program;
-
 // The main menu: six numbered choices, the version memo and a picture.
-class TMain1 : public QWidget {
+class MainMenuWindow : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TMain1(Program& program);
+  MainMenuWindow();
 
   // Places the two panels side by side (a start-up step).
   void PlacePanels();
-
-  void Btn1Click();
-  void Btn2Click();
-  void Btn3Click();
-  void Btn4Click();
-  void Btn5Click();
-  void Btn6Click();
-
-  QFrame* Panel1 = nullptr;
-  QFrame* Panel2 = nullptr;
-  QPlainTextEdit* Memo1 = nullptr;
-  QLabel* Image1 = nullptr;
-  QPushButton* Btn[6] = {};
+  // Runs `command` with the choice's mode character ('1'..'6') when a choice is clicked.
+  void OnChoice(std::function<void(char choice)> command);
+  // Runs `command` when the window is asked to close; the close goes ahead when it
+  // returns true. Without one, closing always goes ahead.
+  void OnCloseRequest(std::function<bool()> command);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void Choose(char mode);
-  Program& program_;
+  QFrame* choicePanel_ = nullptr;
+  QFrame* versionPanel_ = nullptr;
+  QPlainTextEdit* versionMemo_ = nullptr;
+  QLabel* picture_ = nullptr;
+  std::array<QPushButton*, 6> choiceButtons_{};
+  std::function<bool()> closeRequest_;
 };
 
 }  // namespace grafyx

@@ -24,31 +24,44 @@ constexpr int kButtonHeight = 28;
 }  // namespace
 
 // a, b, c down the left column and d, e, f down the right, inside one frame.
-TParamDlg::TParamDlg(Program& program) : program_(program) {
+ParametersDialog::ParametersDialog() {
   setObjectName(QStringLiteral("ParamDlg"));
   setWindowTitle(QStringLiteral("Parameters"));
   ApplyDialogStyle(*this);
   setFixedSize(kWidth, kHeight);
-  Bevel1 = new QFrame(this);
-  Bevel1->setObjectName(QStringLiteral("Bevel1"));
-  Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
-  Bevel1->setGeometry(kBevelLeft, kBevelTop, kWidth - 2 * kBevelLeft, 3 * kRowHeight + 20);
+  frame_ = new QFrame(this);
+  frame_->setObjectName(QStringLiteral("Bevel1"));
+  frame_->setFrameStyle(QFrame::Box | QFrame::Sunken);
+  frame_->setGeometry(kBevelLeft, kBevelTop, kWidth - 2 * kBevelLeft, 3 * kRowHeight + 20);
   for (int i = 0; i < 6; ++i) {
     const int left = kBevelLeft + 14 + (i / 3) * kColumnWidth;
     const int top = kBevelTop + 12 + (i % 3) * kRowHeight;
-    Label[i] = new QLabel(QStringLiteral("%1=").arg(QChar('a' + i)), this);
-    Label[i]->setObjectName(QStringLiteral("Label%1").arg(i + 1));
-    Label[i]->setGeometry(left, top, 28, 26);
-    Edit[i] = new QLineEdit(this);
-    Edit[i]->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
-    Edit[i]->setGeometry(left + 30, top, 112, 26);
+    prompts_[i] = new QLabel(QStringLiteral("%1=").arg(QChar('a' + i)), this);
+    prompts_[i]->setObjectName(QStringLiteral("Label%1").arg(i + 1));
+    prompts_[i]->setGeometry(left, top, 28, 26);
+    entries_[i] = new QLineEdit(this);
+    entries_[i]->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
+    entries_[i]->setGeometry(left + 30, top, 112, 26);
   }
   const OkCancelButtons buttons = AddOkCancelButtons(*this);
-  OKBtn = buttons.ok;
-  CancelBtn = buttons.cancel;
+  okButton_ = buttons.ok;
+  cancelButton_ = buttons.cancel;
   const int buttonTop = kBevelTop + 3 * kRowHeight + 20 + 16;
-  OKBtn->setGeometry(kWidth / 2 - kButtonWidth - 6, buttonTop, kButtonWidth, kButtonHeight);
-  CancelBtn->setGeometry(kWidth / 2 + 6, buttonTop, kButtonWidth, kButtonHeight);
+  okButton_->setGeometry(kWidth / 2 - kButtonWidth - 6, buttonTop, kButtonWidth, kButtonHeight);
+  cancelButton_->setGeometry(kWidth / 2 + 6, buttonTop, kButtonWidth, kButtonHeight);
+}
+
+void ParametersDialog::SetEntry(int index, const QString& text) {
+  entries_.at(index)->setText(text);
+}
+
+QString ParametersDialog::Entry(int index) const {
+  return entries_.at(index)->text();
+}
+
+void ParametersDialog::SelectFirstEntry() {
+  entries_[0]->setFocus();
+  entries_[0]->selectAll();
 }
 
 }  // namespace grafyx

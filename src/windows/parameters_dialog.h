@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <array>
 
 class QFrame;
 class QLabel;
@@ -9,23 +10,25 @@ class QPushButton;
 
 namespace grafyx {
 
-class Program;
-
-// The parameters dialog: six fields for a .. f.
-class TParamDlg : public QDialog {
+// The parameters dialog: six entries for a .. f.
+class ParametersDialog : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TParamDlg(Program& program);
+  ParametersDialog();
 
-  QLabel* Label[6] = {};    // Label1 .. Label6: "a=" .. "f="
-  QLineEdit* Edit[6] = {};  // Edit1 .. Edit6
-  QPushButton* OKBtn = nullptr;
-  QPushButton* CancelBtn = nullptr;
-  QFrame* Bevel1 = nullptr;
+  static constexpr int kEntries = 6;
+  void SetEntry(int index, const QString& text);
+  QString Entry(int index) const;
+  // Puts the cursor in the first entry with its text selected.
+  void SelectFirstEntry();
 
  private:
-  Program& program_;
+  std::array<QLabel*, kEntries> prompts_{};
+  std::array<QLineEdit*, kEntries> entries_{};
+  QPushButton* okButton_ = nullptr;
+  QPushButton* cancelButton_ = nullptr;
+  QFrame* frame_ = nullptr;
 };
 
 }  // namespace grafyx

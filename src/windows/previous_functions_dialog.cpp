@@ -4,13 +4,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "app/program.h"
 #include "platform/interaction.h"
+#include "state/app_state.h"
 #include "windows/dialog_style.h"
 
 namespace grafyx {
 
-TFuncDlg::TFuncDlg(Program& program) : program_(program) {
+PreviousFunctionsDialog::PreviousFunctionsDialog(AppState& state) : state_(state) {
   setObjectName(QStringLiteral("FuncDlg"));
   setWindowTitle(QStringLiteral("Previous Functions"));
   setFixedSize(520, 290);
@@ -20,13 +20,13 @@ TFuncDlg::TFuncDlg(Program& program) : program_(program) {
   setAutoFillBackground(true);
   for (int row = 0; row < 5; ++row) {
     const int top = 16 + 40 * row;
-    RadioButton[row] = new QRadioButton(this);
-    RadioButton[row]->setObjectName(QStringLiteral("RadioButton%1").arg(row + 1));
-    RadioButton[row]->setGeometry(16, top, 20, 20);
-    connect(RadioButton[row], &QRadioButton::clicked, this,
-            [this, row] { program_.Guard([this, row] { RadioButtonClick(row + 1); }); });
+    rowButtons_[row] = new QRadioButton(this);
+    rowButtons_[row]->setObjectName(QStringLiteral("RadioButton%1").arg(row + 1));
+    rowButtons_[row]->setGeometry(16, top, 20, 20);
+    connect(rowButtons_[row], &QRadioButton::clicked, this,
+            [this, row] { state_.historyChoice = row + 1; });
     for (int second = 0; second < 2; ++second) {
-      QLabel*& label = Label[2 * row + second];
+      QLabel*& label = rowTexts_[2 * row + second];
       label = new QLabel(this);
       label->setObjectName(QStringLiteral("Label%1").arg(2 * row + second + 1));
       label->setGeometry(44, top + 18 * second, 460, 18);
@@ -36,14 +36,27 @@ TFuncDlg::TFuncDlg(Program& program) : program_(program) {
     }
   }
   const OkCancelButtons buttons = AddOkCancelButtons(*this);
-  OKBtn = buttons.ok;
-  CancelBtn = buttons.cancel;
-  OKBtn->setGeometry(300, 245, 90, 30);
-  CancelBtn->setGeometry(405, 245, 90, 30);
+  okButton_ = buttons.ok;
+  cancelButton_ = buttons.cancel;
+  okButton_->setGeometry(300, 245, 90, 30);
+  cancelButton_->setGeometry(405, 245, 90, 30);
 }
 
-void TFuncDlg::RadioButtonClick(int row) {
-  program_.state.historyChoice = row;
+void PreviousFunctionsDialog::ShowRow(int row, const std::string& first, Color firstColor,
+                                      const std::string& second, Color secondColor) {
+  const std::string* texts[2] = {&first, &second};
+  const Color colors[2] = {firstColor, secondColor};
+  for (int line = 0; line < 2; ++line) {
+    QLabel* label = rowTexts_.at(2 * row + line);
+    label->setText(QString::fromStdString(*texts[line]));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, ToQColor(colors[line]));
+    label->setPalette(palette);
+  }
+}
+
+void PreviousFunctionsDialog::CheckFirstRow() {
+  rowButtons_[0]->setChecked(true);
 }
 
 }  // namespace grafyx

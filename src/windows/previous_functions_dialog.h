@@ -1,6 +1,10 @@
 #pragma once
 
 #include <QDialog>
+#include <array>
+#include <string>
+
+#include "platform/color.h"
 
 class QLabel;
 class QPushButton;
@@ -8,24 +12,30 @@ class QRadioButton;
 
 namespace grafyx {
 
-class Program;
+struct AppState;
 
-// The Previous Functions dialog: five rows of the history, one radio button each.
-class TFuncDlg : public QDialog {
+// The Previous Functions dialog: five rows of the history, one radio button each;
+// choosing a row sets historyChoice.
+class PreviousFunctionsDialog : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TFuncDlg(Program& program);
+  explicit PreviousFunctionsDialog(AppState& state);
 
-  void RadioButtonClick(int row);  // RadioButton1Click .. RadioButton5Click
-
-  QRadioButton* RadioButton[5] = {};  // RadioButton1 .. RadioButton5
-  QLabel* Label[10] = {};             // Label1 .. Label10, two a row
-  QPushButton* OKBtn = nullptr;
-  QPushButton* CancelBtn = nullptr;
+  static constexpr int kRows = 5;
+  // Shows one row: its first line, and a second line (empty for a one-line entry),
+  // each in the colour the function was drawn in.
+  void ShowRow(int row, const std::string& first, Color firstColor, const std::string& second,
+               Color secondColor);
+  // Checks the first row, the newest function.
+  void CheckFirstRow();
 
  private:
-  Program& program_;
+  AppState& state_;
+  std::array<QRadioButton*, kRows> rowButtons_{};
+  std::array<QLabel*, 2 * kRows> rowTexts_{};  // two a row
+  QPushButton* okButton_ = nullptr;
+  QPushButton* cancelButton_ = nullptr;
 };
 
 }  // namespace grafyx

@@ -13,17 +13,18 @@ namespace grafyx {
 
 namespace {
 
-QMessageBox::StandardButton StandardButtonFor(int result) {
+QMessageBox::StandardButton StandardButtonFor(ModalResult result) {
   switch (result) {
-    case mrOK: return QMessageBox::Ok;
-    case mrCancel: return QMessageBox::Cancel;
-    case mrAbort: return QMessageBox::Abort;
-    case mrRetry: return QMessageBox::Retry;
-    case mrIgnore: return QMessageBox::Ignore;
-    case mrYes: return QMessageBox::Yes;
-    case mrNo: return QMessageBox::No;
-    default: return QMessageBox::NoButton;
+    case ModalResult::Ok: return QMessageBox::Ok;
+    case ModalResult::Cancel: return QMessageBox::Cancel;
+    case ModalResult::Abort: return QMessageBox::Abort;
+    case ModalResult::Retry: return QMessageBox::Retry;
+    case ModalResult::Ignore: return QMessageBox::Ignore;
+    case ModalResult::Yes: return QMessageBox::Yes;
+    case ModalResult::No: return QMessageBox::No;
+    case ModalResult::None: break;
   }
+  return QMessageBox::NoButton;
 }
 
 QString FilterString(const QStringList& filters) {
@@ -32,9 +33,9 @@ QString FilterString(const QStringList& filters) {
 
 }  // namespace
 
-int QtInteraction::ShowModal(QDialog& dialog) {
+ModalResult QtInteraction::ShowModal(QDialog& dialog) {
   const int result = dialog.exec();
-  return result == QDialog::Rejected ? mrCancel : result;
+  return result == QDialog::Rejected ? ModalResult::Cancel : static_cast<ModalResult>(result);
 }
 
 void QtInteraction::ShowMessage(const QString& text) {
@@ -43,7 +44,7 @@ void QtInteraction::ShowMessage(const QString& text) {
   box.exec();
 }
 
-int QtInteraction::Ask(const QString& text, MessageKind kind, ButtonSet buttons) {
+ModalResult QtInteraction::Ask(const QString& text, MessageKind kind, ButtonSet buttons) {
   QMessageBox::Icon icon = QMessageBox::Information;
   QString title;
   switch (kind) {
@@ -65,14 +66,17 @@ int QtInteraction::Ask(const QString& text, MessageKind kind, ButtonSet buttons)
       break;
   }
   QMessageBox box(icon, title, text, QMessageBox::NoButton, QApplication::activeWindow());
-  for (int r = mrOK; r <= mrNo; ++r) {
-    if (buttons & (1u << r)) box.addButton(StandardButtonFor(r));
+  constexpr ModalResult kAnswers[] = {ModalResult::Ok,    ModalResult::Cancel, ModalResult::Abort,
+                                      ModalResult::Retry, ModalResult::Ignore, ModalResult::Yes,
+                                      ModalResult::No};
+  for (ModalResult r : kAnswers) {
+    if (buttons & Buttons({r})) box.addButton(StandardButtonFor(r));
   }
   const auto pressed = static_cast<QMessageBox::StandardButton>(box.exec());
-  for (int r = mrOK; r <= mrNo; ++r) {
+  for (ModalResult r : kAnswers) {
     if (StandardButtonFor(r) == pressed) return r;
   }
-  return mrCancel;
+  return ModalResult::Cancel;
 }
 
 void QtInteraction::ShowError(const QString& text) {

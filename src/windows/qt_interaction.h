@@ -7,9 +7,9 @@ namespace grafyx {
 // The real dialogs.
 class QtInteraction final : public Interaction {
  public:
-  int ShowModal(QDialog& dialog) override;
+  ModalResult ShowModal(QDialog& dialog) override;
   void ShowMessage(const QString& text) override;
-  int Ask(const QString& text, MessageKind kind, ButtonSet buttons) override;
+  ModalResult Ask(const QString& text, MessageKind kind, ButtonSet buttons) override;
   void ShowError(const QString& text) override;
   void Beep() override;
   QString OpenFileName(QWidget* parent, const FileDialogRequest& request) override;

@@ -11,7 +11,7 @@
 
 #include "graph/viewport.h"
 #include "support/gui_fixture.h"
-#include "windows/function_entry_dialog.h"
+#include "windows/entry_dialog.h"
 #include "windows/function_values_window.h"
 #include "windows/graph_window.h"
 #include "windows/image_view.h"
@@ -23,18 +23,17 @@ namespace {
 
 class Drawing : public GuiTest {
  protected:
-  void Choose(int mode) { QTest::mouseClick(program->Main1->Btn[mode - 1], Qt::LeftButton); }
-  TScreen1& screen() { return *program->Screen1; }
+  void Choose(int mode) { ClickChoice(static_cast<char>('0' + mode)); }
   void EnterFunction(const QString& text) {
     ui.AnswerDialog([text](QDialog& d) {
       SetEditText(d, "Edit1", text);
-      return mrOK;
+      return ModalResult::Ok;
     });
-    screen().Function1->trigger();
+    Item("Function1").trigger();
   }
   void Draw() {
-    screen().TrackBar1->setValue(3);  // Fast
-    QTest::mouseClick(screen().Draw2Btn, Qt::LeftButton);
+    Child<QSlider>("TrackBar1").setValue(3);  // Fast
+    QTest::mouseClick(&Child<QPushButton>("Draw2Btn"), Qt::LeftButton);
   }
   Color ImagePixelAt(double x, double y) {
     const Point p = WorldToImage(state(), x, y);
@@ -45,16 +44,16 @@ class Drawing : public GuiTest {
 TEST_F(Drawing, FunctionThenDrawTracesTheParabolaAndListsItsRows) {
   Choose(1);
   EnterFunction(QStringLiteral("x^2"));
-  EXPECT_EQ(screen().Label1->text(), QStringLiteral("Y= x^2"));
+  EXPECT_EQ(Label("Label1").text(), QStringLiteral("Y= x^2"));
   Draw();
   for (double x : {-2.0, -1.0, 0.5, 1.5, 2.2}) {
     EXPECT_EQ(ImagePixelAt(x, x * x), state().graphColor) << "x = " << x;
   }
-  const QStringList rows = program->FuncList->Lines();
+  const QStringList rows = program->functionValues->Lines();
   ASSERT_EQ(rows.size(), 101);  // -5 .. 4.9 by 0.1 (the sum passes 5 just after), then x = 5
   EXPECT_EQ(rows.front(), QStringLiteral("    -5.000      25.0000"));
   EXPECT_EQ(rows.back(), QStringLiteral("     5.000      25.0000"));
-  EXPECT_FALSE(screen().DrawBtn->isVisible());
+  EXPECT_FALSE(Child<QPushButton>("DrawBtn").isVisible());
   EXPECT_FALSE(state().drawing);
   EXPECT_EQ(state().funcHistory[0].text, "x^2");
   EXPECT_TRUE(state().graphDrawn);
@@ -70,12 +69,12 @@ TEST_F(Drawing, ASyntaxErrorReopensTheEditorInItsErrorForm) {
   ui.AnswerDialog([&prompt](QDialog& d) {
     prompt = d.findChild<QLabel*>(QStringLiteral("Label1"))->text();
     SetEditText(d, "Edit1", QStringLiteral("x+2"));
-    return mrOK;
+    return ModalResult::Ok;
   });
   Draw();
   EXPECT_EQ(prompt, QStringLiteral("ERROR...Check your Function"));
   EXPECT_EQ(state().funcText, "x+2");
-  EXPECT_EQ(screen().Label1->text(), QStringLiteral("Y= x+2"));
+  EXPECT_EQ(Label("Label1").text(), QStringLiteral("Y= x+2"));
   EXPECT_EQ(state().funcHistory[0].text, "0") << "the failed function is not recorded";
 }
 
@@ -85,16 +84,16 @@ TEST_F(Drawing, CancelDrawStopsATraceMidway) {
   state().drawDelay = 0;
   // Cancel Draw is pressed from within the trace, as the event pump delivers it.
   int rows = 0;
-  QObject::connect(screen().DrawBtn, &QPushButton::clicked, [&] { rows = 1; });
-  screen().TrackBar1->setValue(0);  // slow enough for the pump to run at every step
-  QTimer::singleShot(200, [&] { screen().DrawBtn->click(); });
-  screen().Draw2BtnClick();
+  QObject::connect(&Child<QPushButton>("DrawBtn"), &QPushButton::clicked, [&] { rows = 1; });
+  Child<QSlider>("TrackBar1").setValue(0);  // slow enough for the pump to run at every step
+  QTimer::singleShot(200, [&] { Child<QPushButton>("DrawBtn").click(); });
+  Child<QPushButton>("Draw2Btn").click();
   EXPECT_EQ(rows, 1);
-  const QStringList listed = program->FuncList->Lines();
+  const QStringList listed = program->functionValues->Lines();
   EXPECT_LT(listed.size(), 60);
   EXPECT_GT(listed.size(), 1);
   EXPECT_FALSE(state().drawing);
-  EXPECT_FALSE(screen().DrawBtn->isVisible());
+  EXPECT_FALSE(Child<QPushButton>("DrawBtn").isVisible());
 }
 
 TEST_F(Drawing, AnOverflowAbandonsTheDrawWithTheErrorBoxAndTheProgramGoesOn) {
@@ -103,7 +102,7 @@ TEST_F(Drawing, AnOverflowAbandonsTheDrawWithTheErrorBoxAndTheProgramGoesOn) {
   Draw();
   EXPECT_EQ(ui.log.back(), "error Floating point overflow");
   EXPECT_FALSE(state().drawing);
-  EXPECT_FALSE(screen().DrawBtn->isVisible());
+  EXPECT_FALSE(Child<QPushButton>("DrawBtn").isVisible());
   state().funcText = "x";
   Draw();
   EXPECT_EQ(ImagePixelAt(1, 1), state().graphColor) << "the next command works";
@@ -121,16 +120,16 @@ TEST_F(Drawing, VerticalLineAtTwoAndAgainAtTheLastPlace) {
   ui.AnswerDialog([](QDialog& d) {
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Vertical Line"));
     SetEditText(d, "Edit1", QStringLiteral("2"));
-    return mrOK;
+    return ModalResult::Ok;
   });
-  screen().Vert1->trigger();
+  Item("Vert1").trigger();
   EXPECT_EQ(state().verticalLineX, 2.0);
   for (double y : {-4.5, 0.3, 4.5}) EXPECT_EQ(ImagePixelAt(2, y), state().graphColor);
   ui.AnswerDialog([](QDialog& d) {
     EXPECT_TRUE(EditText(d, "Edit1").isEmpty());
-    return mrOK;
+    return ModalResult::Ok;
   });
-  screen().Vert1->trigger();
+  Item("Vert1").trigger();
   EXPECT_EQ(state().verticalLineX, 2.0);
 }
 
@@ -139,28 +138,28 @@ TEST_F(Drawing, RayTowardsTheUpperRightCorner) {
   ui.AnswerDialog([](QDialog& d) {
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Ray Line"));
     SetEditText(d, "Edit1", QStringLiteral("p/4"));
-    return mrOK;
+    return ModalResult::Ok;
   });
   ui.AnswerDialog([](QDialog& d) {
-    auto* dlg = static_cast<TChange1Dlg*>(&d);
+    const auto& entry = ChildOf<QLineEdit>(d, "Edit1");
+    const auto& prompt = ChildOf<QLabel>(d, "Label2");
     // The field stands right of the whole prompt and inside the dialog.
-    EXPECT_GE(dlg->Edit1->x(), 52);
-    EXPECT_LE(dlg->Edit1->geometry().right(), d.width());
-    EXPECT_GE(dlg->Label2->width(),
-              QFontMetrics(dlg->Label2->font()).horizontalAdvance(dlg->Label2->text()));
-    return mrCancel;
+    EXPECT_GE(entry.x(), 52);
+    EXPECT_LE(entry.geometry().right(), d.width());
+    EXPECT_GE(prompt.width(), QFontMetrics(prompt.font()).horizontalAdvance(prompt.text()));
+    return ModalResult::Cancel;
   });
-  screen().Ray1->trigger();
-  screen().Ray1->trigger();
+  Item("Ray1").trigger();
+  Item("Ray1").trigger();
   for (double t : {1.0, 2.5, 4.0}) EXPECT_EQ(ImagePixelAt(t, t), state().graphColor) << t;
-  EXPECT_EQ(program->Change1Dlg->findChild<QLineEdit*>(QStringLiteral("Edit1"))->x(), 24);
+  EXPECT_EQ(program->entryDialog->findChild<QLineEdit*>(QStringLiteral("Edit1"))->x(), 24);
 
   Choose(2);
   ui.AnswerDialog([](QDialog& d) {
     SetEditText(d, "Edit1", QStringLiteral("1/0"));
-    return mrOK;
+    return ModalResult::Ok;
   });
-  screen().Ray1->trigger();
+  Item("Ray1").trigger();
   for (double t : {1.0, 2.5, 4.0}) EXPECT_NE(ImagePixelAt(t, t), state().graphColor) << t;
 }
 
@@ -170,19 +169,18 @@ TEST_F(Drawing, PreviousFunctionsListsAndRestoresAnEntry) {
   for (const char* f : {"x", "x^2", "x^3"}) {
     state().funcText = f;
     state().newFunction = true;
-    screen().Draw2BtnClick();
+    Child<QPushButton>("Draw2Btn").click();
   }
   ui.AnswerDialog([](QDialog& d) {
-    auto* dlg = static_cast<TFuncDlg*>(&d);
-    EXPECT_EQ(dlg->Label[0]->text(), QStringLiteral("x^3"));
-    EXPECT_EQ(dlg->Label[4]->text(), QStringLiteral("x"));
-    EXPECT_TRUE(dlg->RadioButton[0]->isChecked());
-    dlg->RadioButton[2]->click();
-    return mrOK;
+    EXPECT_EQ(ChildOf<QLabel>(d, "Label1").text(), QStringLiteral("x^3"));
+    EXPECT_EQ(ChildOf<QLabel>(d, "Label5").text(), QStringLiteral("x"));
+    EXPECT_TRUE(ChildOf<QRadioButton>(d, "RadioButton1").isChecked());
+    ChildOf<QRadioButton>(d, "RadioButton3").click();
+    return ModalResult::Ok;
   });
-  screen().PreviousFunctions1->trigger();
+  Item("PreviousFunctions1").trigger();
   EXPECT_EQ(state().funcText, "x");
-  EXPECT_EQ(screen().Label1->text(), QStringLiteral("Y= x"));
+  EXPECT_EQ(Label("Label1").text(), QStringLiteral("Y= x"));
   EXPECT_EQ(state().funcHistory[0].text, "x");
   EXPECT_EQ(state().funcHistory[1].text, "x^3");
 }
@@ -195,10 +193,10 @@ TEST_F(Drawing, ListingWindowHeadingFollowsTheMode) {
   };
   for (const auto& [mode, heading] : cases) {
     Choose(mode);
-    screen().ListFunctionvalues1->trigger();
-    EXPECT_TRUE(program->FuncList->isVisible());
-    EXPECT_EQ(program->FuncList->windowTitle(), QStringLiteral("Function Values "));
-    EXPECT_EQ(program->FuncList->Label1->text().toStdString(), heading);
+    Item("ListFunctionvalues1").trigger();
+    EXPECT_TRUE(program->functionValues->isVisible());
+    EXPECT_EQ(program->functionValues->windowTitle(), QStringLiteral("Function Values "));
+    EXPECT_EQ(ChildOf<QLabel>(*program->functionValues, "Label1").text().toStdString(), heading);
   }
 }
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "support/gui_fixture.h"
-#include "windows/function_entry_dialog.h"
+#include "windows/entry_dialog.h"
 
 namespace grafyx {
 namespace {
@@ -29,20 +29,26 @@ class FunctionEditorTest : public GuiTest {
   }
 
   // Answers the editor with `typed` (or Cancel) and records what it showed.
-  void Answer(const char* typed, int result = mrOK) {
+  void Answer(const char* typed, ModalResult result = ModalResult::Ok) {
     ui.AnswerDialog([this, typed, result](QDialog& d) {
-      auto& dlg = dynamic_cast<TChange1Dlg&>(d);
-      shown = {dlg.windowTitle(),  dlg.Label1->text(),
-               dlg.Label2->text(), dlg.Edit1->text(),
-               dlg.pos(),          dlg.width(),
-               dlg.EditWidth(),    dlg.Edit1->selectedText() == dlg.Edit1->text()};
+      auto& dlg = dynamic_cast<EntryDialog&>(d);
+      const auto& entry = ChildOf<QLineEdit>(d, "Edit1");
+      shown = {dlg.windowTitle(),
+               ChildOf<QLabel>(d, "Label1").text(),
+               ChildOf<QLabel>(d, "Label2").text(),
+               entry.text(),
+               dlg.pos(),
+               dlg.width(),
+               dlg.EditWidth(),
+               entry.selectedText() == entry.text()};
       if (typed != nullptr) SetEditText(d, "Edit1", QString::fromUtf8(typed));
       return result;
     });
   }
 
   void Edit(EditorForm form = EditorForm::Normal) {
-    EditFunction(*program, form, [this](bool visible) { menuItem.push_back(visible); });
+    // A blink hides the Function item and shows it again.
+    EditFunction(*program, form, [this] { menuItem.insert(menuItem.end(), {false, true}); });
   }
 
   Shown shown;
@@ -64,7 +70,7 @@ TEST_F(FunctionEditorTest, NormalFormStoresTheTypedFunction) {
   EXPECT_EQ(state().funcText, "a*x^3+b*x");
   EXPECT_TRUE(state().newFunction);
   EXPECT_EQ(menuItem, (std::vector<bool>{false, true}));
-  EXPECT_TRUE(program->Change1Dlg->Label2->text().isEmpty());
+  EXPECT_TRUE(ChildOf<QLabel>(*program->entryDialog, "Label2").text().isEmpty());
 }
 
 TEST_F(FunctionEditorTest, PromptsFollowModeAndForm) {
@@ -84,7 +90,7 @@ TEST_F(FunctionEditorTest, PromptsFollowModeAndForm) {
   };
   for (const Case& c : cases) {
     state().plotMode = c.mode;
-    Answer(nullptr, mrCancel);
+    Answer(nullptr, ModalResult::Cancel);
     Edit(c.form);
     EXPECT_EQ(shown.prompt, c.prompt) << c.mode;
     EXPECT_EQ(shown.side, c.side) << c.mode;
@@ -95,8 +101,8 @@ TEST_F(FunctionEditorTest, ErrorFormRestoresTheSmallLayoutAndKeepsTheMenuItem) {
   Answer("x^2");
   Edit(EditorForm::Error);
   EXPECT_EQ(shown.width, 500);
-  EXPECT_EQ(program->Change1Dlg->width(), 321);
-  EXPECT_EQ(program->Change1Dlg->EditWidth(), 297);
+  EXPECT_EQ(program->entryDialog->width(), 321);
+  EXPECT_EQ(program->entryDialog->EditWidth(), 297);
   EXPECT_TRUE(menuItem.empty());
   EXPECT_EQ(state().funcText, "x^2");
 }
@@ -117,7 +123,7 @@ TEST_F(FunctionEditorTest, EntryOutcomes) {
   for (const Case& c : cases) {
     state().funcText = "x^2";
     state().newFunction = true;
-    Answer(c.typed, c.typed == nullptr ? mrCancel : mrOK);
+    Answer(c.typed, c.typed == nullptr ? ModalResult::Cancel : ModalResult::Ok);
     Edit();
     EXPECT_EQ(state().funcText, c.stored) << (c.typed ? c.typed : "Cancel");
     EXPECT_EQ(state().newFunction, c.changed) << (c.typed ? c.typed : "Cancel");
@@ -146,7 +152,8 @@ TEST_P(FunctionEditorRoot, MovesTheRootOrRefusesIt) {
     EXPECT_TRUE(state().evalUndefined);
     EXPECT_FALSE(state().newFunction);
     EXPECT_TRUE(menuItem.empty());
-    EXPECT_EQ(program->Change1Dlg->Label2->text(), "Y=") << "the editor ended at once";
+    EXPECT_EQ(ChildOf<QLabel>(*program->entryDialog, "Label2").text(), "Y=")
+        << "the editor ended at once";
   } else {
     EXPECT_TRUE(ui.Messages().empty());
     EXPECT_TRUE(state().newFunction);

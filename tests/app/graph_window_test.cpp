@@ -17,32 +17,31 @@
 namespace grafyx {
 namespace {
 
-class GraphWindow : public GuiTest {
+class GraphWindowTest : public GuiTest {
  protected:
-  void Choose(int mode) { QTest::mouseClick(program->Main1->Btn[mode - 1], Qt::LeftButton); }
-  TScreen1& screen() { return *program->Screen1; }
+  void Choose(int mode) { ClickChoice(static_cast<char>('0' + mode)); }
 };
 
-TEST_F(GraphWindow, LaysOutTheRectangleForTheScreen) {
+TEST_F(GraphWindowTest, LaysOutTheRectangleForTheScreen) {
   Choose(1);
   EXPECT_EQ(screen().width(), 1728);
   EXPECT_EQ(screen().height(), 950);
   EXPECT_EQ((Rect{state().graphLeft, state().graphTop, state().graphRight, state().graphBottom}),
             (Rect{207, 95, 1244, 713}));
-  EXPECT_EQ(screen().Image1->geometry(), QRect(208, 96, 1035, 616));
+  EXPECT_EQ(Child<ImageView>("Image1").geometry(), QRect(208, 96, 1035, 616));
   EXPECT_EQ(state().clearRect, (Rect{0, 0, 1035, 616}));
   EXPECT_EQ(state().graphBitmap.Width(), 1035);
   Choose(2);
   EXPECT_EQ((Rect{state().graphLeft, state().graphTop, state().graphRight, state().graphBottom}),
             (Rect{207, 95, 825, 713}));
-  EXPECT_EQ(screen().Image1->width(), 616);
+  EXPECT_EQ(Child<ImageView>("Image1").width(), 616);
   program->screenSize = [] { return QSize(1366, 768); };
   Choose(1);
   EXPECT_EQ((Rect{state().graphLeft, state().graphTop, state().graphRight, state().graphBottom}),
             (Rect{147, 68, 884, 507}));
 }
 
-TEST_F(GraphWindow, ModeTableShowsAndHidesMenuItemsAndPanels) {
+TEST_F(GraphWindowTest, ModeTableShowsAndHidesMenuItemsAndPanels) {
   struct Row {
     const char* item;
     const char* visibleIn;  // the modes where it is visible
@@ -57,27 +56,27 @@ TEST_F(GraphWindow, ModeTableShowsAndHidesMenuItemsAndPanels) {
     Choose(mode - '0');
     SCOPED_TRACE(mode);
     for (const Row& row : rows) {
-      QAction* item = screen().Item(row.item);
+      QAction* item = &Item(row.item);
       ASSERT_NE(item, nullptr) << row.item;
       const bool expected = std::string(row.visibleIn).find(mode) != std::string::npos;
       EXPECT_EQ(item->isVisible(), expected) << row.item;
     }
-    EXPECT_EQ(screen().Panel3->isVisible(), mode == '5');
-    EXPECT_EQ(screen().Panel8->isVisible(), mode != '5');
+    EXPECT_EQ(Child<QFrame>("Panel3").isVisible(), mode == '5');
+    EXPECT_EQ(Child<QFrame>("Panel8").isVisible(), mode != '5');
   }
   ui.log.clear();  // the data mode's message was shown on the way
 }
 
-TEST_F(GraphWindow, IntegrationModeShowsTheResultsPanelRightOfTheGraph) {
+TEST_F(GraphWindowTest, IntegrationModeShowsTheResultsPanelRightOfTheGraph) {
   Choose(5);
-  EXPECT_EQ(screen().Panel3->x(), state().graphRight + 35);
-  EXPECT_EQ(screen().Label19->text(), QStringLiteral("Integral Results"));
-  EXPECT_EQ(screen().Label18->text(), QStringLiteral("Integral Approx="));
-  EXPECT_EQ(screen().Label4->text(), QStringLiteral("Area Approx="));
-  EXPECT_EQ(screen().Label6->text(), QStringLiteral("Subintervals Used"));
+  EXPECT_EQ(Child<QFrame>("Panel3").x(), state().graphRight + 35);
+  EXPECT_EQ(Label("Label19").text(), QStringLiteral("Integral Results"));
+  EXPECT_EQ(Label("Label18").text(), QStringLiteral("Integral Approx="));
+  EXPECT_EQ(Label("Label4").text(), QStringLiteral("Area Approx="));
+  EXPECT_EQ(Label("Label6").text(), QStringLiteral("Subintervals Used"));
 }
 
-TEST_F(GraphWindow, MenuCaptionsInOrder) {
+TEST_F(GraphWindowTest, MenuCaptionsInOrder) {
   QStringList captions;
   for (QAction* a : screen().menuBar()->actions()) captions << a->text();
   EXPECT_EQ(captions.join('|'),
@@ -85,29 +84,29 @@ TEST_F(GraphWindow, MenuCaptionsInOrder) {
                 "File|Edit|Function|Draw|Sequence|Axes|Vert|Ray|Plot Data|Data Table|"
                 "Features|Subintervals|AreaType|Zeros|Calc|Series|MathSite|Sliders|GrafyxHelp"));
   QStringList sequence;
-  for (QAction* a : screen().Sequence1->menu()->actions())
+  for (QAction* a : Item("Sequence1").menu()->actions())
     sequence << (a->isSeparator() ? "—" : a->text());
   EXPECT_EQ(sequence.join('|'),
             QStringLiteral("&Plot f(x) as sequence|&Join points|—| 0 Symbol|. Symbol"));
-  EXPECT_TRUE(screen().N0Symbol1->isChecked());
-  EXPECT_EQ(screen().Draw1->shortcut(), QKeySequence(Qt::ALT | Qt::Key_D));
+  EXPECT_TRUE(Item("N0Symbol1").isChecked());
+  EXPECT_EQ(Item("Draw1").shortcut(), QKeySequence(Qt::ALT | Qt::Key_D));
 }
 
-TEST_F(GraphWindow, SymbolItemsExcludeEachOtherAndToggleItemsToggle) {
+TEST_F(GraphWindowTest, SymbolItemsExcludeEachOtherAndToggleItemsToggle) {
   Choose(1);
-  screen().Symbol1->trigger();
-  EXPECT_TRUE(screen().Symbol1->isChecked());
-  EXPECT_FALSE(screen().N0Symbol1->isChecked());
-  screen().N0Symbol1->trigger();
-  EXPECT_TRUE(screen().N0Symbol1->isChecked());
-  EXPECT_FALSE(screen().Symbol1->isChecked());
-  screen().Plotsequence1->trigger();
-  EXPECT_TRUE(screen().Plotsequence1->isChecked());
-  screen().Plotsequence1->trigger();
-  EXPECT_FALSE(screen().Plotsequence1->isChecked());
+  Item("Symbol1").trigger();
+  EXPECT_TRUE(Item("Symbol1").isChecked());
+  EXPECT_FALSE(Item("N0Symbol1").isChecked());
+  Item("N0Symbol1").trigger();
+  EXPECT_TRUE(Item("N0Symbol1").isChecked());
+  EXPECT_FALSE(Item("Symbol1").isChecked());
+  Item("Plotsequence1").trigger();
+  EXPECT_TRUE(Item("Plotsequence1").isChecked());
+  Item("Plotsequence1").trigger();
+  EXPECT_FALSE(Item("Plotsequence1").isChecked());
 }
 
-TEST_F(GraphWindow, ClearScreenEmptiesTheGraphImageAndDrawsTheAxes) {
+TEST_F(GraphWindowTest, ClearScreenEmptiesTheGraphImageAndDrawsTheAxes) {
   Choose(1);
   ImageCanvas& image = screen().GraphImage();
   image.pen.color = 0x0000FF;
@@ -115,7 +114,7 @@ TEST_F(GraphWindow, ClearScreenEmptiesTheGraphImageAndDrawsTheAxes) {
   image.LineTo(200, 10);
   ASSERT_EQ(image.Pixel(100, 10), 0x0000FFu);
   state().graphDrawn = true;
-  screen().ClearScreen1->trigger();
+  Item("ClearScreen1").trigger();
   EXPECT_FALSE(state().graphDrawn);
   EXPECT_TRUE(state().frameErase);
   const ImageCanvas& cleared = screen().GraphImage();
@@ -127,38 +126,38 @@ TEST_F(GraphWindow, ClearScreenEmptiesTheGraphImageAndDrawsTheAxes) {
   EXPECT_GT(axis, 300);
 }
 
-TEST_F(GraphWindow, ExitHidesTheWindowAndReturnsToTheMainMenu) {
-  program->Main1->show();
+TEST_F(GraphWindowTest, ExitHidesTheWindowAndReturnsToTheMainMenu) {
+  program->mainMenu->show();
   Choose(1);
   state().valuesListed = true;
-  program->FuncList->AddRow("    -5.000      25.0000");
-  program->FuncList->show();
-  screen().Exit1->trigger();
-  EXPECT_FALSE(program->FuncList->isVisible());
-  EXPECT_EQ(program->FuncList->Lines(), QStringList{QString()}) << "the listing is emptied";
+  program->functionValues->AddRow("    -5.000      25.0000");
+  program->functionValues->show();
+  Item("Exit1").trigger();
+  EXPECT_FALSE(program->functionValues->isVisible());
+  EXPECT_EQ(program->functionValues->Lines(), QStringList{QString()}) << "the listing is emptied";
   EXPECT_FALSE(screen().isVisible());
-  EXPECT_TRUE(program->Main1->isVisible());
+  EXPECT_TRUE(program->mainMenu->isVisible());
   EXPECT_FALSE(state().valuesListed);
 }
 
-TEST_F(GraphWindow, PointerReadoutFollowsThePointerButNotDuringATrace) {
+TEST_F(GraphWindowTest, PointerReadoutFollowsThePointerButNotDuringATrace) {
   QLocale::setDefault(QLocale::c());
   Choose(1);
-  QTest::mouseMove(screen().Image1, QPoint(0, 0));
-  screen().Image1MouseMove(0, 0);
-  EXPECT_EQ(screen().StatusBar1->text(), QStringLiteral(" x=-5.0000 , y=5.0000"));
+  QTest::mouseMove(&Child<ImageView>("Image1"), QPoint(0, 0));
+  Child<ImageView>("Image1").onMouseMove(0, 0);
+  EXPECT_EQ(Label("StatusBar1").text(), QStringLiteral(" x=-5.0000 , y=5.0000"));
   state().drawing = true;
-  screen().Image1MouseMove(100, 100);
-  EXPECT_EQ(screen().StatusBar1->text(), QStringLiteral(" x=-5.0000 , y=5.0000"));
+  Child<ImageView>("Image1").onMouseMove(100, 100);
+  EXPECT_EQ(Label("StatusBar1").text(), QStringLiteral(" x=-5.0000 , y=5.0000"));
   state().drawing = false;
   Choose(2);
-  screen().Image1MouseMove(309, 618);
-  EXPECT_EQ(screen().StatusBar1->text(), QStringLiteral(" r=5.0000 , theta=4.7124"));
+  Child<ImageView>("Image1").onMouseMove(309, 618);
+  EXPECT_EQ(Label("StatusBar1").text(), QStringLiteral(" r=5.0000 , theta=4.7124"));
 }
 
-TEST_F(GraphWindow, RepaintDrawsTickLabelsOnTheWindowSurface) {
+TEST_F(GraphWindowTest, RepaintDrawsTickLabelsOnTheWindowSurface) {
   Choose(1);
-  const QImage shot = screen().Surface->grab().toImage();
+  const QImage shot = Child<QWidget>("Surface").grab().toImage();
   // The label "-5.00" stands under the left end of the rectangle, in the font colour.
   int labelPixels = 0;
   for (int y = state().graphBottom + 7; y < state().graphBottom + 27; ++y)

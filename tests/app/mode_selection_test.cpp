@@ -15,32 +15,32 @@ TEST_F(ModeSelection, PolarSetsTheParameterRangeAndKeepsTheDomain) {
   state().domainEnd = 7;
   state().tStart = 1;
   state().tEnd = 2;
-  QTest::mouseClick(program->Main1->Btn[1], Qt::LeftButton);
+  ClickChoice('2');
   EXPECT_EQ(state().plotMode, '2');
   EXPECT_EQ(state().tStart, 0.0);
   EXPECT_EQ(state().tEnd, 6.3);
   EXPECT_EQ(state().domainStart, -2.0);
   EXPECT_EQ(state().domainEnd, 7.0);
-  EXPECT_TRUE(program->Screen1->isVisible());
-  EXPECT_EQ(program->Screen1->windowTitle().toStdString(), "        Grafyx  Polar Coordinates");
+  EXPECT_TRUE(program->graphWindow->isVisible());
+  EXPECT_EQ(program->graphWindow->windowTitle().toStdString(), "        Grafyx  Polar Coordinates");
 }
 
 TEST_F(ModeSelection, DataModeAsksForDataAfterTheGraphWindowShows) {
   bool visibleAtMessage = false;
-  QTest::mouseClick(program->Main1->Btn[3], Qt::LeftButton);
-  visibleAtMessage = program->Screen1->isVisible();
+  ClickChoice('4');
+  visibleAtMessage = program->graphWindow->isVisible();
   EXPECT_EQ(ui.Messages(), std::vector<std::string>{"Click on Data Table to enter your data"});
   EXPECT_TRUE(visibleAtMessage);
   EXPECT_TRUE(state().valuesListed);
 }
 
 TEST_F(ModeSelection, ChoosingAgainRestoresTheDefaults) {
-  QTest::mouseClick(program->Main1->Btn[0], Qt::LeftButton);
+  ClickChoice('1');
   state().xMin = state().yMin = -10;
   state().xMax = state().yMax = 10;
   state().funcHistory[0] = {"x^2", 0x0000FF};
   state().domainStart = -9;
-  QTest::mouseClick(program->Main1->Btn[0], Qt::LeftButton);
+  ClickChoice('1');
   EXPECT_EQ(state().xMin, -5.0);
   EXPECT_EQ(state().xMax, 5.0);
   EXPECT_EQ(state().yMin, -5.0);
@@ -50,12 +50,12 @@ TEST_F(ModeSelection, ChoosingAgainRestoresTheDefaults) {
 }
 
 TEST_F(ModeSelection, QuitBeepsAndEndsWithoutTheGraphWindow) {
-  program->Main1->show();
-  QTest::mouseClick(program->Main1->Btn[5], Qt::LeftButton);
+  program->mainMenu->show();
+  ClickChoice('6');
   EXPECT_EQ(state().plotMode, '6');
   EXPECT_EQ(ui.log, std::vector<std::string>{"beep"});
-  EXPECT_FALSE(program->Main1->isVisible());
-  EXPECT_FALSE(program->Screen1->isVisible());
+  EXPECT_FALSE(program->mainMenu->isVisible());
+  EXPECT_FALSE(program->graphWindow->isVisible());
 }
 
 TEST_F(ModeSelection, EveryChoiceOpensTheGraphWindowWithItsCaption) {
@@ -65,9 +65,9 @@ TEST_F(ModeSelection, EveryChoiceOpensTheGraphWindowWithItsCaption) {
       {4, "        Grafyx  Approximating Integrals"},
   };
   for (const auto& [button, caption] : cases) {
-    QTest::mouseClick(program->Main1->Btn[button], Qt::LeftButton);
-    EXPECT_TRUE(program->Screen1->isVisible());
-    EXPECT_EQ(program->Screen1->windowTitle().toStdString(), caption);
+    ClickChoice(static_cast<char>('1' + button));
+    EXPECT_TRUE(program->graphWindow->isVisible());
+    EXPECT_EQ(program->graphWindow->windowTitle().toStdString(), caption);
   }
 }
 

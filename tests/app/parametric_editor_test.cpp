@@ -7,13 +7,13 @@
 
 #include "app/function_editor.h"
 #include "support/gui_fixture.h"
-#include "windows/domain_dialog.h"
+#include "windows/two_field_dialog.h"
 
 namespace grafyx {
 namespace {
 
 struct Shown {
-  QString title, label1, label2, label3, edit1, edit2;
+  QString title, xPrompt, yPrompt, heading, xText, yText;
   QPoint pos;
   int width = 0, bevelWidth = 0, editWidths = 0;
 };
@@ -28,12 +28,19 @@ class ParametricEditorTest : public GuiTest {
     state().yFuncText = "sin(t)";
   }
 
-  void Answer(const char* x, const char* y, int result = mrOK) {
+  void Answer(const char* x, const char* y, ModalResult result = ModalResult::Ok) {
     ui.AnswerDialog([this, x, y, result](QDialog& d) {
-      auto& dlg = dynamic_cast<TDomainDlg&>(d);
-      shown = {dlg.windowTitle(), dlg.Label1->text(), dlg.Label2->text(), dlg.Label3->text(),
-               dlg.Edit1->text(), dlg.Edit2->text(),  dlg.pos(),          dlg.width(),
-               dlg.BevelWidth(),  dlg.EditWidths()};
+      auto& dlg = dynamic_cast<TwoFieldDialog&>(d);
+      shown = {dlg.windowTitle(),
+               ChildOf<QLabel>(d, "Label1").text(),
+               ChildOf<QLabel>(d, "Label2").text(),
+               ChildOf<QLabel>(d, "Label3").text(),
+               ChildOf<QLineEdit>(d, "Edit1").text(),
+               ChildOf<QLineEdit>(d, "Edit2").text(),
+               dlg.pos(),
+               dlg.width(),
+               dlg.BevelWidth(),
+               dlg.EditWidths()};
       if (x != nullptr) SetEditText(d, "Edit1", QString::fromUtf8(x));
       if (y != nullptr) SetEditText(d, "Edit2", QString::fromUtf8(y));
       return result;
@@ -41,16 +48,17 @@ class ParametricEditorTest : public GuiTest {
   }
 
   void Edit(EditorForm form = EditorForm::Normal) {
-    EditFunction(*program, form, [this](bool visible) { menuItem.push_back(visible); });
+    // A blink hides the Function item and shows it again.
+    EditFunction(*program, form, [this] { menuItem.insert(menuItem.end(), {false, true}); });
   }
 
   void ExpectDomainLayoutBack() {
-    const TDomainDlg& dlg = *program->DomainDlg;
+    const TwoFieldDialog& dlg = *program->twoFieldDialog;
     EXPECT_EQ(dlg.pos(), QPoint(255, 108));
     EXPECT_EQ(dlg.width(), 243);
     EXPECT_EQ(dlg.BevelWidth(), 209);
     EXPECT_EQ(dlg.EditWidths(), 121);
-    EXPECT_TRUE(dlg.Label3->text().isEmpty());
+    EXPECT_TRUE(ChildOf<QLabel>(dlg, "Label3").text().isEmpty());
   }
 
   Shown shown;
@@ -61,11 +69,11 @@ TEST_F(ParametricEditorTest, UsesTheTwoLineDialog) {
   Answer("t*cos(t)", "t*sin(t)");
   Edit();
   EXPECT_EQ(shown.title, "Function Editor");
-  EXPECT_EQ(shown.label1, "   X=");
-  EXPECT_EQ(shown.label2, "   Y=");
-  EXPECT_EQ(shown.label3, "Edit your functions of t");
-  EXPECT_EQ(shown.edit1, "cos(t)");
-  EXPECT_EQ(shown.edit2, "sin(t)");
+  EXPECT_EQ(shown.xPrompt, "   X=");
+  EXPECT_EQ(shown.yPrompt, "   Y=");
+  EXPECT_EQ(shown.heading, "Edit your functions of t");
+  EXPECT_EQ(shown.xText, "cos(t)");
+  EXPECT_EQ(shown.yText, "sin(t)");
   EXPECT_EQ(shown.pos, QPoint(74, 250));
   EXPECT_EQ(shown.width, 500);
   EXPECT_EQ(shown.bevelWidth, 460);
@@ -97,7 +105,7 @@ TEST_F(ParametricEditorTest, EntryOutcomes) {
     state().xFuncText = "cos(t)";
     state().yFuncText = "sin(t)";
     state().newFunction = true;
-    Answer(c.x, c.y, c.x == nullptr ? mrCancel : mrOK);
+    Answer(c.x, c.y, c.x == nullptr ? ModalResult::Cancel : ModalResult::Ok);
     Edit();
     EXPECT_EQ(state().xFuncText, c.storedX);
     EXPECT_EQ(state().yFuncText, c.storedY);
@@ -109,9 +117,9 @@ TEST_F(ParametricEditorTest, EntryOutcomes) {
 }
 
 TEST_F(ParametricEditorTest, ErrorFormPromptAndNoMenuFlash) {
-  Answer(nullptr, nullptr, mrCancel);
+  Answer(nullptr, nullptr, ModalResult::Cancel);
   Edit(EditorForm::Error);
-  EXPECT_EQ(shown.label3, "ERROR...Check your Functions");
+  EXPECT_EQ(shown.heading, "ERROR...Check your Functions");
   EXPECT_TRUE(menuItem.empty());
   ExpectDomainLayoutBack();
 }

@@ -20,10 +20,10 @@
 #include "graph/viewport.h"
 #include "platform/color.h"
 #include "support/gui_fixture.h"
-#include "windows/domain_dialog.h"
 #include "windows/graph_window.h"
 #include "windows/image_view.h"
 #include "windows/main_menu_window.h"
+#include "windows/two_field_dialog.h"
 
 namespace grafyx {
 namespace {
@@ -48,11 +48,9 @@ class SettingsDialogs : public GuiTest {
   }
 
   void Choose(char mode) {
-    QTest::mouseClick(program->Main1->Btn[mode - '1'], Qt::LeftButton);
+    ClickChoice(mode);
     state().drawDelay = 0;
   }
-
-  TScreen1& screen() { return *program->Screen1; }
 
   // What the evaluator makes of `text` now, as every dialog field reads it.
   double ValueOf(const char* text) {
@@ -62,7 +60,7 @@ class SettingsDialogs : public GuiTest {
   }
 
   // Answers the next dialog with `entries` and `result`, recording what it showed.
-  void Answer(Entries entries, int result = mrOK) {
+  void Answer(Entries entries, ModalResult result = ModalResult::Ok) {
     ui.AnswerDialog([this, entries = std::move(entries), result](QDialog& d) {
       shown = {d.windowTitle(), {}, {}, false, d.size()};
       for (const QLabel* label : d.findChildren<QLabel*>())
@@ -91,7 +89,7 @@ TEST_F(SettingsDialogs, AxesDialogShowsTheBoundsAsFixedTexts) {
   state().xMax = 10;
   state().yMin = 0;
   state().yMax = 2.5;
-  Answer({}, mrCancel);
+  Answer({}, ModalResult::Cancel);
   EditAxesBounds(*program);
   EXPECT_EQ(shown.title, "Axes");
   const std::array<std::pair<const char*, const char*>, 8> want{{{"Label1", "Min x ="},
@@ -116,7 +114,7 @@ TEST_F(SettingsDialogs, AxesDialogReadsBoundsAndCorrectsThem) {
     bool sequence;
     Bounds before;
     Entries entries;
-    int result;
+    ModalResult result;
     Bounds want;
     double wantStart, wantEnd, wantStep;
     bool wantChanged;
@@ -128,7 +126,7 @@ TEST_F(SettingsDialogs, AxesDialogReadsBoundsAndCorrectsThem) {
        false,
        {-5.1234567, 5, -5, 5},
        {},
-       mrOK,
+       ModalResult::Ok,
        {-5.12346, 5, -5, 5},
        -5.12346,
        5,
@@ -139,7 +137,7 @@ TEST_F(SettingsDialogs, AxesDialogReadsBoundsAndCorrectsThem) {
        false,
        {-5, 5, -5, 5},
        {},
-       mrOK,
+       ModalResult::Ok,
        {-5, 5, -5, 5},
        -5,
        5,
@@ -150,7 +148,7 @@ TEST_F(SettingsDialogs, AxesDialogReadsBoundsAndCorrectsThem) {
        false,
        {-5, 5, -5, 5},
        {{"Edit1", "3"}, {"Edit2", "1"}},
-       mrOK,
+       ModalResult::Ok,
        {3, 4, -5, 5},
        3,
        4,
@@ -161,7 +159,7 @@ TEST_F(SettingsDialogs, AxesDialogReadsBoundsAndCorrectsThem) {
        false,
        {-5, 5, -5, 5},
        {{"Edit3", "7"}},
-       mrOK,
+       ModalResult::Ok,
        {-5, 5, 7, 8},
        -5,
        5,
@@ -172,7 +170,7 @@ TEST_F(SettingsDialogs, AxesDialogReadsBoundsAndCorrectsThem) {
        false,
        {-5, 5, -5, 5},
        {{"Edit2", "95"}},
-       mrOK,
+       ModalResult::Ok,
        {-5, 95, -5, 5},
        -5,
        95,
@@ -183,7 +181,7 @@ TEST_F(SettingsDialogs, AxesDialogReadsBoundsAndCorrectsThem) {
        false,
        {-5, 5, -5, 5},
        {{"Edit1", "10"}, {"Edit2", "20"}},
-       mrOK,
+       ModalResult::Ok,
        {10, 20, -5, 5},
        -2,
        2,
@@ -194,7 +192,7 @@ TEST_F(SettingsDialogs, AxesDialogReadsBoundsAndCorrectsThem) {
        true,
        {-5, 5, -5, 5},
        {{"Edit1", "3"}},
-       mrCancel,
+       ModalResult::Cancel,
        {-5, 5, -5, 5},
        -5,
        5,
@@ -205,7 +203,7 @@ TEST_F(SettingsDialogs, AxesDialogReadsBoundsAndCorrectsThem) {
        true,
        {-5, 5, -5, 5},
        {{"Edit2", "50"}},
-       mrOK,
+       ModalResult::Ok,
        {-5, 50, -5, 5},
        -5,
        50,
@@ -216,7 +214,7 @@ TEST_F(SettingsDialogs, AxesDialogReadsBoundsAndCorrectsThem) {
        false,
        {-5, 5, -5, 5},
        {{"Edit1", "abc("}, {"Edit2", ""}, {"Edit3", "1/0"}, {"Edit4", "p"}},
-       mrOK,
+       ModalResult::Ok,
        {-5, 5, -5, std::numbers::pi},
        -5,
        5,
@@ -227,7 +225,7 @@ TEST_F(SettingsDialogs, AxesDialogReadsBoundsAndCorrectsThem) {
        false,
        {-5, 5, -5, 5},
        {{"Edit1", "3"}, {"Edit2", "1"}},
-       mrCancel,
+       ModalResult::Cancel,
        {-5, 5, -5, 5},
        -5,
        5,
@@ -237,7 +235,7 @@ TEST_F(SettingsDialogs, AxesDialogReadsBoundsAndCorrectsThem) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Choose(c.mode);
-    screen().Plotsequence1->setChecked(c.sequence);
+    Item("Plotsequence1").setChecked(c.sequence);
     state().xMin = c.before.xMin;
     state().xMax = c.before.xMax;
     state().yMin = c.before.yMin;
@@ -264,7 +262,7 @@ TEST_F(SettingsDialogs, DomainDialogReadsItsRangeAndCorrectsIt) {
     const char* name;
     char mode;
     Entries entries;
-    int result;
+    ModalResult result;
     double wantStart, wantEnd;  // of x in modes 1, 4, 5 and of t in modes 2, 3
   };
   // The axes are -5..5, the x domain starts at -2..2 and t at 0..6.3.
@@ -272,40 +270,40 @@ TEST_F(SettingsDialogs, DomainDialogReadsItsRangeAndCorrectsIt) {
       {"backwards collapses onto the start",
        kRectangular,
        {{"Edit1", "2"}, {"Edit2", "-1"}},
-       mrOK,
+       ModalResult::Ok,
        2,
        2},
-      {"start below the axes", kRectangular, {{"Edit1", "-10"}}, mrOK, -5, 2},
-      {"end beyond the axes", kIntegration, {{"Edit2", "8"}}, mrOK, -2, 5},
+      {"start below the axes", kRectangular, {{"Edit1", "-10"}}, ModalResult::Ok, -5, 2},
+      {"end beyond the axes", kIntegration, {{"Edit2", "8"}}, ModalResult::Ok, -2, 5},
       {"expressions",
        kDataPoints,
        {{"Edit1", "-p/2"}, {"Edit2", "2^2"}},
-       mrOK,
+       ModalResult::Ok,
        -std::numbers::pi / 2,
        4},
       {"blank and bad entries keep the values",
        kRectangular,
        {{"Edit1", ""}, {"Edit2", "x+"}},
-       mrOK,
+       ModalResult::Ok,
        -2,
        2},
-      {"Cancel reads nothing", kRectangular, {{"Edit1", "1"}}, mrCancel, -2, 2},
+      {"Cancel reads nothing", kRectangular, {{"Edit1", "1"}}, ModalResult::Cancel, -2, 2},
       {"polar t is read",
        kPolar,
        {{"Edit1", "p/2"}, {"Edit2", "2*p"}},
-       mrOK,
+       ModalResult::Ok,
        std::numbers::pi / 2,
        2 * std::numbers::pi},
       {"t backwards collapses onto the start",
        kParametric,
        {{"Edit1", "3"}, {"Edit2", "1"}},
-       mrOK,
+       ModalResult::Ok,
        3,
        3},
       {"t is not bounded by the axes",
        kParametric,
        {{"Edit1", "-20"}, {"Edit2", "20"}},
-       mrOK,
+       ModalResult::Ok,
        -20,
        20},
   };
@@ -341,7 +339,7 @@ TEST_F(SettingsDialogs, DomainDialogReadsItsRangeAndCorrectsIt) {
 TEST_F(SettingsDialogs, DomainCorrectionsRunAfterCancel) {
   state().domainStart = -10;
   state().domainEnd = 12;
-  Answer({}, mrCancel);
+  Answer({}, ModalResult::Cancel);
   EditDomain(*program);
   EXPECT_EQ(state().domainStart, -5);
   EXPECT_EQ(state().domainEnd, 5);
@@ -351,19 +349,19 @@ TEST_F(SettingsDialogs, StepsizeDialogReadsTheStepAndCorrectsIt) {
   struct Case {
     double before;
     const char* typed;  // nullptr: the shown text is accepted
-    int result;
+    ModalResult result;
     double want;
   };
   const Case cases[] = {
-      {0.1, "-0.05", mrOK, 0.05},
-      {0.1, "0", mrOK, 0.125},
-      {0.1, "junk(", mrOK, 0.1},
-      {0.1, "", mrOK, 0.1},
-      {0.1, "p/100", mrOK, std::numbers::pi / 100},
-      {0.1, nullptr, mrOK, 0.1},
-      {0.1, "5", mrCancel, 0.1},
-      {-0.2, nullptr, mrCancel, 0.2},
-      {0, nullptr, mrCancel, 0.125},
+      {0.1, "-0.05", ModalResult::Ok, 0.05},
+      {0.1, "0", ModalResult::Ok, 0.125},
+      {0.1, "junk(", ModalResult::Ok, 0.1},
+      {0.1, "", ModalResult::Ok, 0.1},
+      {0.1, "p/100", ModalResult::Ok, std::numbers::pi / 100},
+      {0.1, nullptr, ModalResult::Ok, 0.1},
+      {0.1, "5", ModalResult::Cancel, 0.1},
+      {-0.2, nullptr, ModalResult::Cancel, 0.2},
+      {0, nullptr, ModalResult::Cancel, 0.125},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.before << " " << (c.typed ? c.typed : "(shown)"));
@@ -389,34 +387,34 @@ TEST_F(SettingsDialogs, GraphTitleKeepsFiftyCharactersAndShowsInTheTitlePanel) {
   struct Case {
     const char* before;
     std::optional<std::string> typed;
-    int result;
+    ModalResult result;
     std::string want;
   };
   const Case cases[] = {
-      {"", "Cubic a*x^3+b*x", mrOK, "Cubic a*x^3+b*x"},
-      {"", sixty, mrOK, sixty.substr(0, 50)},
-      {"Old", "", mrOK, ""},
-      {"Old", "New", mrCancel, "Old"},
-      {"  padded  ", std::nullopt, mrOK, "  padded  "},
+      {"", "Cubic a*x^3+b*x", ModalResult::Ok, "Cubic a*x^3+b*x"},
+      {"", sixty, ModalResult::Ok, sixty.substr(0, 50)},
+      {"Old", "", ModalResult::Ok, ""},
+      {"Old", "New", ModalResult::Cancel, "Old"},
+      {"  padded  ", std::nullopt, ModalResult::Ok, "  padded  "},
   };
   state().fontSize = 15;
   state().fontColor = 0x0000FF;  // red
   for (const Case& c : cases) {
     SCOPED_TRACE(c.want);
     state().graphTitle = c.before;
-    screen().Panel2->setText(QString::fromUtf8(c.before));
+    Label("Panel2").setText(QString::fromUtf8(c.before));
     Entries entries;
     if (c.typed) entries.emplace_back("Edit1", c.typed->c_str());
     Answer(entries, c.result);
-    screen().GraphTitle->trigger();
+    Item("GraphTitle").trigger();
     EXPECT_EQ(shown.title, "Graph Title");
     EXPECT_EQ(shown.texts["Label1"], "Enter a Title");
     EXPECT_EQ(shown.texts["Label2"], "");
     EXPECT_EQ(shown.texts["Edit1"], QString::fromUtf8(c.before));
     EXPECT_EQ(state().graphTitle, c.want);
-    EXPECT_EQ(screen().Panel2->text().toStdString(), c.want);
-    EXPECT_EQ(screen().Panel2->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-    EXPECT_EQ(screen().Panel2->font().pixelSize(), 20);  // 15 points at 96 dots per inch
+    EXPECT_EQ(Label("Panel2").text().toStdString(), c.want);
+    EXPECT_EQ(Label("Panel2").palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_EQ(Label("Panel2").font().pixelSize(), 20);  // 15 points at 96 dots per inch
   }
 }
 
@@ -435,10 +433,10 @@ TEST_F(SettingsDialogs, AxisLabelsAreStoredAndDrawnBesideTheGraph) {
   state().fontColor = 0x008000;  // green
   state().xAxisLabel = "x";
   Answer({{"Edit1", "time t in s"}, {"Edit2", "height h in m"}});
-  screen().LabelAxes1->trigger();
+  Item("LabelAxes1").trigger();
   EXPECT_EQ(shown.title, "Axes Labels");
   EXPECT_EQ(shown.size, QSize(347, 250));
-  EXPECT_EQ(program->DomainDlg->BevelWidth(), 270);
+  EXPECT_EQ(program->twoFieldDialog->BevelWidth(), 270);
   EXPECT_EQ(shown.texts["Label3"], "Place labels on the Axes");
   EXPECT_EQ(shown.texts["Label1"], "Horizontal");
   EXPECT_EQ(shown.texts["Label2"], " Vertical ");
@@ -448,40 +446,40 @@ TEST_F(SettingsDialogs, AxisLabelsAreStoredAndDrawnBesideTheGraph) {
 
   EXPECT_EQ(state().xAxisLabel, "time t in s");
   EXPECT_EQ(state().yAxisLabel, "height h in m");
-  EXPECT_EQ(screen().Panel9->text(), "time t in s");
-  EXPECT_EQ(screen().Panel9->palette().color(QPalette::WindowText), QColor(0, 0x80, 0));
+  EXPECT_EQ(Label("Panel9").text(), "time t in s");
+  EXPECT_EQ(Label("Panel9").palette().color(QPalette::WindowText), QColor(0, 0x80, 0));
   const AppState& s = state();
-  EXPECT_EQ(screen().Image2->geometry(),
+  EXPECT_EQ(Child<ImageView>("Image2").geometry(),
             QRect(20, s.graphTop + 20, 40, s.graphBottom - s.graphTop - 10));
   // The caption reads upward: its ink is taller than wide.
-  const QImage strip = screen().Image2->Picture();
+  const QImage strip = Child<ImageView>("Image2").Picture();
   EXPECT_GT(InkedPixels(strip), 50);
   EXPECT_EQ(InkedPixels(strip.copy(0, 0, strip.width(), strip.height() / 4)), 0);
 
   // A second run shows the captions stored; Cancel changes nothing.
-  Answer({{"Edit1", "other"}, {"Edit2", "other"}}, mrCancel);
-  screen().LabelAxes1->trigger();
+  Answer({{"Edit1", "other"}, {"Edit2", "other"}}, ModalResult::Cancel);
+  Item("LabelAxes1").trigger();
   EXPECT_EQ(shown.texts["Edit1"], "time t in s");
   EXPECT_EQ(shown.texts["Edit2"], "height h in m");
   EXPECT_EQ(state().xAxisLabel, "time t in s");
   EXPECT_EQ(state().yAxisLabel, "height h in m");
-  EXPECT_EQ(screen().Panel9->text(), "time t in s");
+  EXPECT_EQ(Label("Panel9").text(), "time t in s");
 }
 
 TEST_F(SettingsDialogs, AxisLabelsCancelLeavesTheGraphWindowAlone) {
-  const QRect strip = screen().Image2->geometry();
-  Answer({{"Edit1", "x"}, {"Edit2", "y"}}, mrCancel);
-  screen().LabelAxes1->trigger();
+  const QRect strip = Child<ImageView>("Image2").geometry();
+  Answer({{"Edit1", "x"}, {"Edit2", "y"}}, ModalResult::Cancel);
+  Item("LabelAxes1").trigger();
   EXPECT_EQ(state().xAxisLabel, "");
   EXPECT_EQ(state().yAxisLabel, "");
-  EXPECT_EQ(screen().Panel9->text(), "");
-  EXPECT_EQ(screen().Image2->geometry(), strip);
+  EXPECT_EQ(Label("Panel9").text(), "");
+  EXPECT_EQ(Child<ImageView>("Image2").geometry(), strip);
 }
 
 TEST_F(SettingsDialogs, DomainDialogSetsItsOwnCaptionsAfterTheAxisLabels) {
-  Answer({}, mrCancel);
+  Answer({}, ModalResult::Cancel);
   EditAxisLabels(*program);
-  Answer({}, mrCancel);
+  Answer({}, ModalResult::Cancel);
   EditDomain(*program);
   EXPECT_EQ(shown.title, "Domain");
   EXPECT_EQ(shown.texts["Label3"], "");
@@ -511,21 +509,21 @@ TEST_F(SettingsDialogs, ParameterCaptionsFollowChangedValues) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     state().paramValue = {c.before, 0, 0, 0, 0, 0};
-    screen().ParamLabel[0]->setText(QStringLiteral("old"));
+    Label("Label12").setText(QStringLiteral("old"));
     Answer({{"Edit1", c.typed}});
     EditParameters(*program);
     EXPECT_EQ(shown.title, "Parameters");
     EXPECT_DOUBLE_EQ(state().paramValue[0], c.want);
     EXPECT_DOUBLE_EQ(ValueOf("a"), c.want);
-    EXPECT_EQ(screen().ParamLabel[0]->text(), c.caption);
+    EXPECT_EQ(Label("Label12").text(), c.caption);
   }
 }
 
 TEST_F(SettingsDialogs, ParametersDialogShowsAllSixAndRevealsThePanel) {
   state().paramValue = {1, -2.5, 0, 10, 0.5, 3};
-  EXPECT_FALSE(screen().Panel10->isVisibleTo(&screen()));
+  EXPECT_FALSE(Child<QFrame>("Panel10").isVisibleTo(&screen()));
   Answer({{"Edit2", "7"}, {"Edit6", "-0.25"}});
-  screen().Parameters1->trigger();
+  Item("Parameters1").trigger();
   const std::array<std::pair<const char*, const char*>, 12> want{{{"Label1", "a="},
                                                                   {"Label2", "b="},
                                                                   {"Label3", "c="},
@@ -541,21 +539,22 @@ TEST_F(SettingsDialogs, ParametersDialogShowsAllSixAndRevealsThePanel) {
   for (const auto& [name, text] : want) EXPECT_EQ(shown.texts[name], text) << name;
   ExpectFirstFieldReady();
 
-  EXPECT_TRUE(screen().Panel10->isVisibleTo(&screen()));
-  EXPECT_EQ(screen().ParamLabel[0]->text(), "");  // unchanged values keep their captions
-  EXPECT_EQ(screen().ParamLabel[1]->text(), "b=   7.000");
-  EXPECT_EQ(screen().ParamLabel[5]->text(), "f =  -0.250");
-  EXPECT_EQ(screen().ParamLabel[5]->objectName(), "Label17");
+  EXPECT_TRUE(Child<QFrame>("Panel10").isVisibleTo(&screen()));
+  EXPECT_EQ(Label("Label12").text(), "");  // unchanged values keep their captions
+  EXPECT_EQ(Label("Label13").text(), "b=   7.000");
+  EXPECT_EQ(Label("Label17").text(), "f =  -0.250");
+  EXPECT_EQ(Label("Label17").objectName(), "Label17");
   EXPECT_EQ(state().paramValue, (std::array<double, 6>{1, 7, 0, 10, 0.5, -0.25}));
   EXPECT_DOUBLE_EQ(ValueOf("b+f"), 6.75);
 }
 
 TEST_F(SettingsDialogs, CancelledParametersChangeNoCaptionButReachTheEvaluator) {
   state().paramValue = {1, 2, 3, 4, 5, 6};
-  Answer({{"Edit1", "9"}, {"Edit3", "9"}}, mrCancel);
+  Answer({{"Edit1", "9"}, {"Edit3", "9"}}, ModalResult::Cancel);
   EditParameters(*program);
-  for (QLabel* caption : screen().ParamLabel) EXPECT_EQ(caption->text(), "");
-  EXPECT_FALSE(screen().Panel10->isVisibleTo(&screen()));
+  for (const char* caption : {"Label12", "Label13", "Label14", "Label15", "Label16", "Label17"})
+    EXPECT_EQ(Label(caption).text(), "") << caption;
+  EXPECT_FALSE(Child<QFrame>("Panel10").isVisibleTo(&screen()));
   EXPECT_EQ(state().paramValue, (std::array<double, 6>{1, 2, 3, 4, 5, 6}));
   EXPECT_DOUBLE_EQ(ValueOf("a+b+c+d+e+f"), 21);
 }
@@ -573,19 +572,19 @@ int PixelsInColumn(const QImage& picture, int x, Color color) {
 TEST_F(SettingsDialogs, ChangeAxesRedrawsTheEmptyGraphForNewBounds) {
   ImageCanvas& image = screen().GraphImage();
   const int oldAxis = WorldToImage(state(), 0, 0).x;
-  ASSERT_GT(PixelsInColumn(screen().Image1->Picture(), oldAxis, state().axesColor), 100);
+  ASSERT_GT(PixelsInColumn(Child<ImageView>("Image1").Picture(), oldAxis, state().axesColor), 100);
   image.SetPixel(10, 10, 0x00FF00);  // a curve point drawn before
 
   // Cancel changes nothing, so the graph stays as it was.
-  Answer({{"Edit1", "-2"}}, mrCancel);
-  screen().ChangeAxes1->trigger();
+  Answer({{"Edit1", "-2"}}, ModalResult::Cancel);
+  Item("ChangeAxes1").trigger();
   EXPECT_FALSE(state().axesChanged);
-  EXPECT_EQ(screen().Image1->Picture().pixel(10, 10) & 0xFFFFFF, 0x00FF00u);
+  EXPECT_EQ(Child<ImageView>("Image1").Picture().pixel(10, 10) & 0xFFFFFF, 0x00FF00u);
 
   Answer({{"Edit1", "-2"}, {"Edit2", "8"}});
-  screen().ChangeAxes1->trigger();
+  Item("ChangeAxes1").trigger();
   EXPECT_TRUE(state().axesChanged);
-  const QImage picture = screen().Image1->Picture();
+  const QImage picture = Child<ImageView>("Image1").Picture();
   EXPECT_NE(picture.pixel(10, 10) & 0xFFFFFF, 0x00FF00u);
   const int newAxis = WorldToImage(state(), 0, 0).x;
   EXPECT_LT(newAxis, oldAxis);
@@ -595,25 +594,25 @@ TEST_F(SettingsDialogs, ChangeAxesRedrawsTheEmptyGraphForNewBounds) {
 
 TEST_F(SettingsDialogs, EachMenuItemOpensItsDialog) {
   const std::pair<QAction*, const char*> items[] = {
-      {screen().Parameters1, "Parameters"}, {screen().Domain1, "Domain"},
-      {screen().Stepsize1, "Stepsize"},     {screen().GraphTitle, "Graph Title"},
-      {screen().ChangeAxes1, "Axes"},       {screen().LabelAxes1, "Axes Labels"},
+      {&Item("Parameters1"), "Parameters"}, {&Item("Domain1"), "Domain"},
+      {&Item("Stepsize1"), "Stepsize"},     {&Item("GraphTitle"), "Graph Title"},
+      {&Item("ChangeAxes1"), "Axes"},       {&Item("LabelAxes1"), "Axes Labels"},
   };
   for (const auto& [item, title] : items) {
-    Answer({}, mrCancel);
+    Answer({}, ModalResult::Cancel);
     item->trigger();
     EXPECT_EQ(shown.title, title) << item->objectName().toStdString();
   }
 }
 
 TEST_F(SettingsDialogs, ClearResultCaptionsBlanksFunctionResultsAndTitle) {
-  QLabel* labels[] = {screen().Label1, screen().Label3, screen().Label4, screen().Label5,
-                      screen().Label6, screen().Label7, screen().Panel2};
+  QLabel* labels[] = {&Label("Label1"), &Label("Label3"), &Label("Label4"), &Label("Label5"),
+                      &Label("Label6"), &Label("Label7"), &Label("Panel2")};
   for (QLabel* label : labels) label->setText(QStringLiteral("text"));
-  screen().Label19->setText(QStringLiteral("Integral Results"));
-  ClearResultCaptions(*program);
+  Label("Label19").setText(QStringLiteral("Integral Results"));
+  screen().ClearResultCaptions();
   for (QLabel* label : labels) EXPECT_EQ(label->text(), "") << label->objectName().toStdString();
-  EXPECT_EQ(screen().Label19->text(), "Integral Results");
+  EXPECT_EQ(Label("Label19").text(), "Integral Results");
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include "support/gui_fixture.h"
 
 #include <QApplication>
+#include <QPushButton>
+#include <QTest>
+
+#include "windows/main_menu_window.h"
 
 namespace grafyx {
 
@@ -14,6 +18,11 @@ void GuiTest::TearDown() {
   EXPECT_EQ(ui.PendingAnswers(), 0u) << "scripted answers never used";
   program.reset();
   QApplication::processEvents();
+}
+
+void GuiTest::ClickChoice(char mode) {
+  const std::string name = std::string("Btn") + mode;
+  QTest::mouseClick(&ChildOf<QPushButton>(*program->mainMenu, name.c_str()), Qt::LeftButton);
 }
 
 }  // namespace grafyx

@@ -27,13 +27,13 @@ std::size_t ScriptedInteraction::PendingAnswers() const {
   return dialogs_.size() + questions_.size() + files_.size() + colors_.size() + prints_.size();
 }
 
-int ScriptedInteraction::ShowModal(QDialog& dialog) {
+ModalResult ScriptedInteraction::ShowModal(QDialog& dialog) {
   const std::string entry = "dialog " + Str(dialog.windowTitle());
   log.push_back(entry);
   auto answer = Next(dialogs_);
   if (!answer) {
     unexpected.push_back(entry);
-    return mrCancel;
+    return ModalResult::Cancel;
   }
   return (*answer)(dialog);
 }
@@ -42,13 +42,13 @@ void ScriptedInteraction::ShowMessage(const QString& text) {
   log.push_back("message " + Str(text));
 }
 
-int ScriptedInteraction::Ask(const QString& text, MessageKind, ButtonSet) {
+ModalResult ScriptedInteraction::Ask(const QString& text, MessageKind, ButtonSet) {
   const std::string entry = "question " + Str(text);
   log.push_back(entry);
   auto answer = Next(questions_);
   if (!answer) {
     unexpected.push_back(entry);
-    return mrCancel;
+    return ModalResult::Cancel;
   }
   return *answer;
 }

@@ -19,10 +19,10 @@ namespace grafyx {
 // cancelled, so a test never blocks.
 class ScriptedInteraction final : public Interaction {
  public:
-  using DialogAnswer = std::function<int(QDialog&)>;
+  using DialogAnswer = std::function<ModalResult(QDialog&)>;
 
   void AnswerDialog(DialogAnswer answer) { dialogs_.push_back(std::move(answer)); }
-  void AnswerQuestion(int result) { questions_.push_back(result); }
+  void AnswerQuestion(ModalResult result) { questions_.push_back(result); }
   void AnswerFile(const QString& path) { files_.push_back(path); }
   void AnswerColor(std::optional<Color> color) { colors_.push_back(color); }
   void AnswerPrint(bool accept) { prints_.push_back(accept); }
@@ -35,9 +35,9 @@ class ScriptedInteraction final : public Interaction {
   std::vector<std::string> log;
   std::vector<std::string> unexpected;
 
-  int ShowModal(QDialog& dialog) override;
+  ModalResult ShowModal(QDialog& dialog) override;
   void ShowMessage(const QString& text) override;
-  int Ask(const QString& text, MessageKind kind, ButtonSet buttons) override;
+  ModalResult Ask(const QString& text, MessageKind kind, ButtonSet buttons) override;
   void ShowError(const QString& text) override;
   void Beep() override;
   QString OpenFileName(QWidget* parent, const FileDialogRequest& request) override;
@@ -51,7 +51,7 @@ class ScriptedInteraction final : public Interaction {
 
  private:
   std::deque<DialogAnswer> dialogs_;
-  std::deque<int> questions_;
+  std::deque<ModalResult> questions_;
   std::deque<QString> files_;
   std::deque<std::optional<Color>> colors_;
   std::deque<bool> prints_;

@@ -1,0 +1,154 @@
+#include "app/graph_commands.h"
+
+#include "app/draw_command.h"
+#include "app/function_editor.h"
+#include "app/history_choice.h"
+#include "app/program.h"
+#include "app/reference_lines.h"
+#include "app/settings_dialogs.h"
+#include "expr/formula_caption.h"
+#include "graph/tracer.h"
+#include "platform/events.h"
+#include "windows/function_values_window.h"
+#include "windows/graph_window.h"
+#include "windows/main_menu_window.h"
+
+namespace grafyx {
+
+void ConnectGraphCommands(Program& program) {
+  GraphWindow& window = *program.graphWindow;
+  Program* p = &program;
+  auto connect = [&window, p](GraphCommand command, void (*handler)(Program&)) {
+    window.OnCommand(command, [p, handler] { handler(*p); });
+  };
+  using C = GraphCommand;
+  connect(C::Draw, DrawGraph);
+  connect(C::CancelDraw, OnCancelDraw);
+  connect(C::DrawSpeed, OnDrawSpeed);
+  connect(C::Exit, OnExit);
+  connect(C::ClearScreen, OnClearScreen);
+  connect(C::DrawAxes, OnDrawAxes);
+  connect(C::Domain, EditDomain);
+  connect(C::ChangeAxes, OnChangeAxes);
+  connect(C::StepSize, EditStepSize);
+  connect(C::GraphTitle, OnGraphTitle);
+  connect(C::LabelAxes, OnLabelAxes);
+  connect(C::Parameters, EditParameters);
+  connect(C::PlotAsSequence, [](Program& q) { q.graphWindow->TogglePlotAsSequence(); });
+  connect(C::JoinPoints, [](Program& q) { q.graphWindow->ToggleJoinPoints(); });
+  connect(C::RoundSymbol, [](Program& q) { q.graphWindow->ChooseRoundSymbol(); });
+  connect(C::DotSymbol, [](Program& q) { q.graphWindow->ChooseDotSymbol(); });
+  connect(C::Function, OnFunction);
+  connect(C::VerticalLine, OnVerticalLine);
+  connect(C::Ray, OnRay);
+  connect(C::PreviousFunctions, OnPreviousFunctions);
+  connect(C::ListFunctionValues, OnListFunctionValues);
+}
+
+// Visible only while a drawing runs, so in practice it stops it.
+void OnCancelDraw(Program& program) {
+  program.state.drawing = !program.state.drawing;
+}
+
+void OnDrawSpeed(Program& program) {
+  program.state.drawDelay = DrawDelayForSpeed(program.graphWindow->DrawSpeedPosition());
+}
+
+void OnFunction(Program& program) {
+  GraphWindow& window = *program.graphWindow;
+  EditFunction(program, EditorForm::Normal,
+               [&window] { window.BlinkItem(GraphCommand::Function); });
+  window.SetFunctionCaption(FormulaCaption(program.state));
+  window.BlinkItem(GraphCommand::Function);
+}
+
+void OnVerticalLine(Program& program) {
+  program.state.graphDrawn = true;
+  DrawVerticalLine(program);
+  program.graphWindow->CaptureGraph();
+  program.graphWindow->BlinkItem(GraphCommand::VerticalLine);
+}
+
+void OnRay(Program& program) {
+  program.state.graphDrawn = true;
+  DrawRay(program);
+  program.graphWindow->CaptureGraph();
+  program.graphWindow->BlinkItem(GraphCommand::Ray);
+}
+
+void OnPreviousFunctions(Program& program) {
+  program.state.historyChoice = 1;
+  ChooseFromHistory(program);
+}
+
+void OnListFunctionValues(Program& program) {
+  program.graphWindow->CaptureGraph();
+  FunctionValuesWindow& list = *program.functionValues;
+  list.fileName.clear();
+  list.setWindowTitle(QStringLiteral("Function Values "));
+  list.show();
+  list.raise();
+  const char m = program.state.plotMode;
+  if (m == kPolar) {
+    list.SetHeading(QStringLiteral("         t             R(t)"));
+  } else if (m == kParametric) {
+    list.SetHeading(QStringLiteral("         t             X(t)           Y(t)"));
+  } else {
+    list.SetHeading(QStringLiteral("         x             F(x)"));
+  }
+}
+
+void OnExit(Program& program) {
+  AppState& s = program.state;
+  s.graphDrawn = false;
+  s.valuesListed = false;
+  program.functionValues->hide();
+  program.functionValues->ClearRows();
+  program.functionValues->FlushRows();
+  s.statsShown = false;
+  s.regressShown = false;
+  program.graphWindow->hide();
+  program.mainMenu->show();
+  program.mainMenu->raise();
+  program.mainMenu->activateWindow();
+}
+
+void OnClearScreen(Program& program) {
+  program.state.graphDrawn = false;
+  program.graphWindow->ClearScreen();
+}
+
+void OnDrawAxes(Program& program) {
+  GraphWindow& window = *program.graphWindow;
+  window.DrawImageTicks();
+  window.DrawAxes();
+  window.CaptureGraph();
+  ProcessEvents();
+}
+
+// New bounds invalidate every curve drawn so far: the graph starts again empty.
+void OnChangeAxes(Program& program) {
+  EditAxesBounds(program);
+  if (program.state.axesChanged) {
+    GraphWindow& window = *program.graphWindow;
+    window.ClearScreen();
+    window.DrawImageTicks();
+    window.DrawTickLabels();
+    window.DrawAxes();
+  }
+  ProcessEvents();
+}
+
+// The title is shown after Cancel too; it is then the old one.
+void OnGraphTitle(Program& program) {
+  EditGraphTitle(program);
+  program.graphWindow->CaptureGraph();
+  program.graphWindow->ShowTitle(program.state.graphTitle);
+}
+
+void OnLabelAxes(Program& program) {
+  EditAxisLabels(program);
+  program.graphWindow->CaptureGraph();
+}
+
+}  // namespace grafyx
