@@ -1,6 +1,13 @@
+#include <QDialog>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <array>
+#include <new>
+#include <stdexcept>
 
+#include "expr/eval_entry.h"
+#include "platform/command_guard.h"
 #include "support/gui_fixture.h"
 #include "windows/graph_window.h"
 #include "windows/main_menu_window.h"
@@ -47,6 +54,37 @@ TEST_F(ModeSelection, ChoosingAgainRestoresTheDefaults) {
   EXPECT_EQ(state().yMax, 5.0);
   EXPECT_EQ(state().domainStart, -5.0);
   for (const FuncRec& entry : state().funcHistory) EXPECT_EQ(entry, (FuncRec{"0", 0xFF0000}));
+}
+
+// Parameter values carry from one mode to the next: the dialog shows the values the
+// evaluator uses, and Cancel there keeps them.
+TEST_F(ModeSelection, ParametersCarryAcrossModesAndTheDialogShowsThem) {
+  ClickChoice('1');
+  state().paramValue = {2, -1.5, 0, 0, 0, 4};
+  ClickChoice('2');
+  QString shownA;
+  ui.AnswerDialog([&shownA](QDialog& d) {
+    shownA = ChildOf<QLineEdit>(d, "Edit1").text();
+    return ModalResult::Cancel;
+  });
+  Item("Parameters1").trigger();
+  EXPECT_EQ(shownA, " 2.00000");
+  EXPECT_EQ(state().paramValue, (std::array<double, 6>{2, -1.5, 0, 0, 0, 4}));
+  double value = 0;
+  ToValue("a+b+f", value, state());
+  EXPECT_DOUBLE_EQ(value, 4.5);
+}
+
+// Whatever a command throws, it is abandoned with a message and the program goes on.
+TEST_F(ModeSelection, TheCommandBoundaryCatchesEveryFailure) {
+  RunGuarded(ui, [] { throw std::bad_alloc(); });
+  RunGuarded(ui, [] { throw std::runtime_error("library failed"); });
+  RunGuarded(ui, [] { throw 7; });
+  EXPECT_EQ(ui.log, (std::vector<std::string>{
+                        "error Out of memory: the command was abandoned.",
+                        "error The command was abandoned: library failed",
+                        "error The command was abandoned after an unexpected error.",
+                    }));
 }
 
 TEST_F(ModeSelection, QuitBeepsAndEndsWithoutTheGraphWindow) {

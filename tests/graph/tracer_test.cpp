@@ -108,6 +108,24 @@ TEST_F(Tracing, StretchesAboveTheTopDrawNothing) {
   }
 }
 
+// The jump test lifts the pen only for samples strictly beyond yMin or yMax: a curve
+// lying on the edge of the graph is drawn, and so is the step up from it.
+TEST_F(Tracing, SamplesOnTheTopOrBottomEdgeAreJoined) {
+  for (const char* edge : {"5", "-5"}) {
+    host = RecordingTraceHost(600, 400);
+    s.funcText = edge;
+    TraceRectangular(s, host);
+    EXPECT_EQ(host.Segments().size(), 100u) << edge;
+  }
+  host = RecordingTraceHost(600, 400);
+  s.funcText = "5+10*u(x-0.05)";  // on yMax up to x = 0.05, far above it after
+  TraceRectangular(s, host);
+  const int step = Column(0.1);
+  bool joined = false;
+  for (const auto& seg : host.Segments()) joined |= seg.points[1].x == step;
+  EXPECT_TRUE(joined) << "the step from the top edge at x = 0.1 is drawn";
+}
+
 TEST_F(Tracing, CancelHalfwayLeavesNoFinalPoint) {
   s.funcText = "x";
   host.onPump = [this](int pump) {
@@ -139,6 +157,14 @@ TEST_F(Tracing, SequenceStartsAtTheNearestIntegerHalvesToEven) {
     ASSERT_FALSE(host.rows.empty());
     EXPECT_EQ(host.rows.front().substr(0, 10), row) << start;
   }
+}
+
+TEST_F(Tracing, ASequenceDefinedOnlyAtItsLastTermDrawsAndListsIt) {
+  s.funcText = "ln(x-4)";
+  TraceSequence(s, host);
+  ASSERT_EQ(host.rows.size(), 1u);
+  EXPECT_EQ(host.rows[0].substr(0, 10), "     5.000");
+  EXPECT_FALSE(host.canvas.ops.empty()) << "the term at n = 5 is drawn";
 }
 
 TEST_F(Tracing, JoinedSequenceTermsAreBarsOfLengthOne) {
