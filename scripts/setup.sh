@@ -9,6 +9,7 @@ packages=(
   libjpeg62-turbo-dev libpng-dev libcsv-dev
   libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
   fonts-dejavu-core xvfb xauth locales
+  desktop-file-utils appstream dpkg-dev file
 )
 
 missing=()

@@ -2,6 +2,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/application_icon.h"
+#include "app/command_line.h"
 #include "app/program.h"
 #include "windows/main_menu_window.h"
 #include "windows/qt_interaction.h"
@@ -20,6 +22,10 @@ bool DisplayAvailable() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  if (const auto reply = grafyx::CommandLineReply(argc, argv)) {
+    std::printf("%s\n", reply->c_str());
+    return 0;
+  }
   if (!DisplayAvailable()) {
     std::fprintf(stderr,
                  "grafyx: no display found (DISPLAY is not set); run it on a desktop, "
@@ -28,6 +34,7 @@ int main(int argc, char* argv[]) {
   }
   QApplication app(argc, argv);
   grafyx::StyleApplication();
+  grafyx::SetApplicationIcon();
 
   grafyx::QtInteraction ui;
   grafyx::Program program(ui);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <cstdlib>
 
+#include "app/application_icon.h"
 #include "app/program.h"
 
 int main(int argc, char** argv) {
@@ -10,5 +11,6 @@ int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication app(argc, argv);
   grafyx::StyleApplication();
+  grafyx::SetApplicationIcon();
   return RUN_ALL_TESTS();
 }

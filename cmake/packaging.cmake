@@ -1,0 +1,46 @@
+# Installing Grafyx as a desktop program: the executable, its launcher, its icon in the sizes
+# the desktop looks for, its AppStream metainfo; and a Debian package of the same files.
+include(GNUInstallDirs)
+
+set(GRAFYX_APP_ID io.github.grafyx.Grafyx)
+set(GRAFYX_DIST_DIR ${PROJECT_SOURCE_DIR}/dist)
+
+install(TARGETS grafyx RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${GRAFYX_DIST_DIR}/${GRAFYX_APP_ID}.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${GRAFYX_DIST_DIR}/${GRAFYX_APP_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${GRAFYX_DIST_DIR}/icons/grafyx.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+# The PNGs are rendered from the SVG by scripts/render_icons.sh and kept in the tree.
+foreach(side 48 256)
+  install(FILES ${GRAFYX_DIST_DIR}/icons/grafyx-${side}.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${side}x${side}/apps
+          RENAME grafyx.png)
+endforeach()
+
+set(GRAFYX_PACKAGE_MAINTAINER "Grafyx maintainers <grafyx@example.org>"
+    CACHE STRING "The Maintainer field of the Debian package")
+
+set(CPACK_PACKAGE_NAME grafyx)
+set(CPACK_PACKAGE_VENDOR Grafyx)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "graphing tool for teaching first-year calculus")
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+       "Grafyx draws a function in rectangular, polar or parametric form or as a\n"
+       "sequence, lists its values, approximates its integral by five rules with the\n"
+       "shapes shaded, finds zeros by Newton-Raphson, sums series, keeps a small data\n"
+       "table with statistics and a least-squares line, and saves, copies and prints\n"
+       "its graphs.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# The package carries the program without its debugging information.
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${GRAFYX_PACKAGE_MAINTAINER})
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# dpkg-shlibdeps names the runtime packages of the libraries the executable really links.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+
+include(CPack)
