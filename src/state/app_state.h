@@ -88,6 +88,8 @@ struct AppState {
   Color areaPenColor = 0xFF0000;
   Color areaFillColor = 0xFF00FF;
   std::int32_t seriesFrom = 1, seriesTo = 10;
+  bool seriesFailed = false;  // the last sum stopped on a term that is not an expression
+  double newtonStart = 0;     // the Newton-Raphson start, and afterwards its last iterate
   std::int32_t plotXColumn = 1, plotYColumn = 2;
   std::int32_t regressYColumn = 2, regressXColumn = 1;
   std::int32_t dataSymbol = 1;

@@ -1,0 +1,185 @@
+#include "numeric/integration.h"
+
+#include <cmath>
+
+#include "expr/eval_entry.h"
+#include "expr/stack_value.h"
+#include "graph/viewport.h"
+
+namespace grafyx {
+
+namespace {
+
+// Rectangles are magenta whatever areaFillColor holds.
+constexpr Color kRectangleFill = 0xFF00FF;
+
+// The shading of Simpson's rule follows the curve in this many strips per unit of
+// domain width, at most kMaxStrips, and kNarrowStrips below a width of 1.
+constexpr int kStripsPerUnit = 50;
+constexpr int kMaxStrips = 500;
+constexpr int kNarrowStrips = 200;
+
+// The sums grow in extended precision and are kept as doubles; a sum beyond the
+// double range ends the command.
+class Sums {
+ public:
+  // Adds v*h/divisor to the integral and |v|*h/divisor to the area.
+  void Add(long double v, long double h, int divisor = 1) {
+    sums_.integral = ToStackValue(v * h / divisor + sums_.integral);
+    sums_.area = ToStackValue(std::fabs(v) * h / divisor + sums_.area);
+  }
+  AreaSums Result() const { return sums_; }
+
+ private:
+  AreaSums sums_;
+};
+
+// The subintervals of [a, b]: their width h and the grid x_i = i*h + a.
+class Grid {
+ public:
+  Grid(const AppState& s, std::int32_t n)
+      : a_(s.domainStart),
+        h_(ToStackValue((static_cast<long double>(s.domainEnd) - s.domainStart) / n)) {}
+  double H() const { return h_; }
+  double X(std::int32_t i) const {
+    return static_cast<double>(i * static_cast<long double>(h_) + a_);
+  }
+
+ private:
+  double a_;
+  double h_;
+};
+
+// A four-cornered shape from the axis at x1 and x2 up (or down) to y1 and y2.
+void DrawAxisQuad(const AppState& s, Canvas& image, double x1, double x2, double y1, double y2) {
+  const Point corners[] = {WorldToImage(s, x1, 0), WorldToImage(s, x2, 0), WorldToImage(s, x2, y2),
+                           WorldToImage(s, x1, y1)};
+  image.Polygon(corners);
+}
+
+AreaSums IntegrateRectangles(AppState& s, Canvas& image) {
+  const std::int32_t n = s.subintervals;
+  Sums sums;
+  if (n <= 0) return sums.Result();
+  const Grid grid(s, n);
+  const long double h = grid.H();
+  for (std::int32_t i = 0; i < n; ++i) {
+    const double x0 = grid.X(i), x1 = grid.X(i + 1);
+    double y = 0;
+    switch (s.areaMethod) {
+      case '1': y = EvalF(x0, s); break;
+      case '2': y = EvalF(x1, s); break;
+      default: y = EvalF(static_cast<double>(h / 2 + x0), s); break;  // the midpoint
+    }
+    sums.Add(y, h);
+    DrawAreaRectangle(s, image, WorldToImage(s, x0, 0), WorldToImage(s, x1, y));
+  }
+  return sums.Result();
+}
+
+// Strips under the curve across the domain, their number set by its width.
+int ShadingStrips(const AppState& s) {
+  const long double width = std::trunc(static_cast<long double>(s.domainEnd) - s.domainStart);
+  if (width < 0) return 0;
+  if (width == 0) return kNarrowStrips;
+  if (width >= kMaxStrips / kStripsPerUnit) return kMaxStrips;
+  return kStripsPerUnit * static_cast<int>(width);
+}
+
+// The pen is left as the trace left it: the strips are outlined in the curve's colour.
+void ShadeUnderCurve(AppState& s, Canvas& image) {
+  const int strips = ShadingStrips(s);
+  const long double a = s.domainStart;
+  const long double width = ToStackValue((s.domainEnd - a) / strips);
+  auto u = [&](int j) { return static_cast<double>(j * width + a); };
+  image.brush.color = s.areaFillColor;
+  image.brush.style = BrushStyle::Solid;
+  double left = u(0);
+  double fLeft = EvalF(left, s);
+  for (int j = 0; j < strips; ++j) {
+    const double right = u(j + 1);
+    const double fRight = EvalF(right, s);
+    DrawAxisQuad(s, image, left, right, fLeft, fRight);
+    left = right;
+    fLeft = fRight;
+  }
+}
+
+}  // namespace
+
+void DrawAreaRectangle(const AppState& s, Canvas& image, Point corner, Point opposite) {
+  image.pen.color = s.areaPenColor;
+  image.brush.color = kRectangleFill;
+  image.brush.style = BrushStyle::Solid;
+  const Point corners[] = {corner, {opposite.x, corner.y}, opposite, {corner.x, opposite.y}};
+  image.Polygon(corners);
+  image.brush.color = s.areaBrushColor;
+}
+
+AreaSums IntegrateTrapezoids(AppState& s, Canvas& image) {
+  SetStandardColors(s);
+  const std::int32_t n = s.subintervals;
+  Sums sums;
+  if (n > 0) {
+    const Grid grid(s, n);
+    const long double h = grid.H();
+    image.pen.color = s.areaPenColor;
+    image.brush.color = s.areaFillColor;
+    image.brush.style = BrushStyle::Solid;
+    for (std::int32_t i = 0; i < n; ++i) {
+      const double x0 = grid.X(i), x1 = grid.X(i + 1);
+      const double ya = EvalF(x0, s), yb = EvalF(x1, s);
+      // A trapezoid across the axis adds its net value to the area, not its two parts.
+      sums.Add(static_cast<long double>(ya) + yb, h, 2);
+      DrawAxisQuad(s, image, x0, x1, ya, yb);
+    }
+  }
+  image.brush.color = s.areaBrushColor;
+  return sums.Result();
+}
+
+AreaSums IntegrateSimpson(AppState& s, Canvas& image) {
+  ShadeUnderCurve(s, image);
+  image.brush.color = s.areaBrushColor;
+  image.pen.color = s.areaPenColor;
+
+  // The rule works on pairs of subintervals. Only a positive n is raised: a negative
+  // n adds nothing, as under the other rules, and n never becomes 0.
+  if (s.subintervals > 0 && s.subintervals % 2 != 0) ++s.subintervals;
+  const std::int32_t n = s.subintervals;
+  Sums sums;
+  if (n <= 0) return sums.Result();
+
+  const Grid grid(s, n);
+  for (std::int32_t i = 0; i <= n; ++i) {
+    const double x = grid.X(i);
+    const Point foot = WorldToImage(s, x, 0), top = WorldToImage(s, x, EvalF(x, s));
+    image.MoveTo(foot.x, foot.y);
+    image.LineTo(top.x, top.y);
+  }
+  const long double h = grid.H();
+  for (std::int32_t i = 0; i <= n - 2; i += 2) {
+    const long double y0 = EvalF(grid.X(i), s);
+    const long double y1 = EvalF(grid.X(i + 1), s);
+    const long double y2 = EvalF(grid.X(i + 2), s);
+    sums.Add((4 * y1 + y0) + y2, h, 3);
+  }
+  return sums.Result();
+}
+
+IntegralResult Integrate(AppState& s, Canvas& image) {
+  IntegralResult result;
+  result.method = s.areaMethod;
+  switch (s.areaMethod) {
+    case '1':
+    case '2':
+    case '3': result.sums = IntegrateRectangles(s, image); break;
+    case '4': result.sums = IntegrateTrapezoids(s, image); break;
+    case '5': result.sums = IntegrateSimpson(s, image); break;
+    default: break;
+  }
+  result.subintervals = s.subintervals;
+  return result;
+}
+
+}  // namespace grafyx

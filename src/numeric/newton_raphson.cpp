@@ -1,0 +1,73 @@
+#include "numeric/newton_raphson.h"
+
+#include <cmath>
+
+#include "expr/eval_entry.h"
+#include "expr/stack_value.h"
+#include "platform/number_format.h"
+
+namespace grafyx {
+
+namespace {
+
+constexpr double kDifferenceStep = 0.0001;
+constexpr long double kTolerance = 1e-9L;
+
+std::string RightAligned(std::string text, std::size_t width) {
+  if (text.size() < width) text.insert(0, width - text.size(), ' ');
+  return text;
+}
+
+std::string Value(double v) {
+  return FormatLocal("%15.8f", v);
+}
+
+std::string IterationCount(int iterations) {
+  return "  " + std::to_string(iterations) + (iterations == 1 ? " iteration." : " iterations.");
+}
+
+}  // namespace
+
+std::string NewtonRow(int n, double x, double fx) {
+  return RightAligned(std::to_string(n), 8) + " " + Value(x) + " " + Value(fx);
+}
+
+std::vector<std::string> NewtonRaphson(double& x, AppState& s) {
+  std::vector<std::string> lines;
+  lines.push_back(NewtonRow(1, x, EvalF(x, s)));
+
+  int row = 2;
+  int iterations = 0;
+  bool flat = false;
+  bool defined = false;  // f has a value at the newest iterate
+  long double step = 0;
+  do {
+    const double y0 = EvalF(x, s);
+    const double y1 = EvalF(static_cast<double>(kDifferenceStep + static_cast<long double>(x)), s);
+    const long double rise = static_cast<long double>(y1) - y0;
+    double next = x;
+    if (rise == 0) {
+      flat = true;
+    } else {
+      next = ToStackValue(x - kDifferenceStep * static_cast<long double>(y0) / rise);
+    }
+    const double fNext = EvalF(next, s);
+    defined = !s.evalUndefined && !s.evalError;
+    lines.push_back(NewtonRow(row++, next, fNext));
+    step = static_cast<long double>(x) - next;
+    x = next;
+    ++iterations;
+  } while (!(std::fabs(step) < kTolerance) && row <= kNewtonRowLimit);
+
+  lines.emplace_back();
+  lines.emplace_back();
+  if (std::fabs(step) < kTolerance && !flat && defined) {
+    lines.push_back("    A zero is at X =  " + Value(x));
+  } else {
+    lines.emplace_back("  A zero couldn't be found after");
+    lines.push_back(IterationCount(iterations));
+  }
+  return lines;
+}
+
+}  // namespace grafyx

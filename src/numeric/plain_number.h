@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace grafyx {
+
+// Numbers typed into fields that do not take expressions: blanks may lead, but nothing
+// may follow the number. No letters, no arithmetic, always a point.
+
+// A decimal number such as "12", "-3", "12.5" or "2.5e3"; nullopt for anything else,
+// and for a value beyond the double range.
+std::optional<double> ReadPlainDecimal(std::string_view text);
+
+// A whole number such as "25", "+4" or "-3"; nullopt for anything else, and for a value
+// beyond the int32 range.
+std::optional<std::int32_t> ReadPlainInteger(std::string_view text);
+
+}  // namespace grafyx

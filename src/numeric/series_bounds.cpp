@@ -1,0 +1,45 @@
+#include "numeric/series_bounds.h"
+
+#include <optional>
+
+#include "numeric/plain_number.h"
+
+namespace grafyx {
+
+namespace {
+
+// The typed whole number, or `old` for an empty, malformed or negative text.
+std::int32_t TypedOr(std::string_view text, std::int32_t old) {
+  if (text.empty()) return old;
+  const std::optional<std::int32_t> typed = ReadPlainInteger(text);
+  return typed && *typed >= 0 ? *typed : old;
+}
+
+std::string RightAligned(std::int32_t value, std::size_t width) {
+  std::string text = std::to_string(value);
+  if (text.size() < width) text.insert(0, width - text.size(), ' ');
+  return text;
+}
+
+}  // namespace
+
+std::int32_t SeriesStartAfterEdit(std::string_view text, std::int32_t from, std::int32_t to) {
+  from = TypedOr(text, from);
+  return from >= to ? to : from;
+}
+
+std::int32_t SeriesEndAfterEdit(std::string_view text, std::int32_t from, std::int32_t to) {
+  to = TypedOr(text, to);
+  if (to > kMaxSeriesEnd) to = kMaxSeriesEnd;
+  return from >= to ? from : to;
+}
+
+std::string SeriesBoundTextOnOpen(std::int32_t value) {
+  return RightAligned(value, 6);
+}
+
+std::string SeriesBoundTextOnExit(std::int32_t value) {
+  return RightAligned(value, 5);
+}
+
+}  // namespace grafyx

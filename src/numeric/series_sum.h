@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "state/app_state.h"
+
+namespace grafyx {
+
+// The column heading over the series listing.
+inline constexpr const char* kSeriesHeading = " k        a(k)               Sum";
+
+// The caption of the term: "a(k)= " and termText.
+std::string TermCaption(const AppState& s);
+
+// What one computation of a series gives the window.
+struct SeriesSum {
+  std::vector<std::string> rows;  // one per listed term, in order of k
+  std::string caption;            // "Sum = " while unfinished, else "Sum =" and the sum
+};
+
+// Sums a(k) = termText for k from seriesFrom to seriesTo (first held to 0..60000) and
+// lists every term with the running sum. An undefined first term is left out; later
+// undefined terms count as 0. A term that is not an expression stops the sum there:
+// the rows so far stay, seriesFailed is set and seriesListed cleared. Otherwise
+// seriesListed is set. A sum beyond the double range throws ArithmeticError.
+SeriesSum ComputeSeries(AppState& s);
+
+}  // namespace grafyx

@@ -1,0 +1,232 @@
+#include "numeric/integration.h"
+
+#include <gtest/gtest.h>
+
+#include "graph/viewport.h"
+#include "numeric/integral_panel.h"
+#include "platform/arithmetic_error.h"
+#include "platform/image_canvas.h"
+#include "platform/recording_canvas.h"
+
+namespace grafyx {
+namespace {
+
+class Integration : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    s.graphLeft = 100;
+    s.graphTop = 50;
+    s.graphRight = 702;
+    s.graphBottom = 452;
+  }
+  void Domain(const char* f, double a, double b, std::int32_t n, char method) {
+    s.funcText = f;
+    s.domainStart = a;
+    s.domainEnd = b;
+    s.subintervals = n;
+    s.areaMethod = method;
+  }
+  std::vector<RecordingCanvas::Op> Polygons() const {
+    std::vector<RecordingCanvas::Op> polygons;
+    for (const auto& op : canvas.ops)
+      if (op.kind == RecordingCanvas::Kind::Polygon) polygons.push_back(op);
+    return polygons;
+  }
+  Point At(double x, double y) const { return WorldToImage(s, x, y); }
+
+  AppState s;
+  RecordingCanvas canvas{600, 400};
+};
+
+TEST_F(Integration, EveryRuleOnXSquaredFromZeroToTwo) {
+  const struct {
+    char method;
+    std::int32_t n;
+    const char *integral, *area, *caption, *count;
+  } cases[] = {
+      {'1', 10, "   2.28000", "   2.28000", "Rectangles Used", "   10"},
+      {'2', 10, "   3.08000", "   3.08000", "Rectangles Used", "   10"},
+      {'3', 10, "   2.66000", "   2.66000", "Rectangles Used", "   10"},
+      {'4', 10, "   2.68000", "   2.68000", "Trapezoids Used", "   10"},
+      {'5', 10, "   2.66667", "   2.66667", "Subinterval Used", "   10"},
+      {'5', 5, "   2.66667", "   2.66667", "Subinterval Used", "    6"},
+      {'5', 200, "   2.66667", "   2.66667", "Subinterval Used", "  200"},
+  };
+  for (const auto& c : cases) {
+    Domain("x^2", 0, 2, c.n, c.method);
+    const IntegralPanel panel = IntegralPanelTexts(Integrate(s, canvas));
+    const std::string label = std::string(1, c.method) + " n=" + std::to_string(c.n);
+    EXPECT_EQ(panel.heading, "Integral Results") << label;
+    EXPECT_EQ(panel.integral, c.integral) << label;
+    EXPECT_EQ(panel.area, c.area) << label;
+    EXPECT_EQ(panel.caption, c.caption) << label;
+    EXPECT_EQ(panel.count, c.count) << label;
+  }
+  EXPECT_EQ(s.subintervals, 200);
+  Domain("x^2", 0, 2, 5, '5');
+  Integrate(s, canvas);
+  EXPECT_EQ(s.subintervals, 6) << "the even n is kept for later draws";
+}
+
+TEST_F(Integration, PartsBelowTheAxisCountNegativeInTheIntegralOnly) {
+  const struct {
+    const char* f;
+    double a, b;
+    std::int32_t n;
+    char method;
+    double integral, area;
+  } cases[] = {
+      {"x", -1, 1, 2, '4', 0, 1},
+      // One trapezoid across the axis adds its net value to the area: |-1 + 1| = 0.
+      {"x", -1, 1, 1, '4', 0, 0},
+      // 1/0 has no value and counts as 0, without a message.
+      {"1/x", -1, 1, 2, '1', -1, 1},
+      {"-x^2", 0, 2, 10, '3', -2.66, 2.66},
+      {"x^3", -1, 1, 4, '5', 0, 0.5},
+  };
+  for (const auto& c : cases) {
+    Domain(c.f, c.a, c.b, c.n, c.method);
+    const IntegralResult r = Integrate(s, canvas);
+    EXPECT_NEAR(r.sums.integral, c.integral, 1e-12) << c.f << " " << c.method << " " << c.n;
+    EXPECT_NEAR(r.sums.area, c.area, 1e-12) << c.f << " " << c.method << " " << c.n;
+  }
+}
+
+TEST_F(Integration, ASinglePointDomainGivesZero) {
+  for (char method : {'1', '2', '3', '4', '5'}) {
+    Domain("x^2+1", 1, 1, 7, method);
+    const IntegralPanel panel = IntegralPanelTexts(Integrate(s, canvas));
+    EXPECT_EQ(panel.integral, "   0.00000") << method;
+    EXPECT_EQ(panel.area, "   0.00000") << method;
+    EXPECT_EQ(panel.count, method == '5' ? "    8" : "    7") << method;
+  }
+}
+
+TEST_F(Integration, ANegativeCountAddsNothingUnderEveryRuleAndIsKept) {
+  for (std::int32_t n : {-1, -4, -3}) {
+    for (char method : {'1', '2', '3', '4', '5'}) {
+      Domain("x^2", 0, 2, n, method);
+      IntegralResult r;
+      ASSERT_NO_THROW(r = Integrate(s, canvas)) << method << " n=" << n;
+      EXPECT_EQ(r.sums.integral, 0) << method << " n=" << n;
+      EXPECT_EQ(r.sums.area, 0) << method << " n=" << n;
+      EXPECT_EQ(r.subintervals, n) << method;
+      EXPECT_EQ(s.subintervals, n) << "Simpson's rule never turns -1 into 0";
+      const std::string count = std::to_string(n);
+      EXPECT_EQ(IntegralPanelTexts(r).count, std::string(5 - count.size(), ' ') + count);
+    }
+  }
+}
+
+TEST_F(Integration, ADrawAfterSimpsonWithMinusOneStillWorks) {
+  Domain("x^2", 0, 2, -1, '5');
+  ASSERT_NO_THROW(Integrate(s, canvas));
+  s.subintervals = 10;  // as if entered again
+  s.areaMethod = '4';
+  EXPECT_EQ(IntegralPanelTexts(Integrate(s, canvas)).integral, "   2.68000");
+  // No rule divides by a count of 0, however it came about.
+  for (char method : {'1', '2', '3', '4', '5'}) {
+    Domain("x^2", 0, 2, 0, method);
+    EXPECT_NO_THROW(Integrate(s, canvas)) << method;
+  }
+}
+
+TEST_F(Integration, RectanglesAreMagentaWhateverTheFillColour) {
+  Domain("x^2", 0, 2, 4, '1');
+  s.areaFillColor = 0x00FF00;
+  s.areaPenColor = 0x0000FF;
+  s.areaBrushColor = 0x123456;
+  Integrate(s, canvas);
+  const auto polygons = Polygons();
+  ASSERT_EQ(polygons.size(), 4u);
+  for (const auto& p : polygons) {
+    EXPECT_EQ(p.pen.color, 0x0000FFu);
+    EXPECT_EQ(p.brush, (Brush{0xFF00FF, BrushStyle::Solid}));
+  }
+  // The third rectangle stands on [1, 1.5] as high as f(1) = 1.
+  const std::vector<Point> third = {At(1, 0), At(1.5, 0), At(1.5, 1), At(1, 1)};
+  EXPECT_EQ(polygons[2].points, third);
+  EXPECT_EQ(canvas.brush.color, 0x123456u) << "the brush colour is given back";
+}
+
+TEST_F(Integration, TrapezoidsResetTheStandardColoursFirst) {
+  Domain("x", -1, 1, 2, '4');
+  s.areaFillColor = 0x00FF00;
+  s.areaPenColor = 0x0000FF;
+  s.backColor = 0x000000;
+  Integrate(s, canvas);
+  EXPECT_EQ(s.backColor, 0xFFFFFFu);
+  const auto polygons = Polygons();
+  ASSERT_EQ(polygons.size(), 2u);
+  for (const auto& p : polygons) {
+    EXPECT_EQ(p.pen.color, 0xFF0000u);
+    EXPECT_EQ(p.brush, (Brush{0xFF00FF, BrushStyle::Solid}));
+  }
+  const std::vector<Point> first = {At(-1, 0), At(0, 0), At(0, 0), At(-1, -1)};
+  EXPECT_EQ(polygons[0].points, first);
+}
+
+TEST_F(Integration, SimpsonShadesByTheDomainWidth) {
+  const struct {
+    double a, b;
+    std::size_t strips;
+  } cases[] = {{0, 0.5, 200},  {0, 0, 200},  {0, 1.5, 50},  {-1, 1, 100},
+               {0, 9.99, 450}, {-5, 5, 500}, {-20, 20, 500}};
+  for (const auto& c : cases) {
+    canvas.ops.clear();
+    Domain("x^2", c.a, c.b, 4, '5');
+    Integrate(s, canvas);
+    EXPECT_EQ(Polygons().size(), c.strips) << c.a << ".." << c.b;
+  }
+}
+
+TEST_F(Integration, SimpsonStripsFollowTheCurveAndGridLinesStandAtEachX) {
+  Domain("x^2", 0, 2, 4, '5');
+  s.areaFillColor = 0x00FF00;  // Simpson's rule does not reset the colours
+  s.areaPenColor = 0x0000FF;
+  s.areaBrushColor = 0x123456;
+  canvas.pen.color = 0x808080;  // as the trace left it
+  Integrate(s, canvas);
+  const auto polygons = Polygons();
+  ASSERT_EQ(polygons.size(), 100u);
+  for (const auto& p : polygons) {
+    EXPECT_EQ(p.pen.color, 0x808080u) << "the strips keep the pen they find";
+    EXPECT_EQ(p.brush, (Brush{0x00FF00, BrushStyle::Solid}));
+  }
+  const std::vector<Point> last = {At(1.98, 0), At(2, 0), At(2, 4), At(1.98, 1.98 * 1.98)};
+  EXPECT_EQ(polygons.back().points, last);
+
+  const auto lines = canvas.Lines();
+  ASSERT_EQ(lines.size(), 5u);
+  for (int i = 0; i <= 4; ++i) {
+    const double x = 0.5 * i;
+    EXPECT_EQ(lines[i].points[0], At(x, 0));
+    EXPECT_EQ(lines[i].points[1], At(x, x * x));
+    EXPECT_EQ(lines[i].pen.color, 0x0000FFu);
+  }
+  EXPECT_EQ(canvas.brush.color, 0x123456u);
+}
+
+TEST_F(Integration, TrapezoidShadingOnTheGraphImage) {
+  ImageCanvas image(600, 400);
+  Domain("x^2", 0, 2, 10, '4');
+  Integrate(s, image);
+  auto pixel = [&](double x, double y) {
+    const Point p = At(x, y);
+    return image.Pixel(p.x, p.y);
+  };
+  EXPECT_EQ(pixel(1.05, 0.5), 0xFF00FFu) << "under the curve";
+  EXPECT_EQ(pixel(0.55, 0.1), 0xFF00FFu);
+  EXPECT_EQ(pixel(1.05, 2.0), 0xFFFFFFu) << "above the curve";
+  EXPECT_EQ(pixel(-1, 0.5), 0xFFFFFFu) << "left of the domain";
+  EXPECT_EQ(pixel(3, 0.5), 0xFFFFFFu) << "right of the domain";
+  EXPECT_EQ(pixel(1, -0.5), 0xFFFFFFu) << "below the axis";
+}
+
+TEST_F(Integration, SumsBeyondTheDoubleRangeEndTheCommand) {
+  Domain("x", 0, 1e300, 10, '1');
+  EXPECT_THROW(Integrate(s, canvas), ArithmeticError);
+}
+
+}  // namespace
+}  // namespace grafyx

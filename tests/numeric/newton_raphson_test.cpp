@@ -1,0 +1,115 @@
+#include "numeric/newton_raphson.h"
+
+#include <gtest/gtest.h>
+
+#include <QLocale>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "expr/eval_entry.h"
+
+namespace grafyx {
+namespace {
+
+constexpr const char* kFailure = "  A zero couldn't be found after";
+
+class NewtonRaphsonListing : public ::testing::Test {
+ protected:
+  void SetUp() override { QLocale::setDefault(QLocale::c()); }
+  void TearDown() override { QLocale::setDefault(QLocale::c()); }
+
+  // Runs the iteration on f from `start`; returns the rows alone and keeps the
+  // conclusion (the lines after the two empty ones) in `conclusion`.
+  std::vector<std::string> Run(const char* f, double start) {
+    s.funcText = f;
+    x = start;
+    lines = NewtonRaphson(x, s);
+    const auto blank = std::find(lines.begin(), lines.end(), std::string());
+    EXPECT_TRUE(blank + 1 < lines.end() && blank[1].empty()) << "two empty lines";
+    conclusion.assign(std::min(blank + 2, lines.end()), lines.end());
+    return {lines.begin(), blank};
+  }
+
+  AppState s;
+  double x = 0;
+  std::vector<std::string> lines;
+  std::vector<std::string> conclusion;
+};
+
+TEST_F(NewtonRaphsonListing, ConvergesToTheSquareRootOfTwo) {
+  const auto rows = Run("x^2-2", 1);
+  ASSERT_EQ(rows.size(), 6u);
+  EXPECT_EQ(rows[0], "       1      1.00000000     -1.00000000");
+  EXPECT_EQ(rows[5].substr(0, 24), "       6      1.41421356");
+  EXPECT_EQ(conclusion, std::vector<std::string>{"    A zero is at X =       1.41421356"});
+  EXPECT_NEAR(x, std::numbers::sqrt2, 1e-12) << "the last iterate is written back";
+}
+
+TEST_F(NewtonRaphsonListing, SineFromThreeAndFromPi) {
+  auto rows = Run("sin(x)", 3);
+  ASSERT_EQ(rows.size(), 4u);
+  EXPECT_EQ(rows[3].substr(0, 24), "       4      3.14159265");
+  EXPECT_EQ(conclusion, std::vector<std::string>{"    A zero is at X =       3.14159265"});
+
+  double start = 0;
+  ToValue("p", start, s);  // a start typed as "p"
+  rows = Run("sin(x)", start);
+  EXPECT_EQ(rows[0].substr(0, 24), "       1      3.14159265");
+  EXPECT_EQ(conclusion, std::vector<std::string>{"    A zero is at X =       3.14159265"});
+}
+
+TEST_F(NewtonRaphsonListing, NoZeroRunsToTheRowLimit) {
+  const auto rows = Run("x^2+1", 0.5);
+  EXPECT_EQ(rows.size(), 1500u);
+  EXPECT_EQ(rows.back().substr(0, 8), "    1500");
+  EXPECT_EQ(conclusion, (std::vector<std::string>{kFailure, "  1499 iterations."}));
+}
+
+// A flat first quotient stops after one iteration and says so.
+TEST_F(NewtonRaphsonListing, AFlatQuotientFailsAfterOneIteration) {
+  for (const char* f : {"3", "0", "x+*2"}) {
+    const auto rows = Run(f, 0.5);
+    ASSERT_EQ(rows.size(), 2u) << f;
+    EXPECT_EQ(rows[0].substr(0, 24), "       1      0.50000000") << f;
+    EXPECT_EQ(rows[1].substr(0, 24), "       2      0.50000000") << f;
+    EXPECT_EQ(conclusion, (std::vector<std::string>{kFailure, "  1 iteration."})) << f;
+  }
+}
+
+// Where f has no value it counts as 0 in the iteration, so the step there is 0; that
+// is no zero of f.
+TEST_F(NewtonRaphsonListing, NoZeroIsReportedWhereFIsUndefined) {
+  const struct {
+    const char* f;
+    double start;
+  } cases[] = {{"1/x", 0}, {"1/(x-2)", 2}, {"ln(x)+5", 0}, {"sqrt(x)-1", -4}};
+  for (const auto& c : cases) {
+    const auto rows = Run(c.f, c.start);
+    EXPECT_EQ(rows.size(), 2u) << c.f;
+    EXPECT_EQ(conclusion, (std::vector<std::string>{kFailure, "  1 iteration."})) << c.f;
+  }
+  // Where f is defined the zero is still found.
+  Run("ln(x)", 0.5);
+  EXPECT_EQ(conclusion, std::vector<std::string>{"    A zero is at X =       1.00000000"});
+}
+
+TEST_F(NewtonRaphsonListing, AnEmptyStartEntryStartsAtZero) {
+  s.newtonStart = 0;
+  ToValue("", s.newtonStart, s);
+  s.funcText = "x-1";
+  const auto listing = NewtonRaphson(s.newtonStart, s);
+  EXPECT_EQ(listing.front(), "       1      0.00000000     -1.00000000");
+  EXPECT_EQ(listing.back(), "    A zero is at X =       1.00000000");
+  EXPECT_EQ(s.newtonStart, 1);
+}
+
+TEST_F(NewtonRaphsonListing, RowsUseTheSystemDecimalSeparator) {
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  EXPECT_EQ(NewtonRow(12, -1.5, 1234.25), "      12     -1,50000000   1234,25000000");
+  Run("x^2-2", 1);
+  EXPECT_EQ(conclusion, std::vector<std::string>{"    A zero is at X =       1,41421356"});
+}
+
+}  // namespace
+}  // namespace grafyx
