@@ -116,6 +116,22 @@ INSTANTIATE_TEST_SUITE_P(
         Value("sqrt(-1e-10)", 0), Undef("sqrt(-0.001)"), Value("sqrt(9)", 3), Value("sqr(3)", 9),
         Undef("sqr(1E19)"), Undef("2E"), Undef("3E-"), EvalCase{"2E+x", 0, Flag::Both}));
 
+// The functions treat arguments within 1e-9 of a domain edge as on it. Just outside that
+// band, at 5e-7, each must still give its ordinary value or no value: a wider band would
+// pass every case above.
+INSTANTIATE_TEST_SUITE_P(NearZeroBand, EvaluateText,
+                         ::testing::Values(Near("sqrt(5E-7)", std::sqrt(5e-7)),
+                                           Undef("sqrt(-5E-7)"), Value("u(-5E-7)", 0),
+                                           Value("u(5E-7)", 1),
+                                           Near("asin(0.9999995)", std::asin(0.9999995), 1e-12),
+                                           Near("asin(-0.9999995)", -std::asin(0.9999995), 1e-12),
+                                           Undef("asin(1.0000005)"), Undef("asin(-1.0000005)"),
+                                           Near("acos(0.9999995)", std::acos(0.9999995), 1e-9),
+                                           Near("acos(-0.9999995)", std::acos(-0.9999995), 1e-12),
+                                           Undef("acos(1.0000005)"), Undef("acos(-1.0000005)"),
+                                           Near("0.0000005^2", 2.5e-13, 1e-14),
+                                           Near("(-5E-7)^2", 2.5e-13, 1e-14)));
+
 INSTANTIATE_TEST_SUITE_P(
     BothFlags, EvaluateText,
     ::testing::Values(EvalCase{"1/0+)", 0, Flag::Both}, EvalCase{"ln(0) x", 0, Flag::Both},
@@ -147,6 +163,9 @@ TEST(EvaluateNroot, UsesTheRootInForce) {
                         {2, 9, 3, false},
                         {2, -4, 0, true},
                         {2, 1e-10, 0, false},
+                        // Beyond the near-zero band of an even root.
+                        {2, 5e-7, std::sqrt(5e-7), false},
+                        {2, -5e-7, 0, true},
                         {0, 4, 0, true},
                         {-2, 4, 0, true},
                         {2.5, 32, 4, false},
