@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "expr/evaluator.h"
-#include "state/app_state.h"
 
 namespace {
 
@@ -63,16 +62,16 @@ std::vector<double> Points() {
 }
 
 void Ours(benchmark::State& st, const Text& text) {
-  grafyx::AppState state;
-  state.paramValue[0] = 1;
-  state.paramValue[1] = 2;
+  grafyx::Variables variables;
+  variables.params[0] = 1;
+  variables.params[1] = 2;
   const std::vector<double> xs = Points();
   std::size_t i = 0;
   const long before = allocations.load();
   for (auto _ : st) {
-    state.curX = xs[i];
+    variables.x = xs[i];
     i = i + 1 == xs.size() ? 0 : i + 1;
-    benchmark::DoNotOptimize(grafyx::Evaluate(text.ours, state));
+    benchmark::DoNotOptimize(grafyx::Evaluate(text.ours, variables));
   }
   st.counters["allocs/call"] =
       static_cast<double>(allocations.load() - before) / static_cast<double>(st.iterations());

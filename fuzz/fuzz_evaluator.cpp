@@ -9,7 +9,6 @@
 #include "expr/evaluator.h"
 #include "expr/normalise.h"
 #include "platform/arithmetic_error.h"
-#include "state/app_state.h"
 
 namespace {
 
@@ -18,18 +17,12 @@ void Check(bool condition) {
 }
 
 void EvaluateAt(std::string_view text, double x, double root) {
-  grafyx::AppState state;
-  state.curX = x;
-  state.curT = -x;
-  state.paramValue[0] = 1;
-  state.paramValue[1] = 2;
-  state.paramValue[2] = -3.5;
-  state.seriesK = 7;
-  state.rootN = root;
+  const grafyx::Variables variables{
+      .x = x, .t = -x, .k = 7, .params = {1, 2, -3.5, 0, 0, 0}, .n = root};
   try {
-    const double v = grafyx::Evaluate(text, state);
-    Check(std::isfinite(v));
-    if (state.evalError || state.evalUndefined) Check(v == 0);
+    const grafyx::Evaluation result = grafyx::Evaluate(text, variables);
+    Check(std::isfinite(result.value));
+    if (result.error || result.undefined) Check(result.value == 0);
   } catch (const grafyx::ArithmeticError&) {
     // The command would end with the error box: an expected outcome.
   }

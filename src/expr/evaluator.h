@@ -2,19 +2,26 @@
 
 #include <string_view>
 
-namespace grafyx {
+#include "expr/variables.h"
 
-struct AppState;
+namespace grafyx {
 
 // Most entries the parser stack holds, the bottom entry included.
 inline constexpr int kParseStackSize = 100;
 
-// The value of an expression text for the current x, t, k, a..f and n of `state`.
-// Clears `evalError` and `evalUndefined` first; sets `evalError` for a text that is not
-// a well-formed expression (or needs a deeper stack, or is too long) and
-// `evalUndefined` for one without a value here. Returns 0 when either is set.
-// Arithmetic beyond the double range that no guard covers throws ArithmeticError;
-// no infinity or NaN is ever returned. Needs no heap memory.
-double Evaluate(std::string_view text, AppState& state);
+// What one evaluation gives: the value, or a flag and 0.
+struct Evaluation {
+  double value = 0;
+  bool error = false;      // not a well-formed expression, or one too deep or too long
+  bool undefined = false;  // well formed, but without a value for these variables
+};
+
+// The value of an expression text for `variables`. A text that is not a well-formed
+// expression (or needs a deeper stack, or is too long) gives `error`, one without a
+// value here `undefined`; the value is then 0. An undefined step does not end the
+// parse, so a later syntax error sets both. Arithmetic beyond the double range that no
+// guard covers throws ArithmeticError; no infinity or NaN is ever returned. Needs no
+// heap memory.
+Evaluation Evaluate(std::string_view text, const Variables& variables);
 
 }  // namespace grafyx

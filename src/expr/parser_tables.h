@@ -8,52 +8,76 @@
 
 namespace grafyx {
 
-// The shift-reduce automaton of the expression grammar, as data:
-//
-//   1 Expr -> Expr "+" Term        6 Term -> Power               11 Operand -> Primary
-//   2 Expr -> Expr "-" Term        7 Power -> Signed "^" Power   12 Primary -> LETTER
-//   3 Expr -> Term                 8 Power -> Signed             13 Primary -> "(" Expr ")"
-//   4 Term -> Term "*" Power       9 Signed -> "-" Operand       14 Primary -> NUMBER
-//   5 Term -> Term "/" Power      10 Signed -> Operand           15 Primary -> FUNCTION "(" Expr
-//   ")"
+// The shift-reduce automaton of the expression grammar, as data.
 
 inline constexpr int kStateCount = 28;
 inline constexpr int kProductionCount = 15;
+
+// The productions of the grammar. Their numbers are those the action table below was
+// written with.
+enum class Production : std::uint8_t {
+  Sum = 1,                // Expr -> Expr "+" Term
+  Difference = 2,         // Expr -> Expr "-" Term
+  ExprIsTerm = 3,         // Expr -> Term
+  Product = 4,            // Term -> Term "*" Power
+  Quotient = 5,           // Term -> Term "/" Power
+  TermIsPower = 6,        // Term -> Power
+  Raise = 7,              // Power -> Signed "^" Power
+  PowerIsSigned = 8,      // Power -> Signed
+  Negation = 9,           // Signed -> "-" Operand
+  SignedIsOperand = 10,   // Signed -> Operand
+  OperandIsPrimary = 11,  // Operand -> Primary
+  Letter = 12,            // Primary -> LETTER
+  Parenthesised = 13,     // Primary -> "(" Expr ")"
+  Number = 14,            // Primary -> NUMBER
+  FunctionCall = 15,      // Primary -> FUNCTION "(" Expr ")"
+};
 
 enum class ActionKind : std::uint8_t { SyntaxError, Shift, Reduce, Accept };
 
 struct Action {
   ActionKind kind = ActionKind::SyntaxError;
   std::uint8_t target = 0;  // the state to shift to, or the production to reduce by
+
+  constexpr Production ReducesBy() const { return static_cast<Production>(target); }
 };
 
 enum class Symbol : std::uint8_t { Expr, Term, Power, Signed, Operand, Primary };
 inline constexpr int kSymbolCount = 6;
 
-struct Production {
+// The left-hand side of a production and the length of its right-hand side.
+struct Rule {
   Symbol produces;
   std::uint8_t length;  // entries removed from the stack
 };
 
+namespace parser_tables_detail {
+
 // Indexed by production number; entry 0 is unused.
-inline constexpr std::array<Production, kProductionCount + 1> kProductions = {{
+inline constexpr std::array<Rule, kProductionCount + 1> kRules = {{
     {Symbol::Expr, 0},
-    {Symbol::Expr, 3},
-    {Symbol::Expr, 3},
-    {Symbol::Expr, 1},
-    {Symbol::Term, 3},
-    {Symbol::Term, 3},
-    {Symbol::Term, 1},
-    {Symbol::Power, 3},
-    {Symbol::Power, 1},
-    {Symbol::Signed, 2},
-    {Symbol::Signed, 1},
-    {Symbol::Operand, 1},
-    {Symbol::Primary, 1},
-    {Symbol::Primary, 3},
-    {Symbol::Primary, 1},
-    {Symbol::Primary, 4},
+    {Symbol::Expr, 3},     // Sum
+    {Symbol::Expr, 3},     // Difference
+    {Symbol::Expr, 1},     // ExprIsTerm
+    {Symbol::Term, 3},     // Product
+    {Symbol::Term, 3},     // Quotient
+    {Symbol::Term, 1},     // TermIsPower
+    {Symbol::Power, 3},    // Raise
+    {Symbol::Power, 1},    // PowerIsSigned
+    {Symbol::Signed, 2},   // Negation
+    {Symbol::Signed, 1},   // SignedIsOperand
+    {Symbol::Operand, 1},  // OperandIsPrimary
+    {Symbol::Primary, 1},  // Letter
+    {Symbol::Primary, 3},  // Parenthesised
+    {Symbol::Primary, 1},  // Number
+    {Symbol::Primary, 4},  // FunctionCall
 }};
+
+}  // namespace parser_tables_detail
+
+constexpr const Rule& RuleOf(Production production) {
+  return parser_tables_detail::kRules[static_cast<int>(production)];
+}
 
 using ActionTable = std::array<std::array<Action, kTokenKindCount>, kStateCount>;
 using GotoTable = std::array<std::array<std::uint8_t, kStateCount>, kSymbolCount>;
@@ -63,7 +87,7 @@ namespace parser_tables_detail {
 constexpr Action Shift(int state) {
   return {ActionKind::Shift, static_cast<std::uint8_t>(state)};
 }
-constexpr Action Reduce(int production) {
+constexpr Action Reduce(Production production) {
   return {ActionKind::Reduce, static_cast<std::uint8_t>(production)};
 }
 constexpr Action kAccept{ActionKind::Accept, 0};
@@ -93,29 +117,29 @@ constexpr ActionTable BuildActions() {
        {TokLetter, Shift(7)},
        {TokFunction, Shift(11)}});
   Row(t, {1}, {{TokPlus, Shift(12)}, {TokMinus, Shift(13)}, {TokEnd, kAccept}});
-  Row(t, {2}, {{TokStar, Shift(14)}, {TokSlash, Shift(15)}}, Reduce(3));
-  Row(t, {3}, {}, Reduce(6));
-  Row(t, {4}, {{TokCaret, Shift(16)}}, Reduce(8));
+  Row(t, {2}, {{TokStar, Shift(14)}, {TokSlash, Shift(15)}}, Reduce(Production::ExprIsTerm));
+  Row(t, {3}, {}, Reduce(Production::TermIsPower));
+  Row(t, {4}, {{TokCaret, Shift(16)}}, Reduce(Production::PowerIsSigned));
   Row(t, {5},
       {{TokLParen, Shift(9)},
        {TokNumber, Shift(10)},
        {TokLetter, Shift(7)},
        {TokFunction, Shift(11)}});
-  Row(t, {6}, {}, Reduce(10));
-  Row(t, {7}, {}, Reduce(12));
-  Row(t, {8}, {}, Reduce(11));
-  Row(t, {10}, {}, Reduce(14));
+  Row(t, {6}, {}, Reduce(Production::SignedIsOperand));
+  Row(t, {7}, {}, Reduce(Production::Letter));
+  Row(t, {8}, {}, Reduce(Production::OperandIsPrimary));
+  Row(t, {10}, {}, Reduce(Production::Number));
   Row(t, {11}, {{TokLParen, Shift(19)}});
-  Row(t, {17}, {}, Reduce(9));
+  Row(t, {17}, {}, Reduce(Production::Negation));
   Row(t, {18}, {{TokPlus, Shift(12)}, {TokMinus, Shift(13)}, {TokRParen, Shift(25)}});
-  Row(t, {20}, {{TokStar, Shift(14)}, {TokSlash, Shift(15)}}, Reduce(1));
-  Row(t, {21}, {{TokStar, Shift(14)}, {TokSlash, Shift(15)}}, Reduce(2));
-  Row(t, {22}, {}, Reduce(4));
-  Row(t, {23}, {}, Reduce(5));
-  Row(t, {24}, {}, Reduce(7));
-  Row(t, {25}, {}, Reduce(13));
+  Row(t, {20}, {{TokStar, Shift(14)}, {TokSlash, Shift(15)}}, Reduce(Production::Sum));
+  Row(t, {21}, {{TokStar, Shift(14)}, {TokSlash, Shift(15)}}, Reduce(Production::Difference));
+  Row(t, {22}, {}, Reduce(Production::Product));
+  Row(t, {23}, {}, Reduce(Production::Quotient));
+  Row(t, {24}, {}, Reduce(Production::Raise));
+  Row(t, {25}, {}, Reduce(Production::Parenthesised));
   Row(t, {26}, {{TokPlus, Shift(12)}, {TokMinus, Shift(13)}, {TokRParen, Shift(27)}});
-  Row(t, {27}, {}, Reduce(15));
+  Row(t, {27}, {}, Reduce(Production::FunctionCall));
   return t;
 }
 

@@ -6,7 +6,6 @@
 #include <cstdint>
 
 #include "platform/arithmetic_error.h"
-#include "state/app_state.h"
 
 namespace grafyx {
 
@@ -92,14 +91,14 @@ constexpr std::array<double, kMaxDirectDigits + 1> kPowersOfTen = {
 
 }  // namespace
 
-TokenKind Scanner::ScanToken(ParseEntry& entry, AppState& state) {
+TokenKind Scanner::ScanToken(ParseEntry& entry) {
   std::size_t blanks = 0;
   while (blanks < input_.size() && input_[blanks] == ' ') ++blanks;
   input_.remove_prefix(blanks);
   if (input_.empty()) return TokEnd;
 
   const char c = input_.front();
-  if (IsDigit(c) || c == '.') return ScanNumber(entry, state);
+  if (IsDigit(c) || c == '.') return ScanNumber(entry);
   if (IsLetter(c)) return ScanName(entry);
 
   input_.remove_prefix(1);
@@ -116,7 +115,7 @@ TokenKind Scanner::ScanToken(ParseEntry& entry, AppState& state) {
   }
 }
 
-TokenKind Scanner::ScanNumber(ParseEntry& entry, AppState& state) {
+TokenKind Scanner::ScanNumber(ParseEntry& entry) {
   const std::size_t limit = std::min(input_.size(), kMaxLiteralLength);
   std::size_t length = 0;
   bool seenPoint = false;
@@ -162,7 +161,7 @@ TokenKind Scanner::ScanNumber(ParseEntry& entry, AppState& state) {
 
   entry.value = 0;
   if (hasExponent && exponentDigits == 0) {
-    state.evalUndefined = true;
+    malformedNumber_ = true;
     return TokNumber;
   }
 

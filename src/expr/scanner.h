@@ -7,8 +7,6 @@
 
 namespace grafyx {
 
-struct AppState;
-
 // Longest number literal; a longer run of digits goes on as the next token.
 inline constexpr std::size_t kMaxLiteralLength = 80;
 
@@ -19,17 +17,20 @@ class Scanner {
 
   // Consumes the next token and returns its kind. The value of a number, the letter of
   // a one-letter name and the name of a function go into `entry`. A number with an
-  // exponent sign and no exponent digits sets `evalUndefined` and reads as 0. A literal
-  // too large for a double throws ArithmeticError.
-  TokenKind ScanToken(ParseEntry& entry, AppState& state);
+  // exponent letter and no exponent digits reads as 0 and is remembered as malformed.
+  // A literal too large for a double throws ArithmeticError.
+  TokenKind ScanToken(ParseEntry& entry);
 
   std::string_view Rest() const { return input_; }
+  // True once a malformed number was read: the text then has no value.
+  bool SawMalformedNumber() const { return malformedNumber_; }
 
  private:
-  TokenKind ScanNumber(ParseEntry& entry, AppState& state);
+  TokenKind ScanNumber(ParseEntry& entry);
   TokenKind ScanName(ParseEntry& entry);
 
   std::string_view input_;
+  bool malformedNumber_ = false;
 };
 
 }  // namespace grafyx

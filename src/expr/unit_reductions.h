@@ -8,15 +8,17 @@
 namespace grafyx {
 
 // The automaton's next action with its unit reductions already taken. A unit reduction
-// (productions 3, 6, 8, 10, 11, 14) replaces the top entry by one for another symbol
+// (ExprIsTerm, TermIsPower, PowerIsSigned, SignedIsOperand, OperandIsPrimary, Number)
+// replaces the top entry by one for another symbol
 // with the same value: only the top state changes, to the goto from the state below it,
 // which stays put. So the whole run of them depends only on the state below, the top
 // state and the lookahead, and is looked up here in one step. Derived from kActions,
-// kGotos and kProductions; those remain the definition of the grammar.
+// kGotos and the rules; those remain the definition of the grammar.
 
 // True for a production that passes the value of its single symbol on unchanged.
-constexpr bool IsUnitProduction(int production) {
-  return kProductions[production].length == 1 && production != 12;
+// A letter's single symbol is replaced by the letter's value.
+constexpr bool IsUnitProduction(Production production) {
+  return RuleOf(production).length == 1 && production != Production::Letter;
 }
 
 struct UnitStep {
@@ -37,10 +39,10 @@ constexpr UnitStepTable BuildUnitSteps() {
         int state = top;
         Action action = kActions[state][token];
         // Each unit reduction produces a symbol nearer to Expr, so the run is short.
-        for (int steps = 0; action.kind == ActionKind::Reduce && IsUnitProduction(action.target) &&
-                            steps < kProductionCount;
+        for (int steps = 0; action.kind == ActionKind::Reduce &&
+                            IsUnitProduction(action.ReducesBy()) && steps < kProductionCount;
              ++steps) {
-          state = kGotos[static_cast<int>(kProductions[action.target].produces)][below];
+          state = kGotos[static_cast<int>(RuleOf(action.ReducesBy()).produces)][below];
           action = kActions[state][token];
         }
         table[below][top][token] = {action, static_cast<std::uint8_t>(state)};

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "expr/evaluator.h"
-#include "state/app_state.h"
 
 namespace grafyx {
 namespace {
@@ -22,18 +21,17 @@ class EvaluateOutOfRange : public ::testing::TestWithParam<Overflowing> {};
 // box, never with an infinity in the graph.
 TEST_P(EvaluateOutOfRange, ThrowsTheArithmeticError) {
   const Overflowing& c = GetParam();
-  AppState state;
-  state.rootN = c.root;
+  Variables variables{.x = 3, .n = c.root};
   try {
-    const double v = Evaluate(c.text, state);
-    ADD_FAILURE() << c.text << " gave " << v;
+    const Evaluation result = Evaluate(c.text, variables);
+    ADD_FAILURE() << c.text << " gave " << result.value;
   } catch (const ArithmeticError& e) {
     EXPECT_STREQ(e.what(), c.message) << c.text;
   }
   // The next evaluation starts clean.
-  state.curX = 3;
-  EXPECT_EQ(Evaluate("x+1", state), 4);
-  EXPECT_FALSE(state.evalError || state.evalUndefined);
+  const Evaluation next = Evaluate("x+1", variables);
+  EXPECT_EQ(next.value, 4);
+  EXPECT_FALSE(next.error || next.undefined);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EvaluateOutOfRange,
@@ -53,13 +51,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, EvaluateOutOfRange,
                                            Overflowing{"nroot(1E10)", kOverflowMessage, 0.001}));
 
 TEST(EvaluateInRange, TinyResultsBecomeZeroSilently) {
-  AppState state;
-  EXPECT_EQ(Evaluate("1E-200*1E-200", state), 0);
-  EXPECT_EQ(Evaluate("(-0.1)^5000", state), 0);
-  EXPECT_EQ(Evaluate("(-0.5)^1E300", state), 0);
-  EXPECT_EQ(Evaluate("1E-400", state), 0);
-  EXPECT_FALSE(state.evalError || state.evalUndefined);
-  EXPECT_EQ(Evaluate("1E308*1.5", state), 1.5e308);
+  for (const char* text : {"1E-200*1E-200", "(-0.1)^5000", "(-0.5)^1E300", "1E-400"}) {
+    const Evaluation result = Evaluate(text, {});
+    EXPECT_EQ(result.value, 0) << text;
+    EXPECT_FALSE(result.error || result.undefined) << text;
+  }
+  EXPECT_EQ(Evaluate("1E308*1.5", {}).value, 1.5e308);
 }
 
 }  // namespace

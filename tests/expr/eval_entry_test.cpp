@@ -29,6 +29,18 @@ TEST(EntryPoints, StoreTheirArgumentAndEvaluateTheModesText) {
   EXPECT_EQ(state.seriesK, 9);
 }
 
+TEST(EntryPoints, ReadEveryLetterFromTheState) {
+  AppState state;
+  state.funcText = "a+b+c+d+e+f+k+n+t+x";
+  state.paramValue = {1, 2, 4, 8, 16, 32};
+  state.seriesK = 64, state.rootN = 128, state.curT = 256;
+  EXPECT_EQ(EvalF(512, state), 1023);
+  EXPECT_FALSE(state.evalError || state.evalUndefined);
+  state.rootN = 3;
+  state.funcText = "nroot(x)";
+  EXPECT_EQ(EvalF(-8, state), -2) << "the root in force";
+}
+
 TEST(EntryPoints, LeaveTheFlagsOfTheEvaluation) {
   AppState state;
   state.funcText = "1/x";

@@ -6,8 +6,6 @@
 #include <numbers>
 #include <string>
 
-#include "state/app_state.h"
-
 namespace grafyx {
 namespace {
 
@@ -46,15 +44,14 @@ class EvaluateText : public ::testing::TestWithParam<EvalCase> {};
 
 TEST_P(EvaluateText, GivesTheValueOrFlag) {
   const EvalCase& c = GetParam();
-  AppState state;
-  state.curX = c.x;
-  state.paramValue[0] = c.a;
-  state.paramValue[1] = c.b;
-  // Stale flags must not survive into the result.
-  state.evalError = state.evalUndefined = true;
-  const double v = Evaluate(c.text, state);
-  EXPECT_EQ(state.evalError, c.flag == Flag::Error || c.flag == Flag::Both);
-  EXPECT_EQ(state.evalUndefined, c.flag == Flag::Undefined || c.flag == Flag::Both);
+  Variables variables;
+  variables.x = c.x;
+  variables.params[0] = c.a;
+  variables.params[1] = c.b;
+  const Evaluation result = Evaluate(c.text, variables);
+  const double v = result.value;
+  EXPECT_EQ(result.error, c.flag == Flag::Error || c.flag == Flag::Both);
+  EXPECT_EQ(result.undefined, c.flag == Flag::Undefined || c.flag == Flag::Both);
   if (c.tolerance == 0) {
     EXPECT_EQ(v, c.expected);
   } else {
@@ -116,22 +113,35 @@ INSTANTIATE_TEST_SUITE_P(
         Value("sqrt(-1e-10)", 0), Undef("sqrt(-0.001)"), Value("sqrt(9)", 3), Value("sqr(3)", 9),
         Undef("sqr(1E19)"), Undef("2E"), Undef("3E-"), EvalCase{"2E+x", 0, Flag::Both}));
 
+// The functions treat arguments within 1e-9 of a domain edge as on it. Just outside that
+// band, at 5e-7, each must still give its ordinary value or no value: a wider band would
+// pass every case above.
+INSTANTIATE_TEST_SUITE_P(NearZeroBand, EvaluateText,
+                         ::testing::Values(Near("sqrt(5E-7)", std::sqrt(5e-7)),
+                                           Undef("sqrt(-5E-7)"), Value("u(-5E-7)", 0),
+                                           Value("u(5E-7)", 1),
+                                           Near("asin(0.9999995)", std::asin(0.9999995), 1e-12),
+                                           Near("asin(-0.9999995)", -std::asin(0.9999995), 1e-12),
+                                           Undef("asin(1.0000005)"), Undef("asin(-1.0000005)"),
+                                           Near("acos(0.9999995)", std::acos(0.9999995), 1e-9),
+                                           Near("acos(-0.9999995)", std::acos(-0.9999995), 1e-12),
+                                           Undef("acos(1.0000005)"), Undef("acos(-1.0000005)"),
+                                           Near("0.0000005^2", 2.5e-13, 1e-14),
+                                           Near("(-5E-7)^2", 2.5e-13, 1e-14)));
+
 INSTANTIATE_TEST_SUITE_P(
     BothFlags, EvaluateText,
     ::testing::Values(EvalCase{"1/0+)", 0, Flag::Both}, EvalCase{"ln(0) x", 0, Flag::Both},
                       // A syntax error first ends the parse before any value is formed.
                       Err(")+1/0")));
 
-TEST(EvaluateLetters, ReadTheirValuesFromTheState) {
-  AppState state;
-  state.paramValue[0] = 1, state.paramValue[1] = 2, state.paramValue[2] = 4,
-  state.paramValue[3] = 8;
-  state.paramValue[4] = 16, state.paramValue[5] = 32;
-  state.seriesK = 64, state.rootN = 128, state.curT = 256, state.curX = 512;
-  EXPECT_EQ(Evaluate("a+b+c+d+e+f+k+n+t+x", state), 1023);
-  EXPECT_FALSE(state.evalError || state.evalUndefined);
-  state.curX = -1;
-  EXPECT_EQ(Evaluate("x", state), -1) << "the value current at the call";
+TEST(EvaluateLetters, ReadTheirValuesFromTheVariables) {
+  Variables variables{.x = 512, .t = 256, .k = 64, .params = {1, 2, 4, 8, 16, 32}, .n = 128};
+  const Evaluation result = Evaluate("a+b+c+d+e+f+k+n+t+x", variables);
+  EXPECT_EQ(result.value, 1023);
+  EXPECT_FALSE(result.error || result.undefined);
+  variables.x = -1;
+  EXPECT_EQ(Evaluate("x", variables).value, -1) << "the value current at the call";
 }
 
 TEST(EvaluateNroot, UsesTheRootInForce) {
@@ -147,17 +157,17 @@ TEST(EvaluateNroot, UsesTheRootInForce) {
                         {2, 9, 3, false},
                         {2, -4, 0, true},
                         {2, 1e-10, 0, false},
+                        // Beyond the near-zero band of an even root.
+                        {2, 5e-7, std::sqrt(5e-7), false},
+                        {2, -5e-7, 0, true},
                         {0, 4, 0, true},
                         {-2, 4, 0, true},
                         {2.5, 32, 4, false},
                         {1, -5, -5, false}};
   for (const Case& c : cases) {
-    AppState state;
-    state.rootN = c.root;
-    state.curX = c.arg;
-    const double v = Evaluate("nroot(x)", state);
-    EXPECT_EQ(state.evalUndefined, c.undefined) << "root " << c.root << " of " << c.arg;
-    EXPECT_NEAR(v, c.expected, 1e-15 * std::fabs(c.expected))
+    const Evaluation result = Evaluate("nroot(x)", {.x = c.arg, .n = c.root});
+    EXPECT_EQ(result.undefined, c.undefined) << "root " << c.root << " of " << c.arg;
+    EXPECT_NEAR(result.value, c.expected, 1e-15 * std::fabs(c.expected))
         << "root " << c.root << " of " << c.arg;
   }
 }
@@ -167,42 +177,44 @@ std::string Nested(int depth) {
 }
 
 TEST(EvaluateStack, HoldsNinetySevenNestedParentheses) {
-  AppState state;
-  state.curX = 7;
-  EXPECT_EQ(Evaluate(Nested(97), state), 7);
-  EXPECT_FALSE(state.evalError);
-  EXPECT_EQ(Evaluate(Nested(98), state), 0);
-  EXPECT_TRUE(state.evalError);
+  const Variables variables{.x = 7};
+  const Evaluation deepest = Evaluate(Nested(97), variables);
+  EXPECT_EQ(deepest.value, 7);
+  EXPECT_FALSE(deepest.error);
+  const Evaluation tooDeep = Evaluate(Nested(98), variables);
+  EXPECT_EQ(tooDeep.value, 0);
+  EXPECT_TRUE(tooDeep.error);
 }
 
 TEST(EvaluateLength, RefusesATextThatWouldBeCut) {
   // 1+1+...: 249 and 250 characters are evaluated whole, 251 would lose its last digit.
   std::string text = "1";
   for (int i = 0; i < 124; ++i) text += "+1";
-  AppState state;
-  EXPECT_EQ(Evaluate(text, state), 125);
-  EXPECT_EQ(Evaluate("0" + text, state), 125);
-  EXPECT_FALSE(state.evalError);
-  EXPECT_EQ(Evaluate(text + "+1", state), 0);
-  EXPECT_TRUE(state.evalError);
+  const Variables variables{.x = 1};
+  EXPECT_EQ(Evaluate(text, variables).value, 125);
+  const Evaluation longest = Evaluate("0" + text, variables);
+  EXPECT_EQ(longest.value, 125);
+  EXPECT_FALSE(longest.error);
+  const Evaluation cut = Evaluate(text + "+1", variables);
+  EXPECT_EQ(cut.value, 0);
+  EXPECT_TRUE(cut.error);
   // The rewrite counts: "-x" grows by four characters.
-  AppState negate;
-  negate.curX = 1;
   std::string grown = std::string(123, '1') + "+0*";
   grown += std::string(120, '2') + "-x";  // 248 typed, 253 rewritten
-  Evaluate(grown, negate);
-  EXPECT_TRUE(negate.evalError);
+  EXPECT_TRUE(Evaluate(grown, variables).error);
 }
 
 TEST(EvaluateBytes, AnyTextGivesAFlagNotACrash) {
-  AppState state;
+  const Variables variables;
   const std::string parens(10 * 1024 * 1024, '(');
-  EXPECT_EQ(Evaluate(parens, state), 0);
-  EXPECT_TRUE(state.evalError);
+  const Evaluation deep = Evaluate(parens, variables);
+  EXPECT_EQ(deep.value, 0);
+  EXPECT_TRUE(deep.error);
   std::string all;
   for (int c = 0; c < 256; ++c) all += static_cast<char>(c);
-  EXPECT_EQ(Evaluate(all, state), 0);
-  EXPECT_TRUE(state.evalError);
+  const Evaluation bytes = Evaluate(all, variables);
+  EXPECT_EQ(bytes.value, 0);
+  EXPECT_TRUE(bytes.error);
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "platform/arithmetic_error.h"
-#include "state/app_state.h"
 
 namespace grafyx {
 namespace {
@@ -48,11 +47,10 @@ class ScanTokens : public ::testing::TestWithParam<ScanCase> {};
 
 TEST_P(ScanTokens, YieldsTheTokenSequence) {
   const ScanCase& c = GetParam();
-  AppState state;
   Scanner scanner(c.input);
   for (std::size_t i = 0; i < c.tokens.size(); ++i) {
     ParseEntry entry;
-    const TokenKind kind = scanner.ScanToken(entry, state);
+    const TokenKind kind = scanner.ScanToken(entry);
     const Tok& want = c.tokens[i];
     ASSERT_EQ(kind, want.kind) << "token " << i;
     if (kind == TokNumber) {
@@ -63,9 +61,9 @@ TEST_P(ScanTokens, YieldsTheTokenSequence) {
       EXPECT_EQ(entry.name, want.name) << "token " << i;
     }
   }
-  EXPECT_EQ(state.evalUndefined, c.undefined);
+  EXPECT_EQ(scanner.SawMalformedNumber(), c.undefined);
   ParseEntry entry;
-  EXPECT_EQ(scanner.ScanToken(entry, state), TokEnd) << "the end repeats";
+  EXPECT_EQ(scanner.ScanToken(entry), TokEnd) << "the end repeats";
 }
 
 using F = FunctionName;
@@ -121,11 +119,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ScanLiteral, TooLargeForADoubleThrowsOverflow) {
   for (const char* text : {"1E400", "99999E305", "1000000000000E297"}) {
-    AppState state;
     Scanner scanner(text);
     ParseEntry entry;
     try {
-      scanner.ScanToken(entry, state);
+      scanner.ScanToken(entry);
       ADD_FAILURE() << text << " did not throw";
     } catch (const ArithmeticError& e) {
       EXPECT_STREQ(e.what(), kOverflowMessage) << text;
@@ -135,12 +132,11 @@ TEST(ScanLiteral, TooLargeForADoubleThrowsOverflow) {
 
 TEST(ScanLiteral, TooSmallForADoubleIsZero) {
   for (const char* text : {"1E-400", "0.0000001E-320", "0E999"}) {
-    AppState state;
     Scanner scanner(text);
     ParseEntry entry;
-    EXPECT_EQ(scanner.ScanToken(entry, state), TokNumber) << text;
+    EXPECT_EQ(scanner.ScanToken(entry), TokNumber) << text;
     EXPECT_EQ(entry.value, 0.0) << text;
-    EXPECT_FALSE(state.evalUndefined) << text;
+    EXPECT_FALSE(scanner.SawMalformedNumber()) << text;
   }
 }
 
@@ -160,10 +156,9 @@ TEST(ScanLiteral, GivesTheCorrectlyRoundedDouble) {
           text += static_cast<char>('0' + digit(rng));
         }
         if (point == digits) text += '.';
-        AppState state;
         Scanner scanner(text);
         ParseEntry entry;
-        ASSERT_EQ(scanner.ScanToken(entry, state), TokNumber) << text;
+        ASSERT_EQ(scanner.ScanToken(entry), TokNumber) << text;
         EXPECT_EQ(entry.value, std::strtod(text.c_str(), nullptr)) << text;
         EXPECT_TRUE(scanner.Rest().empty()) << text;
         ++checked;

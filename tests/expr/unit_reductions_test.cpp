@@ -18,11 +18,11 @@ constexpr int kAccepted = -1;
 constexpr int kRejected = -2;
 
 // Pops the right-hand side of `production` and pushes the goto state.
-void ReduceBy(int production, std::vector<int>& stack, Trace& trace) {
-  const Production& rule = kProductions[production];
+void ReduceBy(Production production, std::vector<int>& stack, Trace& trace) {
+  const Rule& rule = RuleOf(production);
   stack.resize(stack.size() - rule.length);
   stack.push_back(kGotos[static_cast<int>(rule.produces)][stack.back()]);
-  if (!IsUnitProduction(production)) trace.push_back(production);
+  if (!IsUnitProduction(production)) trace.push_back(static_cast<int>(production));
 }
 
 // The automaton step by step, from kActions and kGotos alone.
@@ -37,7 +37,7 @@ Trace WalkActions(const std::vector<TokenKind>& tokens) {
         stack.push_back(action.target);
         ++next;
         break;
-      case ActionKind::Reduce: ReduceBy(action.target, stack, trace); break;
+      case ActionKind::Reduce: ReduceBy(action.ReducesBy(), stack, trace); break;
       case ActionKind::Accept: trace.push_back(kAccepted); return trace;
       case ActionKind::SyntaxError: trace.push_back(kRejected); return trace;
     }
@@ -58,7 +58,7 @@ Trace WalkUnitSteps(const std::vector<TokenKind>& tokens) {
         stack.push_back(step.action.target);
         ++next;
         break;
-      case ActionKind::Reduce: ReduceBy(step.action.target, stack, trace); break;
+      case ActionKind::Reduce: ReduceBy(step.action.ReducesBy(), stack, trace); break;
       case ActionKind::Accept: trace.push_back(kAccepted); return trace;
       case ActionKind::SyntaxError: trace.push_back(kRejected); return trace;
     }
@@ -112,7 +112,7 @@ TEST(UnitSteps, NeverLeaveAUnitReductionToTheCaller) {
     for (int top = 0; top < kStateCount; ++top) {
       for (int token = 0; token < kTokenKindCount; ++token) {
         const Action action = kUnitSteps[below][top][token].action;
-        EXPECT_FALSE(action.kind == ActionKind::Reduce && IsUnitProduction(action.target))
+        EXPECT_FALSE(action.kind == ActionKind::Reduce && IsUnitProduction(action.ReducesBy()))
             << below << ' ' << top << ' ' << token;
       }
     }
