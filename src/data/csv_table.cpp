@@ -140,6 +140,7 @@ FileOutcome LoadCsvFile(DataTable& table, const std::string& path, char separato
   std::ifstream in;
   std::error_code error;
   if (!std::filesystem::is_directory(path, error)) in.open(path, std::ios::binary);
+  if (!in.is_open()) in.setstate(std::ios::failbit);
   return LoadCsvTable(table, in, separator);
 }
 

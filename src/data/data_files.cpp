@@ -22,7 +22,8 @@ FileOutcome SaveFailed(const std::string& path, const QString& reason) {
 // `path` once everything is on disk.
 FileOutcome ReplaceFile(const std::string& path, const std::string& bytes) {
   QSaveFile file(QString::fromStdString(path));
-  if (!file.open(QIODevice::WriteOnly)) return SaveFailed(path, file.errorString());
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    return SaveFailed(path, file.errorString());
   if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
       static_cast<qint64>(bytes.size())) {
     return SaveFailed(path, file.errorString());  // the temporary file goes; the old one stays

@@ -26,14 +26,13 @@ struct Spread {
   long double mean = 0;
   long double squares = 0;       // sum of (v - mean)^2
   long double sumOfSquares = 0;  // sum of v^2
-  bool allEqual = true;
 };
 
 // A spread no larger than the rounding of the sums is no spread: the mean carries an
-// error of up to n units in the last place of the values.
+// error of up to n units in the last place of the values. Equal values give 0.
 bool Degenerate(const Spread& s, std::size_t n) {
   const long double rounding = static_cast<long double>(n) * LDBL_EPSILON;
-  return s.allEqual || s.squares <= rounding * rounding * s.sumOfSquares;
+  return s.squares <= rounding * rounding * s.sumOfSquares;
 }
 
 std::string TwoWide(int column) {
@@ -55,8 +54,6 @@ std::optional<RegressionLine> FitLine(const std::vector<std::pair<double, double
     dySum += py - y0;
     x.sumOfSquares += static_cast<long double>(px) * px;
     y.sumOfSquares += static_cast<long double>(py) * py;
-    x.allEqual = x.allEqual && px == pairs.front().first;
-    y.allEqual = y.allEqual && py == pairs.front().second;
   }
   const long double dxMean = dxSum / n, dyMean = dySum / n;
   x.mean = x0 + dxMean;

@@ -169,6 +169,7 @@ FileOutcome LoadTextFile(DataTable& table, const std::string& path) {
   std::ifstream in;
   std::error_code error;
   if (!std::filesystem::is_directory(path, error)) in.open(path, std::ios::binary);
+  if (!in.is_open()) in.setstate(std::ios::failbit);
   return LoadTextTable(table, in, path);
 }
 
