@@ -1,15 +1,17 @@
 #include "data/text_table.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <istream>
 #include <optional>
 #include <ostream>
 
 #include "data/cell_form.h"
 #include "data/data_table.h"
+#include "data/quick_decimal.h"
 #include "data/table_loading.h"
 
 namespace grafyx {
@@ -90,6 +92,9 @@ std::optional<double> DecimalValue(std::string_view run) {
   if (i != run.size()) return std::nullopt;
 
   const std::string_view number = run.front() == '+' ? run.substr(1) : run;
+  if (i == fracEnd) {
+    if (const std::optional<double> quick = QuickDecimal(number)) return 0.0 + *quick;
+  }
   double value = 0;
   const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
   if (result.ec == std::errc::result_out_of_range) {
@@ -127,7 +132,12 @@ FileOutcome LoadTextTable(DataTable& table, std::istream& in, std::string_view p
   table.caption = LoadedCaption(path);
 
   if (!in) return FailLoad(table);
-  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::string text;
+  std::array<char, 64 * 1024> chunk;
+  while (in) {
+    in.read(chunk.data(), chunk.size());
+    text.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
+  }
   if (in.bad()) return FailLoad(table);
 
   // Counting pass: the widest line sets the used columns, the lines the used rows.

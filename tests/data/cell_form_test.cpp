@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <random>
+#include <vector>
 
 #include "app/app_state.h"
+#include "expr/evaluator.h"
 #include "platform/arithmetic_error.h"
+#include "platform/number_format.h"
 
 namespace grafyx {
 namespace {
@@ -61,6 +67,51 @@ TEST(Dconvert, ArithmeticBeyondTheDoubleRangeIsAnError) {
   EXPECT_THROW(Dconvert("1E400", state), ArithmeticError);
 }
 
+// Cell forms are the texts converted most often; whatever way Dconvert reads them, the
+// value must be the evaluator's, to the last bit.
+TEST(Dconvert, ReadsCellFormsAsTheEvaluatorDoes) {
+  AppState state;
+  std::mt19937_64 random(20240517);
+  std::uniform_real_distribution<double> mantissa(-1, 1);
+  std::uniform_int_distribution<int> exponent(-40, 300);
+  std::vector<std::string> texts = {
+      "1" + std::string(75, '0') + ".0000",  // an 80-character literal
+      "1" + std::string(76, '0') + ".0000",  // one too long: two literals
+      std::string(240, ' ') + "1.5",         // cut short by normalisation
+      "-0.0000",
+      "     -0.0000",
+      "007.2500",
+      "1.",
+      ".5",
+      "- 1.0",
+      "1.0 ",
+      "5",
+      "  -.5",
+      "+5",
+      ".",
+      "-",
+      "1.2.3",
+      "123456789012345",
+      "1234567890123456",
+      "0000000000000001.5",
+  };
+  for (int i = 0; i < 20000; ++i) {
+    const std::string text = CellText(std::ldexp(mantissa(random), exponent(random)));
+    texts.push_back(text);
+    texts.push_back(text.substr(text.find_first_not_of(' ')));
+  }
+  for (const std::string& text : texts) {
+    const double evaluated = 0.0 + Evaluate(text, state);
+    const bool valid = !state.evalError && !state.evalUndefined;
+    const std::optional<double> value = Dconvert(text, state);
+    ASSERT_EQ(value.has_value(), valid) << '"' << text << '"';
+    if (valid) {
+      ASSERT_EQ(std::bit_cast<std::uint64_t>(*value), std::bit_cast<std::uint64_t>(evaluated))
+          << '"' << text << '"';
+    }
+  }
+}
+
 TEST(CellText, IsFixedPointWithFourDecimalsInTwelveCharacters) {
   const std::pair<double, const char*> cases[] = {
       {6, "      6.0000"},         {-6, "     -6.0000"},
@@ -71,6 +122,26 @@ TEST(CellText, IsFixedPointWithFourDecimalsInTwelveCharacters) {
       {-0.00001, "     -0.0000"},                                  // as %12.4f writes it
   };
   for (const auto& [value, text] : cases) EXPECT_EQ(CellText(value), text) << value;
+}
+
+// The cell form is %12.4f exactly, ties to even on the binary value included.
+TEST(CellText, MatchesTheGeneralFixedConversion) {
+  std::mt19937_64 random(42);
+  std::uniform_int_distribution<std::uint64_t> anyBits;
+  std::uniform_int_distribution<int> exponent(-60, 60);
+  std::uniform_real_distribution<double> mantissa(-1, 1);
+  std::vector<double> values = {
+      0.0,     -0.0,    0.00005,  -0.00005,          0.00015, 0.03125, 2.5e-5, 7.5e-5,
+      1.00005, 0.09375, -2.15625, 999999999999999.9, 1e15,    5e-324,  0.5,    123456789.12345};
+  for (int i = 0; i < 200000; ++i) {
+    values.push_back(std::ldexp(mantissa(random), exponent(random)));
+    // values with few bits hit the exact ties
+    values.push_back(
+        std::ldexp(static_cast<double>(anyBits(random) % 4096), -exponent(random) / 4));
+    const double raw = std::bit_cast<double>(anyBits(random));
+    if (std::fabs(raw) < 1e70) values.push_back(raw);  // the fixed form's range
+  }
+  for (double v : values) ASSERT_EQ(CellText(v), FormatFixed(v, 12, 4)) << std::hexfloat << v;
 }
 
 TEST(CellText, HugeValuesStayReadable) {
