@@ -19,14 +19,19 @@ FileOutcome SaveFailed(const std::string& path, const QString& reason) {
 }
 
 // Writes `bytes` to a temporary file in the folder of `path` and renames it over
-// `path` once everything is on disk.
+// `path` once everything is on disk. Unbuffered: with a buffer, a write that failed
+// when the buffer was flushed at commit went unnoticed, and the cut file replaced the
+// old one.
 FileOutcome ReplaceFile(const std::string& path, const std::string& bytes) {
   QSaveFile file(QString::fromStdString(path));
   if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
     return SaveFailed(path, file.errorString());
   if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
       static_cast<qint64>(bytes.size())) {
-    return SaveFailed(path, file.errorString());  // the temporary file goes; the old one stays
+    // The temporary file goes; the old one stays. The device says little more than
+    // "Unknown error" here.
+    return SaveFailed(
+        path, QStringLiteral("the table could be written only in part; the disk may be full"));
   }
   if (!file.commit()) return SaveFailed(path, file.errorString());
   return {FileResult::Done, {}};

@@ -160,7 +160,9 @@ TEST_F(DataFiles, AFailedSaveLeavesThePreviousFileAsItWas) {
     outcome = SaveDataFile(table, state);
   }
   EXPECT_EQ(outcome.result, FileResult::Failed);
-  EXPECT_NE(outcome.message, "");
+  EXPECT_EQ(outcome.message,
+            "Unable to save the file \"" + table.dataFileName +
+                "\": the table could be written only in part; the disk may be full");
   EXPECT_FALSE(table.saved);
   EXPECT_EQ(Bytes(Path("keep.txt")), previous);
   for (const auto& entry : std::filesystem::directory_iterator(dir.path().toStdString())) {
