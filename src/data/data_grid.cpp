@@ -9,20 +9,27 @@ namespace {
 const std::string kNoText;
 }
 
-DataGrid::DataGrid(int rows) : rows_(std::max(rows, 1)), cells_(Index(0, rows_)) {}
+DataGrid::DataGrid(int rows) : rows_(std::max(rows, 1)) {}
 
 const std::string& DataGrid::Cell(int col, int row) const {
-  return Contains(col, row) ? cells_[Index(col, row)] : kNoText;
+  if (!Contains(col, row)) return kNoText;
+  const std::size_t index = Index(col, row);
+  return index < cells_.size() ? cells_[index] : kNoText;
 }
 
 void DataGrid::SetCell(int col, int row, std::string_view text) {
   if (!Contains(col, row)) throw std::out_of_range("cell outside the data grid");
-  cells_[Index(col, row)].assign(text);
+  const std::size_t index = Index(col, row);
+  if (index >= cells_.size()) {
+    if (text.empty()) return;
+    cells_.resize(Index(0, row + 1));
+  }
+  cells_[index].assign(text);
 }
 
 void DataGrid::SetRowCount(int rows) {
   rows_ = std::max(rows, 1);
-  cells_.resize(Index(0, rows_));
+  if (cells_.size() > Index(0, rows_)) cells_.resize(Index(0, rows_));
 }
 
 void DataGrid::EnsureRows(int rows) {
@@ -30,7 +37,7 @@ void DataGrid::EnsureRows(int rows) {
 }
 
 void DataGrid::Clear() {
-  for (std::string& cell : cells_) cell.clear();
+  cells_.clear();
 }
 
 }  // namespace grafyx

@@ -40,10 +40,12 @@ class DataGrid {
   void Clear();
 
  private:
-  std::size_t Index(int col, int row) const {
+  static std::size_t Index(int col, int row) {
     return static_cast<std::size_t>(row) * kGridColumns + static_cast<std::size_t>(col);
   }
   int rows_;
+  // The rows up to the last one ever written; the rows below it are empty. A table of a
+  // few rows in a grid of 5000 costs no more than its own rows.
   std::vector<std::string> cells_;
 };
 
