@@ -1,18 +1,26 @@
 #!/usr/bin/env bash
-# Builds the fuzz preset and runs the evaluator fuzz target for a short while (60 s, or
-# the number of seconds given) on the seed corpus. Fails on the first crash it finds.
+# Builds the fuzz preset and runs one fuzz target for a short while (60 s, or the number
+# of seconds given) on its seed corpus: fuzz_evaluator (the default), fuzz_text_table or
+# fuzz_csv_table. Fails on the first crash it finds.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 seconds="${1:-60}"
+target="${2:-fuzz_evaluator}"
+case "$target" in
+  fuzz_evaluator) seeds=fuzz/corpus ;;
+  fuzz_text_table) seeds=fuzz/corpus_text ;;
+  fuzz_csv_table) seeds=fuzz/corpus_csv ;;
+  *) echo "unknown fuzz target: $target" >&2; exit 2 ;;
+esac
 cd "$root"
 
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz --target fuzz_evaluator
+cmake --build --preset fuzz --target "$target"
 
 # New inputs go to a scratch directory; the checked-in seeds are only read.
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-build/fuzz/fuzz/fuzz_evaluator -max_total_time="$seconds" -max_len=4096 -timeout=10 \
-  -print_final_stats=1 -artifact_prefix="$root/build/fuzz/" "$work" fuzz/corpus
+"build/fuzz/fuzz/$target" -max_total_time="$seconds" -max_len=4096 -timeout=10 \
+  -print_final_stats=1 -artifact_prefix="$root/build/fuzz/" "$work" "$seeds"

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+#include "data/file_outcome.h"
+
+namespace grafyx {
+
+struct AppState;
+struct DataTable;
+
+// Loads the fields of a comma-separated table into the grid as they stand: records end
+// at CR LF, LF or CR; a field that starts with a double quote is quoted (separators and
+// line ends inside it belong to it, a doubled quote stands for one); blanks around a
+// field stay part of it and a quote elsewhere is an ordinary character. The grid is
+// emptied and given 5000 rows first and grows with the records; fields beyond the
+// fifth are left out and counted in the message. The used area spans the records and
+// the widest of them; empty lines at the end of the file are not records.
+// FinishCsvLoad then turns the fields into values.
+FileOutcome LoadCsvTable(DataTable& table, std::istream& in, char separator = ',');
+FileOutcome LoadCsvFile(DataTable& table, const std::string& path, char separator = ',');
+
+// After a comma-separated load: labels, titles and the file's name; every cell of the
+// used area becomes the cell form of its value or "nan" (a field may hold an
+// expression; an empty one has no value), and the table holds saved data.
+void FinishCsvLoad(DataTable& table, std::string_view path, AppState& state);
+
+// Writes the used area (checked before) as comma-separated values: one record per row
+// ended by CR LF, each field the cell form of its value without the leading blanks, or
+// "nan". Read back through LoadCsvTable and FinishCsvLoad it gives the same table.
+void WriteCsvTable(const DataTable& table, AppState& state, std::ostream& out);
+
+}  // namespace grafyx

@@ -1,0 +1,101 @@
+#include "data/data_plot.h"
+
+#include <optional>
+#include <string_view>
+#include <utility>
+
+#include "state/app_state.h"
+#include "data/cell_form.h"
+#include "data/data_table.h"
+#include "graph/viewport.h"
+
+namespace grafyx {
+
+namespace {
+
+struct SymbolShape {
+  std::string_view character;
+  int drawSize;
+  long double heightFactor;  // of the text height at size 14
+  long double widthFactor;   // of the text width at size 14
+};
+
+constexpr SymbolShape kSymbols[] = {
+    {"o", 12, 0.4L, 0.2L},
+    {"+", 12, 0.35L, 0.2L},
+    {"x", 12, 0.35L, 0.2L},
+    {".", 14, 0.65L, 0.2L},
+};
+
+constexpr int kMeasureSize = 14;
+
+const SymbolShape& ShapeOf(int dataSymbol) {
+  return kSymbols[dataSymbol >= 1 && dataSymbol <= 4 ? dataSymbol - 1 : 0];
+}
+
+std::optional<std::pair<double, double>> RowPoint(const DataTable& table, AppState& s, int xColumn,
+                                                  int yColumn, int row) {
+  const std::optional<double> x = Dconvert(table.grid.Cell(xColumn, row), s);
+  const std::optional<double> y = Dconvert(table.grid.Cell(yColumn, row), s);
+  if (!x || !y) return std::nullopt;
+  return std::make_pair(*x, *y);
+}
+
+// Lets events run; true when Cancel Draw was pressed meanwhile.
+bool Cancelled(AppState& s, TraceHost& host) {
+  host.PumpEvents();
+  if (s.drawing) return false;
+  s.drawing = true;
+  return true;
+}
+
+}  // namespace
+
+void DrawDataSymbol(AppState& s, TraceHost& host, double x, double y) {
+  Canvas& image = host.GraphCanvas();
+  image.font.color = s.fontColor;
+  image.font.size = kMeasureSize;
+  const Point p = WorldToImage(s, x, y);
+  const SymbolShape& shape = ShapeOf(s.dataSymbol);
+  const int h = static_cast<int>(Nearest(shape.heightFactor * image.TextHeight(shape.character)));
+  const int w = static_cast<int>(Nearest(shape.widthFactor * image.TextWidth(shape.character)));
+  image.font.size = shape.drawSize;
+  image.TextOut(p.x - w, p.y - h, shape.character);
+  image.font.size = kMeasureSize;
+  host.Wait(s.drawDelay);
+}
+
+PlotResult PlotIt(AppState& s, const DataTable& table, TraceHost& host, int xColumn, int yColumn) {
+  s.drawing = true;
+  for (int row = 1; row <= table.rowsUsed; ++row) {
+    if (Cancelled(s, host)) return PlotResult::Cancelled;
+    if (const auto point = RowPoint(table, s, xColumn, yColumn, row)) {
+      DrawDataSymbol(s, host, point->first, point->second);
+    }
+  }
+  if (s.dataConnect && table.rowsUsed >= 1) {
+    bool broken = false;
+    if (const auto first = RowPoint(table, s, xColumn, yColumn, 1)) {
+      MoveToWorld(s, host, first->first, first->second);
+    } else {
+      broken = true;
+    }
+    for (int row = 2; row <= table.rowsUsed; ++row) {
+      if (Cancelled(s, host)) return PlotResult::Cancelled;
+      if (const auto point = RowPoint(table, s, xColumn, yColumn, row)) {
+        if (broken) {
+          MoveToWorld(s, host, point->first, point->second);
+        } else {
+          LineToWorld(s, host, point->first, point->second);
+        }
+        broken = false;
+      } else {
+        broken = true;
+      }
+    }
+  }
+  s.drawing = false;
+  return PlotResult::Finished;
+}
+
+}  // namespace grafyx

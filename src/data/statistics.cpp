@@ -1,0 +1,101 @@
+#include "data/statistics.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "state/app_state.h"
+#include "data/cell_form.h"
+#include "data/data_table.h"
+#include "data/table_check.h"
+#include "platform/arithmetic_error.h"
+
+namespace grafyx {
+
+namespace {
+
+double Finite(long double value) {
+  const double result = static_cast<double>(value);
+  if (!std::isfinite(result)) throw ArithmeticError(kOverflowMessage);
+  return result;
+}
+
+// The smallest of the most frequent values of a sorted run, if any occurs twice.
+std::optional<double> ModeOfSorted(const std::vector<double>& sorted) {
+  std::optional<double> mode;
+  std::size_t bestCount = 1;
+  for (std::size_t i = 0; i < sorted.size();) {
+    std::size_t j = i + 1;
+    while (j < sorted.size() && sorted[j] == sorted[i]) ++j;
+    if (j - i > bestCount) {
+      bestCount = j - i;
+      mode = sorted[i];
+    }
+    i = j;
+  }
+  return mode;
+}
+
+std::vector<double> ColumnValues(const DataTable& table, int col, AppState& state) {
+  std::vector<double> values;
+  values.reserve(static_cast<std::size_t>(std::max(table.rowsUsed, 0)));
+  for (int row = 1; row <= table.rowsUsed; ++row) {
+    if (const std::optional<double> value = Dconvert(table.grid.Cell(col, row), state)) {
+      values.push_back(*value);
+    }
+  }
+  return values;
+}
+
+}  // namespace
+
+std::optional<ColumnStatistics> DescribeValues(std::vector<double> values) {
+  if (values.empty()) return std::nullopt;
+  std::sort(values.begin(), values.end());
+  const std::size_t n = values.size();
+  ColumnStatistics result;
+
+  double sum = 0;
+  for (double v : values) sum += v;
+  result.mean = Finite(sum / static_cast<double>(n));
+
+  const std::size_t half = n / 2;
+  result.median = n % 2 == 1
+                      ? values[half]
+                      : Finite((static_cast<long double>(values[half - 1]) + values[half]) / 2);
+
+  result.mode = ModeOfSorted(values);
+
+  if (n > 1) {
+    long double squares = 0;
+    for (double v : values) {
+      const long double d = static_cast<long double>(v) - result.mean;
+      squares += d * d;
+    }
+    result.stdDev = Finite(std::sqrt(squares / static_cast<long double>(n - 1)));
+  }
+  return result;
+}
+
+bool Descriptive(DataTable& table, AppState& state, DataGrid& statistics) {
+  CheckFile(table, state);
+  if (!table.validData) return false;
+  state.statsShown = true;
+  statistics.SetRowCount(kStatisticsRows);
+  statistics.Clear();
+  statistics.SetCell(0, 0, "MEAN =");
+  statistics.SetCell(0, 1, "Std_Dev =");
+  statistics.SetCell(0, 2, "MEDIAN =");
+  statistics.SetCell(0, 3, "MODE =");
+  const int lastCol = std::min(table.colsUsed, kDataColumns);
+  for (int col = 1; col <= lastCol; ++col) {
+    const std::optional<ColumnStatistics> figures = DescribeValues(ColumnValues(table, col, state));
+    if (!figures) continue;
+    statistics.SetCell(col, 0, CellText(figures->mean));
+    statistics.SetCell(col, 1, CellText(figures->stdDev));
+    statistics.SetCell(col, 2, CellText(figures->median));
+    statistics.SetCell(col, 3, figures->mode ? CellText(*figures->mode) : std::string());
+  }
+  return true;
+}
+
+}  // namespace grafyx

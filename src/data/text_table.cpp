@@ -1,0 +1,199 @@
+#include "data/text_table.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <istream>
+#include <optional>
+#include <ostream>
+
+#include "data/cell_form.h"
+#include "data/data_table.h"
+#include "data/quick_decimal.h"
+#include "data/table_loading.h"
+
+namespace grafyx {
+
+namespace {
+
+bool IsLineEnd(char c) {
+  return c == '\r' || c == '\n';
+}
+
+bool IsSeparator(char c) {
+  return static_cast<unsigned char>(c) <= 32;
+}
+
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// Calls visit(line) for each line of `text`, line ends removed. A line end at the very
+// end of the text does not start another line.
+template <typename Visit>
+void ForEachLine(std::string_view text, Visit&& visit) {
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    std::size_t end = pos;
+    while (end < text.size() && !IsLineEnd(text[end])) ++end;
+    visit(text.substr(pos, end - pos));
+    if (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n') ++end;
+    pos = end + 1;
+  }
+}
+
+// Calls visit(run) for each run of characters above code 32 in a line.
+template <typename Visit>
+void ForEachNumber(std::string_view line, Visit&& visit) {
+  std::size_t pos = 0;
+  for (;;) {
+    while (pos < line.size() && IsSeparator(line[pos])) ++pos;
+    if (pos == line.size()) return;
+    const std::size_t start = pos;
+    while (pos < line.size() && !IsSeparator(line[pos])) ++pos;
+    if (!visit(line.substr(start, pos - start))) return;
+  }
+}
+
+std::size_t SkipDigits(std::string_view run, std::size_t i) {
+  while (i < run.size() && IsDigit(run[i])) ++i;
+  return i;
+}
+
+// The value of a decimal number that fills the whole run: an optional sign, digits
+// with an optional point (at least one digit), and an optional exponent. A number too
+// large for a double has no value; one too small for it is 0.
+std::optional<double> DecimalValue(std::string_view run) {
+  std::size_t i = 0;
+  if (i < run.size() && (run[i] == '+' || run[i] == '-')) ++i;
+  const std::size_t intStart = i;
+  i = SkipDigits(run, i);
+  const std::size_t intEnd = i;
+  std::size_t fracStart = i, fracEnd = i;
+  if (i < run.size() && run[i] == '.') {
+    fracStart = i + 1;
+    fracEnd = i = SkipDigits(run, fracStart);
+  }
+  if (intEnd == intStart && fracEnd == fracStart) return std::nullopt;
+  long long exponent = 0;
+  if (i < run.size() && (run[i] == 'e' || run[i] == 'E')) {
+    ++i;
+    const bool negative = i < run.size() && run[i] == '-';
+    if (i < run.size() && (run[i] == '+' || run[i] == '-')) ++i;
+    const std::size_t expStart = i;
+    for (; i < run.size() && IsDigit(run[i]); ++i) {
+      exponent = std::min(exponent * 10 + (run[i] - '0'), 1'000'000'000LL);
+    }
+    if (i == expStart) return std::nullopt;
+    if (negative) exponent = -exponent;
+  }
+  if (i != run.size()) return std::nullopt;
+
+  const std::string_view number = run.front() == '+' ? run.substr(1) : run;
+  if (i == fracEnd) {
+    if (const std::optional<double> quick = QuickDecimal(number)) return 0.0 + *quick;
+  }
+  double value = 0;
+  const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+  if (result.ec == std::errc::result_out_of_range) {
+    // Where the first significant digit stands decides between too large and too small.
+    const std::string_view whole = run.substr(intStart, intEnd - intStart);
+    const std::size_t firstNonZero = whole.find_first_not_of('0');
+    long long magnitude = 0;
+    if (firstNonZero != std::string_view::npos) {
+      magnitude = static_cast<long long>(whole.size() - firstNonZero);
+    } else {
+      const std::string_view fraction = run.substr(fracStart, fracEnd - fracStart);
+      magnitude =
+          -static_cast<long long>(std::min(fraction.find_first_not_of('0'), fraction.size()));
+    }
+    if (magnitude + exponent > 0) return std::nullopt;
+    value = 0;
+  } else if (result.ec != std::errc() || result.ptr != number.data() + number.size()) {
+    return std::nullopt;
+  }
+  return 0.0 + value;
+}
+
+std::string NumberCell(std::string_view run) {
+  const std::optional<double> value = DecimalValue(run);
+  return value ? CellText(*value) : std::string(kMissingValue);
+}
+
+}  // namespace
+
+FileOutcome LoadTextTable(DataTable& table, std::istream& in, std::string_view path) {
+  StartLoad(table);
+  WriteRowLabels(table, 1, 4);
+  WriteColumnTitles(table, 1, 2);
+  table.dataFileName = path;
+  table.caption = LoadedCaption(path);
+
+  if (!in) return FailLoad(table);
+  std::string text;
+  std::array<char, 64 * 1024> chunk;
+  while (in) {
+    in.read(chunk.data(), chunk.size());
+    text.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
+  }
+  if (in.bad()) return FailLoad(table);
+
+  // Counting pass: the widest line sets the used columns, the lines the used rows.
+  int lines = 0;
+  int widest = 0;
+  long long leftOut = 0;
+  ForEachLine(text, [&](std::string_view line) {
+    int count = 0;
+    ForEachNumber(line, [&](std::string_view) {
+      ++count;
+      return true;
+    });
+    ++lines;
+    widest = std::max(widest, count);
+    leftOut += std::max(count - kDataColumns, 0);
+  });
+  table.colsUsed = std::clamp(widest, 2, kDataColumns);
+  table.grid.EnsureRows(lines + 1);
+
+  int row = 0;
+  ForEachLine(text, [&](std::string_view line) {
+    ++row;
+    int col = 0;
+    ForEachNumber(line, [&](std::string_view run) {
+      table.grid.SetCell(++col, row, NumberCell(run));
+      return col < table.colsUsed;
+    });
+  });
+
+  table.rowsUsed = std::max(lines, 1);
+  NameLoadedTable(table, path);
+  table.hasData = true;
+  table.saved = true;
+  if (leftOut > 0) return {FileResult::Done, LeftOutMessage(leftOut)};
+  return {FileResult::Done, {}};
+}
+
+FileOutcome LoadTextFile(DataTable& table, const std::string& path) {
+  std::ifstream in;
+  std::error_code error;
+  if (!std::filesystem::is_directory(path, error)) in.open(path, std::ios::binary);
+  if (!in.is_open()) in.setstate(std::ios::failbit);
+  return LoadTextTable(table, in, path);
+}
+
+void WriteTextTable(const DataTable& table, AppState& state, std::ostream& out) {
+  const int lastCol = std::min(table.colsUsed, kDataColumns);
+  for (int row = 1; row <= table.rowsUsed; ++row) {
+    for (int col = 1; col <= lastCol; ++col) {
+      const std::optional<double> value = Dconvert(table.grid.Cell(col, row), state);
+      const std::string field = value ? CellText(*value) : "         nan";
+      if (col > 1 && field.front() != ' ') out << ' ';
+      out << field;
+    }
+    out << "\r\n";
+  }
+}
+
+}  // namespace grafyx
