@@ -22,7 +22,11 @@ void DataGrid::SetCell(int col, int row, std::string_view text) {
   const std::size_t index = Index(col, row);
   if (index >= cells_.size()) {
     if (text.empty()) return;
+    // The text may be another cell of this grid, which the growth moves.
+    std::string copy(text);
     cells_.resize(Index(0, row + 1));
+    cells_[index] = std::move(copy);
+    return;
   }
   cells_[index].assign(text);
 }

@@ -5,20 +5,14 @@
 
 #include "state/app_state.h"
 #include "data/cell_form.h"
+#include "data/checked_double.h"
 #include "data/data_table.h"
 #include "data/table_check.h"
-#include "platform/arithmetic_error.h"
 #include "platform/number_format.h"
 
 namespace grafyx {
 
 namespace {
-
-double Finite(long double value) {
-  const double result = static_cast<double>(value);
-  if (!std::isfinite(result)) throw ArithmeticError(kOverflowMessage);
-  return result;
-}
 
 // The spread of one variable about its mean, worked from the first value so that equal
 // values give exactly 0.
@@ -69,9 +63,9 @@ std::optional<RegressionLine> FitLine(const std::vector<std::pair<double, double
 
   const long double slope = sxy / x.squares;
   RegressionLine line;
-  line.slope = Finite(slope);
-  line.intercept = 0.0 + Finite(y.mean - x.mean * slope);
-  line.correlation = Finite(sxy / std::sqrt(y.squares * x.squares));
+  line.slope = CheckedDouble(slope);
+  line.intercept = 0.0 + CheckedDouble(y.mean - x.mean * slope);
+  line.correlation = CheckedDouble(sxy / std::sqrt(y.squares * x.squares));
   return line;
 }
 

@@ -5,19 +5,13 @@
 
 #include "state/app_state.h"
 #include "data/cell_form.h"
+#include "data/checked_double.h"
 #include "data/data_table.h"
 #include "data/table_check.h"
-#include "platform/arithmetic_error.h"
 
 namespace grafyx {
 
 namespace {
-
-double Finite(long double value) {
-  const double result = static_cast<double>(value);
-  if (!std::isfinite(result)) throw ArithmeticError(kOverflowMessage);
-  return result;
-}
 
 // The smallest of the most frequent values of a sorted run, if any occurs twice.
 std::optional<double> ModeOfSorted(const std::vector<double>& sorted) {
@@ -56,12 +50,12 @@ std::optional<ColumnStatistics> DescribeValues(std::vector<double> values) {
 
   double sum = 0;
   for (double v : values) sum += v;
-  result.mean = Finite(sum / static_cast<double>(n));
+  result.mean = CheckedDouble(sum / static_cast<double>(n));
 
   const std::size_t half = n / 2;
-  result.median = n % 2 == 1
-                      ? values[half]
-                      : Finite((static_cast<long double>(values[half - 1]) + values[half]) / 2);
+  result.median =
+      n % 2 == 1 ? values[half]
+                 : CheckedDouble((static_cast<long double>(values[half - 1]) + values[half]) / 2);
 
   result.mode = ModeOfSorted(values);
 
@@ -71,7 +65,7 @@ std::optional<ColumnStatistics> DescribeValues(std::vector<double> values) {
       const long double d = static_cast<long double>(v) - result.mean;
       squares += d * d;
     }
-    result.stdDev = Finite(std::sqrt(squares / static_cast<long double>(n - 1)));
+    result.stdDev = CheckedDouble(std::sqrt(squares / static_cast<long double>(n - 1)));
   }
   return result;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "state/app_state.h"
+#include "platform/arithmetic_error.h"
 #include "table_fixture.h"
 
 namespace grafyx {
@@ -59,6 +60,10 @@ TEST(Regress, DegenerateDataAppendsNothing) {
     EXPECT_EQ(Regress(table, state, 1, 2), Lines{}) << c.name;
     EXPECT_TRUE(state.regressShown) << c.name;
   }
+}
+
+TEST(FitLine, ASlopeBeyondTheDoubleRangeIsAnError) {
+  EXPECT_THROW(FitLine({{0, 0}, {0.0001, 1e308}}), ArithmeticError);
 }
 
 TEST(FitLine, ASmallButGenuineSpreadIsNotDegenerate) {

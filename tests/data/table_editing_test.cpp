@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "state/app_state.h"
 #include "data/data_table.h"
 #include "data/grid_editing.h"
@@ -60,6 +62,23 @@ TEST_F(Editing, AValueBelowEmptyRowsFallsOutAtTheNextCheck) {
   EXPECT_EQ(table.rowsUsed, 2);
   EXPECT_EQ(table.grid.Cell(1, 50), "     50.0000")
       << "outside the used area cells keep their text";
+}
+
+TEST(DataGrid, CellsOutsideReadEmptyAndACellCopiesBeyondTheRowsHeldSoFar) {
+  DataGrid grid(300);
+  EXPECT_EQ(grid.Cell(1, 299), "");
+  EXPECT_EQ(grid.Cell(6, 1), "");
+  EXPECT_EQ(grid.Cell(1, 300), "");
+  EXPECT_THROW(grid.SetCell(1, 300, "x"), std::out_of_range);
+  const std::string text = "2.5";  // held inside the grid's own storage
+  grid.SetCell(1, 1, text);
+  grid.SetCell(2, 250, grid.Cell(1, 1));  // the grid grows while the text is one of its cells
+  EXPECT_EQ(grid.Cell(2, 250), text);
+  grid.SetRowCount(100);
+  EXPECT_EQ(grid.Cell(2, 250), "");
+  grid.SetRowCount(300);
+  EXPECT_EQ(grid.Cell(2, 250), "") << "rows cut off lose their cells";
+  EXPECT_EQ(grid.Cell(1, 1), text);
 }
 
 TEST(CountTheRows, TakesTheLongestRunFromTheFirstRow) {
