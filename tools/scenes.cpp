@@ -1,6 +1,6 @@
 // Opens Grafyx in a known state for screenshots of the documentation:
 //   grafyx_scenes main-menu | rectangular | polar | parametric | data | integration
-//   | tan | rose | lissajous | settings | axes-dialog
+//   | tan | rose | lissajous | settings | axes-dialog | tiny-step
 #include <QApplication>
 #include <QLineEdit>
 #include <QTimer>
@@ -98,6 +98,15 @@ int main(int argc, char* argv[]) {
       {"rose", [&] { draw(grafyx::kPolar, "sin(3*t)"); }},
       {"lissajous", [&] { draw(grafyx::kParametric, "0", "cos(3*t)", "sin(2*t)"); }},
       {"settings", settings},
+      // A step so small that the listing would grow without end: for memory readings.
+      {"tiny-step",
+       [&] {
+         choose(grafyx::kRectangular);
+         program.state.funcText = "x";
+         program.state.stepSize = 0.0000001;
+         program.state.drawDelay = 0;
+         grafyx::DrawGraph(program);
+       }},
       {"axes-dialog",
        [&] {
          choose(grafyx::kRectangular);

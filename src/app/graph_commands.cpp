@@ -18,13 +18,14 @@ namespace grafyx {
 void ConnectGraphCommands(Program& program) {
   GraphWindow& window = *program.graphWindow;
   Program* p = &program;
+  // Every command but Cancel Draw and the speed stops a running drawing first.
   auto connect = [&window, p](GraphCommand command, void (*handler)(Program&)) {
-    window.OnCommand(command, [p, handler] { handler(*p); });
+    window.OnCommand(command, [p, handler] { p->RunStoppingDraw([p, handler] { handler(*p); }); });
   };
   using C = GraphCommand;
-  connect(C::Draw, DrawGraph);
-  connect(C::CancelDraw, OnCancelDraw);
-  connect(C::DrawSpeed, OnDrawSpeed);
+  window.OnCommand(C::CancelDraw, [p] { OnCancelDraw(*p); });
+  window.OnCommand(C::DrawSpeed, [p] { OnDrawSpeed(*p); });
+  connect(C::Draw, OnDraw);
   connect(C::Exit, OnExit);
   connect(C::ClearScreen, OnClearScreen);
   connect(C::DrawAxes, OnDrawAxes);
@@ -43,6 +44,14 @@ void ConnectGraphCommands(Program& program) {
   connect(C::Ray, OnRay);
   connect(C::PreviousFunctions, OnPreviousFunctions);
   connect(C::ListFunctionValues, OnListFunctionValues);
+}
+
+// A command given during the drawing runs once the drawing has stopped; Draw given
+// during a drawing thus starts it again.
+void OnDraw(Program& program) {
+  program.DropWaitingCommand();  // left over from a drawing abandoned on an error
+  DrawGraph(program);
+  program.RunWaitingCommand();
 }
 
 // Visible only while a drawing runs, so in practice it stops it.

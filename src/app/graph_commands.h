@@ -9,6 +9,7 @@ void ConnectGraphCommands(Program& program);
 
 // The handlers of the graph window's own commands (the settings dialogs, the Draw
 // command, the function editor and the reference lines have files of their own).
+void OnDraw(Program& program);
 void OnCancelDraw(Program& program);
 void OnDrawSpeed(Program& program);
 void OnFunction(Program& program);

@@ -11,7 +11,7 @@ namespace grafyx {
 GraphTraceHost::GraphTraceHost(Program& program) : program_(program), lastPump_(TickCountMs()) {}
 
 GraphTraceHost::~GraphTraceHost() {
-  program_.functionValues->FlushRows();
+  program_.functionValues->FinishRows();
 }
 
 Canvas& GraphTraceHost::GraphCanvas() {
@@ -39,7 +39,7 @@ void GraphTraceHost::AddRow(const std::string& row) {
 }
 
 void GraphTraceHost::HideValues() {
-  program_.functionValues->FlushRows();
+  program_.functionValues->FinishRows();
   program_.functionValues->hide();
 }
 

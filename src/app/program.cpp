@@ -46,13 +46,37 @@ Program::Program(Interaction& ui_) : ui(ui_), screenSize(PrimaryScreenSize) {
 void Program::ConnectMainMenu() {
   mainMenu->OnChoice([this](char choice) {
     Guard([this, choice] {
-      if (choice == kQuit) {
-        QuitFromMainMenu(*this);
-      } else {
-        ChooseMode(*this, choice);
-      }
+      RunStoppingDraw([this, choice] {
+        if (choice == kQuit) {
+          QuitFromMainMenu(*this);
+        } else {
+          ChooseMode(*this, choice);
+        }
+      });
     });
   });
+  // Closing the main menu mid-draw ends the program once the drawing has stopped.
+  mainMenu->OnCloseRequest([this] {
+    if (!state.drawing) return true;
+    RunStoppingDraw([this] { mainMenu->close(); });
+    return false;
+  });
+}
+
+void Program::RunStoppingDraw(std::function<void()> command) {
+  if (!state.drawing) {
+    command();
+    return;
+  }
+  state.drawing = false;
+  waitingCommand_ = std::move(command);
+}
+
+void Program::RunWaitingCommand() {
+  if (!waitingCommand_) return;
+  const std::function<void()> command = std::move(waitingCommand_);
+  waitingCommand_ = nullptr;
+  command();
 }
 
 Program::~Program() {

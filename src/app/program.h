@@ -46,8 +46,17 @@ class Program {
   // Runs one user command behind the command boundary.
   void Guard(const std::function<void()>& command);
 
+  // Runs a command that changes the graph, its settings, the mode or the windows. While
+  // a drawing runs, the command would run inside it (the trace lets events run): it
+  // stops the drawing as Cancel Draw does and waits until the trace has unwound.
+  void RunStoppingDraw(std::function<void()> command);
+  // Runs the command that waited for the drawing to unwind, if any.
+  void RunWaitingCommand();
+  void DropWaitingCommand() { waitingCommand_ = nullptr; }
+
  private:
   void ConnectMainMenu();
+  std::function<void()> waitingCommand_;
 };
 
 // The short product title given to the application at start-up.

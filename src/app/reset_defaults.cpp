@@ -24,7 +24,9 @@ void ResetDefaults(Program& program) {
   s.screenHeight = screenSize.height();
   s.screenWidth = screenSize.width();
   const WindowSize window = GraphWindowSize(s.screenWidth, s.screenHeight);
-  screen.setGeometry(10, 10, window.width, window.height);
+  // The frame goes at (10, 10), title bar included; the client area gets the size.
+  screen.resize(window.width, window.height);
+  screen.move(10, 10);
 
   s.xMin = -5;
   s.xMax = 5;

@@ -48,10 +48,25 @@ FunctionValuesWindow::FunctionValuesWindow() {
 void FunctionValuesWindow::ClearRows() {
   pending_.clear();
   cleared_ = true;
+  rowsKept_ = 0;
+  rowsLeftOut_ = 0;
 }
 
 void FunctionValuesWindow::AddRow(const std::string& row) {
+  if (rowsKept_ >= kMaxRows) {
+    ++rowsLeftOut_;
+    return;
+  }
+  ++rowsKept_;
   pending_.append(QString::fromStdString(row));
+}
+
+void FunctionValuesWindow::FinishRows() {
+  FlushRows();
+  if (rowsLeftOut_ == 0) return;
+  rows_->appendPlainText(QStringLiteral("(%1 more rows were left out of this listing)")
+                             .arg(rowsLeftOut_));
+  rowsLeftOut_ = 0;
 }
 
 void FunctionValuesWindow::FlushRows() {

@@ -21,6 +21,11 @@ class FunctionValuesWindow : public QMainWindow {
   void ClearRows();
   void AddRow(const std::string& row);
   void FlushRows();
+  // The end of a listing: flushes, and says in one line how many rows were left out.
+  void FinishRows();
+
+  // A listing keeps at most this many rows; a tiny step would otherwise fill memory.
+  static constexpr int kMaxRows = 100000;
   // Every line of the text box, pending rows included.
   QStringList Lines();
 
@@ -34,6 +39,8 @@ class FunctionValuesWindow : public QMainWindow {
   QPlainTextEdit* rows_ = nullptr;
   QStringList pending_;
   bool cleared_ = false;
+  int rowsKept_ = 0;
+  long long rowsLeftOut_ = 0;
 };
 
 }  // namespace grafyx

@@ -130,6 +130,11 @@ void GraphWindow::CreateControls() {
   cancelDrawButton_->setFont(PixelFont(19));
   SetColors(cancelDrawButton_, kSilver, QColor());
   cancelDrawButton_->hide();
+  // Escape stops a long drawing, as Cancel Draw does.
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(escape, &QShortcut::activated, cancelDrawButton_, [this] {
+    if (cancelDrawButton_->isVisible()) cancelDrawButton_->click();
+  });
 
   functionPanel_ = MakePanel(surface_, "Panel1");
   functionPanel_->setGeometry(48, 0, 674, 30);

@@ -68,6 +68,8 @@ void GraphWindow::BuildMenu() {
   AddItem(file, C::Exit, "Exit1", "Exit");
 
   QMenu* edit = AddMenu(bar, "Edit1", "Edit");
+  // Two separators stand together around the hidden items; Qt would fold them into one.
+  edit->setSeparatorsCollapsible(false);
   AddItem(edit, C::CopyGraph, "CopyGraph1", "Copy Graph");
   AddItem(edit, C::PasteGraph, "PasteGraph1", "Paste Graph");
   edit->addSeparator();
