@@ -1,12 +1,20 @@
 #include "app/settings_dialogs.h"
 
 #include <QScreen>
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <optional>
+#include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/program.h"
 #include "expr/eval_entry.h"
 #include "graph/parameter_caption.h"
 #include "graph/settings_corrections.h"
+#include "platform/arithmetic_error.h"
 #include "platform/events.h"
 #include "platform/interaction.h"
 #include "platform/number_format.h"
@@ -33,8 +41,53 @@ QString NumberText(double value, int width = 8, int decimals = 5) {
   return QString::fromStdString(FormatFixed(value, width, decimals));
 }
 
-void ReadNumber(const QString& text, double& target, AppState& state) {
-  ToValue(text.toStdString(), target, state);
+// The number fields of a dialog: the caption each one shows, its text, and how to put
+// the cursor back in it.
+struct NumberFields {
+  std::vector<QString> captions;
+  std::function<QString(int)> text;
+  std::function<void(int)> select;
+};
+
+// Reads one field into `value` through the number entry. An empty field keeps the value;
+// a field that does not read, or overflows, gives the message that names it.
+std::optional<QString> ReadField(const QString& caption, const QString& text, double& value,
+                                 AppState& state) {
+  if (text.isEmpty()) return std::nullopt;
+  try {
+    ToValue(text.toStdString(), value, state);
+  } catch (const ArithmeticError& error) {
+    if (std::string_view(error.what()) == kOverflowMessage)
+      return caption + QStringLiteral(": the number is too large");
+    return caption + QStringLiteral(": please enter a number");
+  }
+  if (state.evalError || state.evalUndefined)
+    return caption + QStringLiteral(": please enter a number");
+  return std::nullopt;
+}
+
+// Shows the dialog until it is cancelled or every field reads as a number; returns true
+// with `values` (holding the current values) replaced by what was read. A field that does
+// not read is named in a message and selected, and the dialog comes back with everything
+// typed still in it, so one bad entry loses none of the others.
+bool AcceptNumbers(Program& program, QDialog& dialog, const NumberFields& fields,
+                   std::span<double> values) {
+  while (program.ui.ShowModal(dialog) != ModalResult::Cancel) {
+    std::vector<double> read(values.begin(), values.end());
+    std::optional<QString> problem;
+    int field = 0;
+    for (; field < static_cast<int>(read.size()); ++field) {
+      problem = ReadField(fields.captions[field], fields.text(field), read[field], program.state);
+      if (problem) break;
+    }
+    if (!problem) {
+      std::ranges::copy(read, values.begin());
+      return true;
+    }
+    program.ui.ShowMessage(*problem);
+    fields.select(field);
+  }
+  return false;
 }
 
 QString Text(const std::string& text) {
@@ -57,9 +110,20 @@ void EditDomain(Program& program) {
   dlg.SelectFirstEntry();
   CentreOnScreen(dlg);
 
-  if (program.ui.ShowModal(dlg) != ModalResult::Cancel) {
-    ReadNumber(dlg.FirstEntry(), start, s);
-    ReadNumber(dlg.SecondEntry(), end, s);
+  const NumberFields fields{{inT ? QStringLiteral("Start t at") : QStringLiteral("Start x at"),
+                             inT ? QStringLiteral("End t at") : QStringLiteral("End x at")},
+                            [&dlg](int i) { return i == 0 ? dlg.FirstEntry() : dlg.SecondEntry(); },
+                            [&dlg](int i) {
+                              if (i == 0) {
+                                dlg.SelectFirstEntry();
+                              } else {
+                                dlg.SelectSecondEntry();
+                              }
+                            }};
+  std::array<double, 2> range{start, end};
+  if (AcceptNumbers(program, dlg, fields, range)) {
+    start = range[0];
+    end = range[1];
   }
   CorrectDomain(s);
 }
@@ -73,11 +137,16 @@ void EditAxesBounds(Program& program) {
   dlg.SelectFirstEntry();
   CentreOnScreen(dlg);
 
-  if (program.ui.ShowModal(dlg) != ModalResult::Cancel) {
+  const NumberFields fields{{QStringLiteral("Min x"), QStringLiteral("Max x"),
+                             QStringLiteral("Min y"), QStringLiteral("Max y")},
+                            [&dlg](int i) { return dlg.Entry(i); },
+                            [&dlg](int i) { dlg.SelectEntry(i); }};
+  std::array<double, 4> read{};
+  for (int i = 0; i < 4; ++i) read[i] = *bounds[i];
+  if (AcceptNumbers(program, dlg, fields, read)) {
     for (int i = 0; i < 4; ++i) {
-      const double before = *bounds[i];
-      ReadNumber(dlg.Entry(i), *bounds[i], s);
-      if (*bounds[i] != before) s.axesChanged = true;
+      if (read[i] != *bounds[i]) s.axesChanged = true;
+      *bounds[i] = read[i];
     }
   }
   CorrectAxesBounds(s, program.graphWindow->PlotAsSequence());
@@ -93,7 +162,10 @@ void EditStepSize(Program& program) {
   dlg.SelectEntry();
   CentreOnScreen(dlg);
 
-  if (program.ui.ShowModal(dlg) != ModalResult::Cancel) ReadNumber(dlg.Entry(), s.stepSize, s);
+  const NumberFields fields{{QStringLiteral("Stepsize")},
+                            [&dlg](int) { return dlg.Entry(); },
+                            [&dlg](int) { dlg.SelectEntry(); }};
+  AcceptNumbers(program, dlg, fields, std::span(&s.stepSize, 1));
   CorrectStepSize(s);
 }
 
@@ -141,13 +213,17 @@ void EditParameters(Program& program) {
   dlg.SelectFirstEntry();
   CentreOnScreen(dlg);
 
-  if (program.ui.ShowModal(dlg) != ModalResult::Cancel) {
+  const NumberFields fields{{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
+                             QStringLiteral("d"), QStringLiteral("e"), QStringLiteral("f")},
+                            [&dlg](int i) { return dlg.Entry(i); },
+                            [&dlg](int i) { dlg.SelectEntry(i); }};
+  std::array<double, 6> read = s.paramValue;
+  if (AcceptNumbers(program, dlg, fields, read)) {
     GraphWindow& screen = *program.graphWindow;
     for (int i = 0; i < 6; ++i) {
-      const double before = s.paramValue[i];
-      ReadNumber(dlg.Entry(i), s.paramValue[i], s);
-      if (s.paramValue[i] != before)
-        screen.SetParameterCaption(i, ParameterCaption(i, s.paramValue[i]));
+      if (read[i] == s.paramValue[i]) continue;
+      s.paramValue[i] = read[i];
+      screen.SetParameterCaption(i, ParameterCaption(i, read[i]));
     }
     screen.ShowParameterPanel();
   }

@@ -6,8 +6,10 @@ class Program;
 struct AppState;
 
 // The settings dialogs. Each one presets its fields from AppState, runs modally, reads
-// the fields back through the number entry on OK (a blank or bad entry keeps the old
-// value, silently) and then applies its corrections, which run after Cancel as well.
+// the fields back through the number entry on OK and then applies its corrections, which
+// run after Cancel as well. A blank number field keeps the old value; one that does not
+// read as a number is named in a message and the dialog comes back with it selected and
+// everything typed kept, so OK applies the values only when every field reads.
 // None of them redraws a curve.
 
 // Start and end of the x domain, or of t in the polar and parametric modes.

@@ -58,8 +58,12 @@ QString AxesDialog::Entry(int index) const {
 }
 
 void AxesDialog::SelectFirstEntry() {
-  entries_[0]->setFocus();
-  entries_[0]->selectAll();
+  SelectEntry(0);
+}
+
+void AxesDialog::SelectEntry(int index) {
+  entries_.at(index)->setFocus();
+  entries_.at(index)->selectAll();
 }
 
 }  // namespace grafyx

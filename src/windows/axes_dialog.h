@@ -22,6 +22,8 @@ class AxesDialog : public QDialog {
   QString Entry(int index) const;
   // Puts the cursor in the first entry with its text selected.
   void SelectFirstEntry();
+  // Puts the cursor in entry `index` with its text selected, so that typing replaces it.
+  void SelectEntry(int index);
 
  private:
   std::array<QLabel*, kEntries> prompts_{};

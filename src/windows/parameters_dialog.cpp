@@ -60,8 +60,12 @@ QString ParametersDialog::Entry(int index) const {
 }
 
 void ParametersDialog::SelectFirstEntry() {
-  entries_[0]->setFocus();
-  entries_[0]->selectAll();
+  SelectEntry(0);
+}
+
+void ParametersDialog::SelectEntry(int index) {
+  entries_.at(index)->setFocus();
+  entries_.at(index)->selectAll();
 }
 
 }  // namespace grafyx

@@ -105,6 +105,11 @@ void TwoFieldDialog::SelectFirstEntry() {
   firstEntry_->selectAll();
 }
 
+void TwoFieldDialog::SelectSecondEntry() {
+  secondEntry_->setFocus();
+  secondEntry_->selectAll();
+}
+
 void TwoFieldDialog::SelectBothEntries() {
   secondEntry_->setFocus();
   secondEntry_->selectAll();

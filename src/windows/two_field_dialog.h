@@ -24,6 +24,8 @@ class TwoFieldDialog : public QDialog {
   QString SecondEntry() const;
   // Puts the cursor in the first entry with its text selected.
   void SelectFirstEntry();
+  // Puts the cursor in the second entry with its text selected.
+  void SelectSecondEntry();
   // Selects the second entry's text as well, then the first as above.
   void SelectBothEntries();
 

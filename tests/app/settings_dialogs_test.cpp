@@ -209,11 +209,11 @@ TEST_F(SettingsDialogs, AxesDialogReadsBoundsAndCorrectsThem) {
        50,
        1,
        true},
-      {"blank and bad entries keep their bounds",
+      {"blank entries keep their bounds",
        kRectangular,
        false,
        {-5, 5, -5, 5},
-       {{"Edit1", "abc("}, {"Edit2", ""}, {"Edit3", "1/0"}, {"Edit4", "p"}},
+       {{"Edit1", ""}, {"Edit2", ""}, {"Edit4", "p"}},
        ModalResult::Ok,
        {-5, 5, -5, std::numbers::pi},
        -5,
@@ -281,12 +281,12 @@ TEST_F(SettingsDialogs, DomainDialogReadsItsRangeAndCorrectsIt) {
        ModalResult::Ok,
        -std::numbers::pi / 2,
        4},
-      {"blank and bad entries keep the values",
+      {"a blank entry keeps its value",
        kRectangular,
-       {{"Edit1", ""}, {"Edit2", "x+"}},
+       {{"Edit1", ""}, {"Edit2", "1"}},
        ModalResult::Ok,
        -2,
-       2},
+       1},
       {"Cancel reads nothing", kRectangular, {{"Edit1", "1"}}, ModalResult::Cancel, -2, 2},
       {"polar t is read",
        kPolar,
@@ -355,7 +355,6 @@ TEST_F(SettingsDialogs, StepsizeDialogReadsTheStepAndCorrectsIt) {
   const Case cases[] = {
       {0.1, "-0.05", ModalResult::Ok, 0.05},
       {0.1, "0", ModalResult::Ok, 0.125},
-      {0.1, "junk(", ModalResult::Ok, 0.1},
       {0.1, "", ModalResult::Ok, 0.1},
       {0.1, "p/100", ModalResult::Ok, std::numbers::pi / 100},
       {0.1, nullptr, ModalResult::Ok, 0.1},
@@ -416,6 +415,166 @@ TEST_F(SettingsDialogs, GraphTitleKeepsFiftyCharactersAndShowsInTheTitlePanel) {
     EXPECT_EQ(Label("Panel2").palette().color(QPalette::WindowText), QColor(255, 0, 0));
     EXPECT_EQ(Label("Panel2").font().pixelSize(), 20);  // 15 points at 96 dots per inch
   }
+}
+
+// A field that does not read as a number: OK brings a message naming it and the dialog
+// again, with everything typed kept and that field selected; Cancel then keeps the old
+// values and the corrections still run.
+TEST_F(SettingsDialogs, AFieldThatDoesNotReadIsNamedAndSelected) {
+  struct Case {
+    const char* name;
+    char mode;
+    void (*edit)(Program&);
+    Entries typed;
+    const char* bad;  // the edit that does not read
+    const char* message;
+  };
+  const Case cases[] = {
+      {"domain start",
+       kRectangular,
+       EditDomain,
+       {{"Edit1", "abc"}, {"Edit2", "3"}},
+       "Edit1",
+       "Start x at: please enter a number"},
+      {"domain end",
+       kRectangular,
+       EditDomain,
+       {{"Edit1", "1"}, {"Edit2", "x+"}},
+       "Edit2",
+       "End x at: please enter a number"},
+      {"t end",
+       kPolar,
+       EditDomain,
+       {{"Edit1", "1"}, {"Edit2", "1e400"}},
+       "Edit2",
+       "End t at: the number is too large"},
+      {"min x",
+       kRectangular,
+       EditAxesBounds,
+       {{"Edit1", "abc("}, {"Edit2", "8"}},
+       "Edit1",
+       "Min x: please enter a number"},
+      {"min y undefined",
+       kRectangular,
+       EditAxesBounds,
+       {{"Edit2", "8"}, {"Edit3", "1/0"}},
+       "Edit3",
+       "Min y: please enter a number"},
+      {"max y overflows",
+       kRectangular,
+       EditAxesBounds,
+       {{"Edit1", "-1"}, {"Edit4", "1e400"}},
+       "Edit4",
+       "Max y: the number is too large"},
+      {"step",
+       kRectangular,
+       EditStepSize,
+       {{"Edit1", "junk("}},
+       "Edit1",
+       "Stepsize: please enter a number"},
+      {"parameter f",
+       kRectangular,
+       EditParameters,
+       {{"Edit1", "7"}, {"Edit6", "sqr("}},
+       "Edit6",
+       "f: please enter a number"},
+      {"parameter c overflows",
+       kRectangular,
+       EditParameters,
+       {{"Edit1", "7"}, {"Edit3", "1e200*1e200"}},
+       "Edit3",
+       "c: the number is too large"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Choose(c.mode);
+    state().xMin = -5;
+    state().xMax = 5;
+    state().yMin = -5;
+    state().yMax = 5;
+    state().domainStart = -2;
+    state().domainEnd = 2;
+    state().tStart = 0;
+    state().tEnd = 6.3;
+    state().stepSize = 0.1;
+    state().paramValue = {1, 2, 3, 4, 5, 6};
+    ui.log.clear();
+
+    Answer(c.typed);
+    Answer({}, ModalResult::Cancel);
+    c.edit(*program);
+
+    EXPECT_EQ(ui.Messages(), std::vector<std::string>{c.message});
+    for (const auto& [name, text] : c.typed) EXPECT_EQ(shown.texts[name], text) << name;
+    EXPECT_EQ(shown.focused, c.bad);
+    EXPECT_TRUE(shown.focusedAllSelected);
+    EXPECT_EQ(state().xMin, -5);
+    EXPECT_EQ(state().xMax, 5);
+    EXPECT_EQ(state().yMin, -5);
+    EXPECT_EQ(state().yMax, 5);
+    EXPECT_EQ(state().tStart, 0);
+    EXPECT_EQ(state().tEnd, 6.3);
+    EXPECT_EQ(state().stepSize, 0.1);
+    EXPECT_EQ(state().paramValue, (std::array<double, 6>{1, 2, 3, 4, 5, 6}));
+    EXPECT_FALSE(state().axesChanged);
+    if (c.edit != EditAxesBounds) {
+      EXPECT_EQ(state().domainStart, -2);
+      EXPECT_EQ(state().domainEnd, 2);
+    } else {  // the corrections ran after Cancel and tied the domain to the axes
+      EXPECT_EQ(state().domainStart, -5);
+      EXPECT_EQ(state().domainEnd, 5);
+    }
+  }
+  EXPECT_FALSE(Child<QFrame>("Panel10").isVisibleTo(&screen()));
+}
+
+TEST_F(SettingsDialogs, DomainAppliesOnceTheBadStartIsMended) {
+  state().domainStart = -2;
+  state().domainEnd = 2;
+  Answer({{"Edit1", "abc"}, {"Edit2", "3"}});
+  Answer({{"Edit1", "p/4"}});
+  EditDomain(*program);
+  EXPECT_EQ(ui.Messages(), std::vector<std::string>{"Start x at: please enter a number"});
+  EXPECT_EQ(shown.texts["Edit1"], "abc");
+  EXPECT_EQ(shown.texts["Edit2"], "3");
+  EXPECT_EQ(shown.focused, "Edit1");
+  EXPECT_TRUE(shown.focusedAllSelected);
+  EXPECT_DOUBLE_EQ(state().domainStart, std::numbers::pi / 4);
+  EXPECT_EQ(state().domainEnd, 3);
+}
+
+TEST_F(SettingsDialogs, DomainCorrectionsApplyToTheMendedEntries) {
+  state().domainStart = -2;
+  state().domainEnd = 2;
+  Answer({{"Edit1", "abc"}, {"Edit2", "1"}});
+  Answer({{"Edit1", "4"}});
+  EditDomain(*program);
+  EXPECT_EQ(ui.Messages().size(), 1u);
+  EXPECT_EQ(state().domainStart, 4);
+  EXPECT_EQ(state().domainEnd, 4);  // the backwards range collapses onto its start
+}
+
+TEST_F(SettingsDialogs, AnOverflowingParameterLosesNoneOfTheOthers) {
+  state().paramValue = {1, 2, 3, 4, 5, 6};
+  Answer({{"Edit1", "-0.5"}, {"Edit2", "1e400"}, {"Edit3", "1e308"}, {"Edit6", "p"}});
+  Answer({{"Edit2", "2.5"}});
+  Item("Parameters1").trigger();
+  EXPECT_EQ(ui.Messages(), std::vector<std::string>{"b: the number is too large"});
+  for (const std::string& entry : ui.log) EXPECT_NE(entry.rfind("error ", 0), 0u) << entry;
+  EXPECT_EQ(shown.texts["Edit1"], "-0.5");
+  EXPECT_EQ(shown.texts["Edit2"], "1e400");
+  EXPECT_EQ(shown.texts["Edit3"], "1e308");
+  EXPECT_EQ(shown.texts["Edit6"], "p");
+  EXPECT_EQ(shown.focused, "Edit2");
+  EXPECT_TRUE(shown.focusedAllSelected);
+
+  EXPECT_EQ(state().paramValue, (std::array<double, 6>{-0.5, 2.5, 1e308, 4, 5, std::numbers::pi}));
+  EXPECT_EQ(Label("Label12").text(), "a=  -0.500");
+  EXPECT_EQ(Label("Label13").text(), "b=   2.500");
+  EXPECT_EQ(Label("Label14").text(), "c=1.000E+308");
+  EXPECT_EQ(Label("Label15").text(), "");
+  EXPECT_TRUE(Child<QFrame>("Panel10").isVisibleTo(&screen()));
+  EXPECT_DOUBLE_EQ(ValueOf("a+b"), 2);
 }
 
 // The non-white pixels of a picture.
@@ -503,7 +662,6 @@ TEST_F(SettingsDialogs, ParameterCaptionsFollowChangedValues) {
       {2, "2", 2, "old"},
       {2, "4/2", 2, "old"},
       {2, "", 2, "old"},
-      {2, "sqr(", 2, "old"},
       {0, "-12345678", -12345678, "a=-1.235E+07"},
   };
   for (const Case& c : cases) {
