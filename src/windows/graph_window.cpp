@@ -1,5 +1,6 @@
 #include "windows/graph_window.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QPaintEvent>
@@ -57,6 +58,11 @@ QFont PixelFont(int pixels, bool bold = false, bool italic = false) {
   return f;
 }
 
+// The height a line of text needs in the widget's font, descenders included.
+int LineHeight(const QWidget& widget) {
+  return QFontMetrics(widget.font()).height() + 2;
+}
+
 QFrame* MakePanel(QWidget* parent, const char* name, QFrame::Shadow shadow = QFrame::Raised) {
   auto* panel = new QFrame(parent);
   panel->setObjectName(QString::fromUtf8(name));
@@ -112,8 +118,8 @@ void GraphWindow::CreateControls() {
 
   drawButton_ = new QPushButton(QStringLiteral("Draw"), surface_);
   drawButton_->setObjectName(QStringLiteral("Draw2Btn"));
-  drawButton_->setGeometry(8, 7, 101, 28);
   drawButton_->setFont(PixelFont(20, true, true));
+  drawButton_->setGeometry(8, 7, 101, std::max(28, LineHeight(*drawButton_) + 6));
   SetColors(drawButton_, kMaroon, kTeal);
   drawButton_->setDefault(true);
   // Enter presses Draw, as the default button of the window.
@@ -126,8 +132,8 @@ void GraphWindow::CreateControls() {
 
   cancelDrawButton_ = new QPushButton(QStringLiteral("Cancel Draw"), surface_);
   cancelDrawButton_->setObjectName(QStringLiteral("DrawBtn"));
-  cancelDrawButton_->resize(120, 31);
   cancelDrawButton_->setFont(PixelFont(19));
+  cancelDrawButton_->resize(120, std::max(31, LineHeight(*cancelDrawButton_) + 6));
   SetColors(cancelDrawButton_, kSilver, QColor());
   cancelDrawButton_->hide();
   // Escape stops a long drawing, as Cancel Draw does.
@@ -137,10 +143,12 @@ void GraphWindow::CreateControls() {
   });
 
   functionPanel_ = MakePanel(surface_, "Panel1");
-  functionPanel_->setGeometry(48, 0, 674, 30);
   functionCaption_ = MakeLabel(functionPanel_, "Label1");
-  functionCaption_->setGeometry(8, 8, 660, 18);
   functionCaption_->setFont(PixelFont(18));
+  // Heights follow the font, so descenders ("sqrt") are never cut off.
+  const int captionHeight = LineHeight(*functionCaption_);
+  functionCaption_->setGeometry(8, 4, 660, captionHeight);
+  functionPanel_->setGeometry(48, 0, 674, captionHeight + 8);
   SetColors(functionCaption_, QColor(), kBlue);
 
   titleCaption_ = MakeLabel(surface_, "Panel2");
@@ -302,6 +310,7 @@ void GraphWindow::ShowCaption(QLabel& label, const std::string& text) {
   palette.setColor(QPalette::WindowText, ToQColor(state_.fontColor));
   label.setPalette(palette);
   label.setText(QString::fromStdString(text));
+  PlacePanels();
 }
 
 void GraphWindow::ShowTitle(const std::string& text) {

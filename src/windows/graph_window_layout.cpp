@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <algorithm>
 
 #include "graph/axes.h"
 #include "graph/viewport.h"
@@ -101,13 +102,15 @@ void GraphWindow::PlacePanels() {
   const int imageLeft = s.graphLeft + 1;
   const int imageTop = s.graphTop + 1;
   functionPanel_->move(functionPanel_->x(), s.graphBottom + 60);
-  functionCaption_->resize(functionCaption_->width(), 30);
   parameterPanel_->move(parameterPanel_->x(),
                         height() - menuBar()->height() - 3 * QFontMetrics(font()).height());
   resultsPanel_->move(s.graphRight + 35, s.graphTop + 5);
-  titleCaption_->setGeometry(imageLeft, imageTop - 30, graphImage_->width(),
-                             titleCaption_->height());
-  xAxisCaption_->setGeometry(imageLeft, s.graphBottom + 30, graphImage_->width(), 25);
+  // The title and the x caption grow with their font (the graph's fontSize).
+  const int titleHeight = std::max(28, QFontMetrics(titleCaption_->font()).height() + 2);
+  const int xCaptionHeight = std::max(25, QFontMetrics(xAxisCaption_->font()).height() + 2);
+  titleCaption_->setGeometry(imageLeft, imageTop - titleHeight - 2, graphImage_->width(),
+                             titleHeight);
+  xAxisCaption_->setGeometry(imageLeft, s.graphBottom + 30, graphImage_->width(), xCaptionHeight);
   cancelDrawButton_->move(s.graphRight + 25, s.graphBottom - 30);
   pointerReadout_->setGeometry(
       s.graphRight + 35, cancelDrawButton_->y() + cancelDrawButton_->height() + 10,
