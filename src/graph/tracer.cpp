@@ -16,6 +16,13 @@ void Advance(double& v, long double d) {
   v = static_cast<double>(v + d);
 }
 
+// v := v + step. A sum that falls short of the end by rounding alone (within a
+// millionth of a step) is the end itself, so the end's own value is evaluated there.
+void StepOn(double& v, long double step, double end) {
+  Advance(v, step);
+  if (v < end && end - v <= 1e-6L * std::fabs(step)) v = end;
+}
+
 // The curve of each mode, for the frame that rectangular, polar and parametric
 // tracing share: how to evaluate a point, how to test for a jump, how to list it.
 class Curve {
@@ -70,15 +77,17 @@ bool Curve::Trace() {
   }
   while (Undefined() && v + step <= b) {
     s_.evalUndefined = false;
-    Advance(v, step);
+    StepOn(v, step, b);
     Evaluate();
   }
+  bool endListed = false;  // the end's point is drawn and listed once only
   if (!Undefined()) {
     MoveToPoint();
     penPlaced_ = true;
     ListRow(true);
+    endListed = v == b;
   }
-  Advance(v, step);
+  StepOn(v, step, b);
 
   while (v <= b && s_.drawing) {
     host_.PumpEvents();
@@ -91,7 +100,7 @@ bool Curve::Trace() {
     if (Undefined()) {
       while (Undefined() && v + step <= b) {
         s_.evalUndefined = false;
-        Advance(v, step);
+        StepOn(v, step, b);
         Evaluate();
       }
       if (Undefined() || GapEndsTrace(v, b)) return false;
@@ -103,10 +112,11 @@ bool Curve::Trace() {
     }
     s_.evalUndefined = false;
     ListRow(false);
-    Advance(v, step);
+    endListed = v == b;
+    StepOn(v, step, b);
   }
 
-  if (HasFinalPoint()) {
+  if (HasFinalPoint() && !endListed) {
     v = b;
     Evaluate();
     if (!Undefined() && !Fatal()) {
@@ -147,11 +157,16 @@ class RectangularCurve final : public Curve {
   void JumpTest() override {
     const long double step = s_.stepSize;
     double& x = s_.curX;
+    const double x0 = x;
     x = static_cast<double>(x - step - h_);
     const double yPrev = EvalF(x, s_);
     x = static_cast<double>((step + x) + 2.0L * h_);
     const double yNext = EvalF(x, s_);
     x = static_cast<double>(x - static_cast<long double>(h_));
+    // Worked back from the probes, x keeps its rounding: every later step and row
+    // depends on it. Only the end is given back exactly, so that it is drawn and
+    // listed with its own value (int(x) at 2 - 2.2e-16 would list 1 for 2).
+    if (x0 == To()) x = x0;
     const bool bothBelow = yPrev < s_.yMin && yNext < s_.yMin;
     const bool bothAbove = yPrev > s_.yMax && yNext > s_.yMax;
     if (Crosses(s_, yPrev, yNext) || bothBelow || bothAbove) {
@@ -192,9 +207,10 @@ class PolarCurve final : public CurveInT {
 
   void JumpTest() override {
     const long double step = s_.stepSize;
+    const double t0 = s_.curT;
     Advance(s_.curT, -step);
     const double rPrev = EvalR(s_.curT, s_);
-    Advance(s_.curT, step);
+    s_.curT = t0;  // exactly back, not worked back
     r_ = EvalR(s_.curT, s_);
     if (Crosses(s_, rPrev, r_)) {
       MoveToPoint();
@@ -233,9 +249,10 @@ class ParametricCurve final : public CurveInT {
 
   void JumpTest() override {
     const long double step = s_.stepSize;
+    const double t0 = s_.curT;
     Advance(s_.curT, -step);
     const double yPrev = EvalY(s_.curT, s_);
-    Advance(s_.curT, step);
+    s_.curT = t0;  // exactly back, not worked back
     const double y = EvalY(s_.curT, s_);
     const double px = EvalX(s_.curT, s_);
     const double py = EvalY(s_.curT, s_);

@@ -4,6 +4,9 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "graph/viewport.h"
 #include "platform/image_canvas.h"
@@ -208,7 +211,7 @@ TEST_F(Tracing, PolarAndParametricJumpTestsLiftThePen) {
     const int right = std::max(seg.points[0].x, seg.points[1].x);
     EXPECT_FALSE(left < 0 && right > 400) << "a stroke across the graph";
   }
-  EXPECT_EQ(host.rows.size(), 65u);  // t = 0 .. 6.3 by 0.1, and the final point
+  EXPECT_EQ(host.rows.size(), 64u);  // t = 0 .. 6.3 by 0.1, the end listed once
 
   host = RecordingTraceHost(400, 400);
   s.xFuncText = "t-3";
@@ -217,6 +220,159 @@ TEST_F(Tracing, PolarAndParametricJumpTestsLiftThePen) {
   EXPECT_FALSE(s.evalFailed);
   ExpectNoSegmentAcross(std::numbers::pi / 2 - 3);
   ExpectNoSegmentAcross(3 * std::numbers::pi / 2 - 3);
+}
+
+// The end of the range is listed once, with the value the function has there, whether
+// the steps land on it (within rounding) or fall short of it and the final point adds it.
+enum class Tracer { Rectangular, Polar, Parametric };
+
+struct EndCase {
+  const char* name;
+  Tracer tracer;
+  double from, to, step;
+  const char* text;  // f(x), r(t), or y(t) with x(t) = int(t)
+  size_t count;      // rows in all
+  std::vector<std::string> lastRows;
+};
+
+void TraceCase(AppState& s, RecordingTraceHost& host, const EndCase& c) {
+  s.stepSize = c.step;
+  switch (c.tracer) {
+    case Tracer::Rectangular:
+      s.domainStart = c.from;
+      s.domainEnd = c.to;
+      s.funcText = c.text;
+      TraceRectangular(s, host);
+      break;
+    case Tracer::Polar:
+      s.tStart = c.from;
+      s.tEnd = c.to;
+      s.funcText = c.text;
+      TracePolar(s, host);
+      break;
+    case Tracer::Parametric:
+      s.tStart = c.from;
+      s.tEnd = c.to;
+      s.funcText = "0";
+      s.xFuncText = "int(t)";
+      s.yFuncText = c.text;
+      TraceParametric(s, host);
+      break;
+  }
+}
+
+TEST_F(Tracing, TheEndOfTheRangeIsListedOnceWithItsOwnValue) {
+  const EndCase cases[] = {
+      // Whole steps: the jump test's probes must give x back exactly, not 2 - 2.2e-16.
+      {"int(x) by whole steps",
+       Tracer::Rectangular,
+       -2,
+       2,
+       1,
+       "int(x)",
+       5,
+       {"    -2.000      -2.0000", "    -1.000      -1.0000", "     0.000       0.0000",
+        "     1.000       1.0000", "     2.000       2.0000"}},
+      // Ten steps of 0.1 sum to a hair below 1: that is the end, not a point before it.
+      {"int(x) by tenths",
+       Tracer::Rectangular,
+       0,
+       1,
+       0.1,
+       "int(x)",
+       11,
+       {"     0.900       0.0000", "     1.000       1.0000"}},
+      // Evaluated a hair short of the end, 1/(1-x) has a value there and u(x-1) has none.
+      {"undefined at the end",
+       Tracer::Rectangular,
+       0,
+       1,
+       0.1,
+       "1+0/(1-x)",
+       10,
+       {"     0.800       1.0000", "     0.900       1.0000"}},
+      {"defined at the end",
+       Tracer::Rectangular,
+       0,
+       1,
+       0.1,
+       "u(x-1)",
+       11,
+       {"     0.900       0.0000", "     1.000       1.0000"}},
+      {"polar int(t) by whole steps",
+       Tracer::Polar,
+       0,
+       2,
+       1,
+       "int(t)",
+       3,
+       {"     0.000       0.0000", "     1.000       1.0000", "     2.000       2.0000"}},
+      {"polar int(t) by tenths",
+       Tracer::Polar,
+       0,
+       1,
+       0.1,
+       "int(t)",
+       11,
+       {"     0.900       0.0000", "     1.000       1.0000"}},
+      {"parametric by tenths",
+       Tracer::Parametric,
+       0,
+       1,
+       0.1,
+       "t",
+       11,
+       {"     0.900       0.0000       0.9000", "     1.000       1.0000       1.0000"}},
+      // Steps that stop short of the end: the final point still adds it.
+      {"rectangular short of the end",
+       Tracer::Rectangular,
+       0,
+       1,
+       0.3,
+       "x",
+       5,
+       {"     0.000       0.0000", "     0.300       0.3000", "     0.600       0.6000",
+        "     0.900       0.9000", "     1.000       1.0000"}},
+      {"polar short of the end",
+       Tracer::Polar,
+       0,
+       1,
+       0.3,
+       "t",
+       5,
+       {"     0.000       0.0000", "     0.300       0.3000", "     0.600       0.6000",
+        "     0.900       0.9000", "     1.000       1.0000"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    host = RecordingTraceHost(600, 400);
+    TraceCase(s, host, c);
+    EXPECT_EQ(host.rows.size(), c.count);
+    if (host.rows.size() < c.lastRows.size()) continue;
+    const std::vector<std::string> tail(host.rows.end() - c.lastRows.size(), host.rows.end());
+    EXPECT_EQ(tail, c.lastRows);
+    for (size_t i = 1; i < host.rows.size(); ++i)
+      EXPECT_NE(host.rows[i].substr(0, 10), host.rows[i - 1].substr(0, 10)) << "row " << i;
+  }
+}
+
+// The curve runs through the listed points and ends at the end's own point, with no
+// stroke from a point a rounding short of the end up to it.
+TEST_F(Tracing, TheCurveEndsAtTheEndsOwnPointOnce) {
+  s.domainStart = -2;
+  s.domainEnd = 2;
+  s.stepSize = 1;
+  s.funcText = "int(x)";
+  TraceRectangular(s, host);
+  using Pixel = std::pair<int, int>;
+  std::vector<Pixel> ends;
+  for (const auto& seg : host.Segments()) ends.emplace_back(seg.points[1].x, seg.points[1].y);
+  std::vector<Pixel> points;
+  for (double x : {-1, 0, 1, 2}) {
+    const Point p = WorldToImage(s, x, x);
+    points.emplace_back(p.x, p.y);
+  }
+  EXPECT_EQ(ends, points);
 }
 
 TEST_F(Tracing, ParametricPointIsUndefinedWhenEitherPartIs) {
