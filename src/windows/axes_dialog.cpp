@@ -22,7 +22,7 @@ constexpr int kButtonHeight = 28;
 
 }  // namespace
 
-AxesDialog::AxesDialog() {
+AxesDialog::AxesDialog() : NumberEntriesDialog(kEntries) {
   setObjectName(QStringLiteral("AxesDlg"));
   setWindowTitle(QStringLiteral("Axes"));
   ApplyDialogStyle(*this);
@@ -47,23 +47,6 @@ AxesDialog::AxesDialog() {
   const int buttonTop = kBevelTop + 4 * kRowHeight + 20 + 16;
   okButton_->setGeometry(kWidth / 2 - kButtonWidth - 6, buttonTop, kButtonWidth, kButtonHeight);
   cancelButton_->setGeometry(kWidth / 2 + 6, buttonTop, kButtonWidth, kButtonHeight);
-}
-
-void AxesDialog::SetEntry(int index, const QString& text) {
-  entries_.at(index)->setText(text);
-}
-
-QString AxesDialog::Entry(int index) const {
-  return entries_.at(index)->text();
-}
-
-void AxesDialog::SelectFirstEntry() {
-  SelectEntry(0);
-}
-
-void AxesDialog::SelectEntry(int index) {
-  entries_.at(index)->setFocus();
-  entries_.at(index)->selectAll();
 }
 
 }  // namespace grafyx

@@ -24,7 +24,7 @@ constexpr int kButtonHeight = 28;
 }  // namespace
 
 // a, b, c down the left column and d, e, f down the right, inside one frame.
-ParametersDialog::ParametersDialog() {
+ParametersDialog::ParametersDialog() : NumberEntriesDialog(kEntries) {
   setObjectName(QStringLiteral("ParamDlg"));
   setWindowTitle(QStringLiteral("Parameters"));
   ApplyDialogStyle(*this);
@@ -49,23 +49,6 @@ ParametersDialog::ParametersDialog() {
   const int buttonTop = kBevelTop + 3 * kRowHeight + 20 + 16;
   okButton_->setGeometry(kWidth / 2 - kButtonWidth - 6, buttonTop, kButtonWidth, kButtonHeight);
   cancelButton_->setGeometry(kWidth / 2 + 6, buttonTop, kButtonWidth, kButtonHeight);
-}
-
-void ParametersDialog::SetEntry(int index, const QString& text) {
-  entries_.at(index)->setText(text);
-}
-
-QString ParametersDialog::Entry(int index) const {
-  return entries_.at(index)->text();
-}
-
-void ParametersDialog::SelectFirstEntry() {
-  SelectEntry(0);
-}
-
-void ParametersDialog::SelectEntry(int index) {
-  entries_.at(index)->setFocus();
-  entries_.at(index)->selectAll();
 }
 
 }  // namespace grafyx
