@@ -6,9 +6,6 @@
 
 namespace grafyx {
 
-// Most entries the parser stack holds, the bottom entry included.
-inline constexpr int kParseStackSize = 100;
-
 // What one evaluation gives: the value, or a flag and 0.
 struct Evaluation {
   double value = 0;
