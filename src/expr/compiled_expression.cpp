@@ -9,6 +9,7 @@
 #include "expr/power_rule.h"
 #include "expr/reduction_steps.h"
 #include "expr/scanner.h"
+#include "expr/whole_power.h"
 #include "platform/arithmetic_error.h"
 
 namespace grafyx {
@@ -73,11 +74,13 @@ class ExpressionCompiler {
         Materialise(operands_.back());
         code_.push_back({OpCode::Accept});
       } else {
+        ReadPendingVariables();
         code_.push_back({OpCode::SyntaxError});
       }
     } catch (const ArithmeticError&) {
       // Only the scanner computes anything while compiling: a literal too large. It
       // is read after the steps recorded so far, so it throws after them.
+      ReadPendingVariables();
       code_.push_back({OpCode::LiteralOverflow});
     }
     if (scanner.SawMalformedNumber()) target_.alwaysUndefined_ = true;
@@ -139,6 +142,19 @@ class ExpressionCompiler {
     push.constant = operand.value;
     operand = ComputedFrom(code_.size());
     code_.push_back(push);
+  }
+
+  // The parse ends early, with variables the text has read but no step has taken: each
+  // is read where the text read it, before the steps of every value above it.
+  void ReadPendingVariables() {
+    std::size_t before = code_.size();
+    for (auto operand = operands_.rbegin(); operand != operands_.rend(); ++operand) {
+      if (operand->kind == Kind::Computed) before = operand->start;
+      if (operand->kind == Kind::Variable) {
+        code_.insert(code_.begin() + static_cast<std::ptrdiff_t>(before),
+                     Instruction{OpCode::PushVariable, operand->offset});
+      }
+    }
   }
 
   void ReplaceTop(const Folded& folded) {
@@ -332,7 +348,11 @@ Evaluation Evaluate(const CompiledExpression& expression, const Variables& varia
       case OpCode::SumTopVariable: top = SumStep(top, variable()); break;
       case OpCode::SumTopConstant: top = SumStep(top, constant); break;
       case OpCode::SumConstantTop: top = SumStep(constant, top); break;
-      case OpCode::SumVariableVariable: push(SumStep(variable(), variable2())); break;
+      case OpCode::SumVariableVariable: {
+        const double left = variable();  // the text reads the left one first
+        push(SumStep(left, variable2()));
+        break;
+      }
       case OpCode::SumVariableConstant: push(SumStep(variable(), constant)); break;
       case OpCode::SumConstantVariable: push(SumStep(constant, variable())); break;
 
@@ -340,7 +360,11 @@ Evaluation Evaluate(const CompiledExpression& expression, const Variables& varia
       case OpCode::DifferenceTopVariable: top = DifferenceStep(top, variable()); break;
       case OpCode::DifferenceTopConstant: top = DifferenceStep(top, constant); break;
       case OpCode::DifferenceConstantTop: top = DifferenceStep(constant, top); break;
-      case OpCode::DifferenceVariableVariable: push(DifferenceStep(variable(), variable2())); break;
+      case OpCode::DifferenceVariableVariable: {
+        const double left = variable();  // the text reads the left one first
+        push(DifferenceStep(left, variable2()));
+        break;
+      }
       case OpCode::DifferenceVariableConstant: push(DifferenceStep(variable(), constant)); break;
       case OpCode::DifferenceConstantVariable: push(DifferenceStep(constant, variable())); break;
 
@@ -348,7 +372,11 @@ Evaluation Evaluate(const CompiledExpression& expression, const Variables& varia
       case OpCode::ProductTopVariable: top = ProductStep(top, variable()); break;
       case OpCode::ProductTopConstant: top = ProductStep(top, constant); break;
       case OpCode::ProductConstantTop: top = ProductStep(constant, top); break;
-      case OpCode::ProductVariableVariable: push(ProductStep(variable(), variable2())); break;
+      case OpCode::ProductVariableVariable: {
+        const double left = variable();  // the text reads the left one first
+        push(ProductStep(left, variable2()));
+        break;
+      }
       case OpCode::ProductVariableConstant: push(ProductStep(variable(), constant)); break;
       case OpCode::ProductConstantVariable: push(ProductStep(constant, variable())); break;
 
@@ -356,9 +384,11 @@ Evaluation Evaluate(const CompiledExpression& expression, const Variables& varia
       case OpCode::QuotientTopVariable: top = QuotientStep(top, variable(), undefined); break;
       case OpCode::QuotientTopConstant: top = QuotientStep(top, constant, undefined); break;
       case OpCode::QuotientConstantTop: top = QuotientStep(constant, top, undefined); break;
-      case OpCode::QuotientVariableVariable:
-        push(QuotientStep(variable(), variable2(), undefined));
+      case OpCode::QuotientVariableVariable: {
+        const double left = variable();  // the text reads the left one first
+        push(QuotientStep(left, variable2(), undefined));
         break;
+      }
       case OpCode::QuotientVariableConstant:
         push(QuotientStep(variable(), constant, undefined));
         break;
@@ -370,9 +400,11 @@ Evaluation Evaluate(const CompiledExpression& expression, const Variables& varia
       case OpCode::PowerTopVariable: top = PowerRule(top, variable(), undefined); break;
       case OpCode::PowerTopConstant: top = PowerRule(top, constant, undefined); break;
       case OpCode::PowerConstantTop: top = PowerRule(constant, top, undefined); break;
-      case OpCode::PowerVariableVariable:
-        push(PowerRule(variable(), variable2(), undefined));
+      case OpCode::PowerVariableVariable: {
+        const double left = variable();  // the text reads the left one first
+        push(PowerRule(left, variable2(), undefined));
         break;
+      }
       case OpCode::PowerVariableConstant: push(PowerRule(variable(), constant, undefined)); break;
       case OpCode::PowerConstantVariable: push(PowerRule(constant, variable(), undefined)); break;
 
