@@ -1,7 +1,9 @@
 #include "expr/compiled_expression.h"
 
 #include <array>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 
 #include "expr/normalise.h"
@@ -162,6 +164,13 @@ class ExpressionCompiler {
     operands_.back() = Constant(folded.value);
   }
 
+  // A normal power of two, positive or negative.
+  static bool IsPowerOfTwo(double v) {
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(v);
+    const std::uint64_t exponentField = (bits >> 52) & 0x7FF;
+    return (bits & 0x000F'FFFF'FFFF'FFFFU) == 0 && exponentField != 0 && exponentField != 0x7FF;
+  }
+
   static bool IsMinusOne(const Operand& operand) {
     return operand.kind == Kind::Constant && operand.value == -1.0;
   }
@@ -196,6 +205,12 @@ class ExpressionCompiler {
     if (op == OpCode::Product && IsMinusOne(right)) {
       Unary(OpCode::Negation, {});
       return;
+    }
+    // Dividing by a power of two is exact in extended precision, and so is multiplying
+    // by its reciprocal: the same bits, without the slower division.
+    if (op == OpCode::Quotient && right.kind == Kind::Constant && IsPowerOfTwo(right.value)) {
+      op = OpCode::Product;
+      right.value = 1 / right.value;
     }
     Instruction step;
     std::size_t start = code_.size();

@@ -22,8 +22,6 @@ class CompiledExpression {
 
   // The text as given to Compile.
   const std::string& Source() const { return source_; }
-  // Steps of the compiled form, the end included.
-  std::size_t Size() const { return code_.size(); }
 
  private:
   friend class ExpressionCompiler;

@@ -52,6 +52,31 @@ inline std::optional<double> CertainlyRounded(long double power, unsigned count)
   return std::nullopt;
 }
 
+// base^2 as the double product, for |base| >= 1e-9, when the power rule is sure to give
+// the same double; empty otherwise. The product's exact error comes from Dekker's split
+// of base into two halves of 26 bits. The rule rounds base^2 to extended precision first
+// for a negative base, which moves it by at most half an extended last place, and goes
+// through exp(2 ln b) for a positive one, bounded as in CertainlyRounded: the double is
+// taken when the exact square lies farther than that from every point where two doubles
+// meet.
+inline std::optional<double> QuickSquare(double base) {
+  const double square = base * base;
+  const double scaled = 134217729.0 * base;  // 2^27 + 1
+  const double high = scaled - (scaled - base);
+  const double low = base - high;
+  const double error = ((high * high - square) + 2 * high * low) + low * low;
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(square);
+  const int exponent = static_cast<int>(bits >> 52) - 1023;
+  // Inside the exponential guard with room to spare, and far from underflow and overflow.
+  if (exponent < -126 || exponent > 125) return std::nullopt;
+  const double half = std::bit_cast<double>(static_cast<std::uint64_t>(exponent + 1023 - 53) << 52);
+  const bool powerOfTwo = (bits & 0x000F'FFFF'FFFF'FFFFU) == 0;
+  const double boundary = powerOfTwo ? half / 2 : half;
+  const double units = base < 0 ? 1 : 2 * 2 + 4.6 + 4.16 * (std::abs(exponent) + 1);
+  if (std::fabs(error) < boundary - half * 0x1p-10 * units) return square;
+  return std::nullopt;
+}
+
 }  // namespace whole_power_detail
 
 // PowerRule(base, exponent) for an exponent SmallWholeExponent accepts. A negative base
@@ -66,6 +91,9 @@ inline double WholePowerRule(double base, int exponent, bool& undefined) {
     return 0;
   }
   if (exponent == 0) return 1;  // exp(0) for a positive base
+  if (exponent == 2) {
+    if (const std::optional<double> square = whole_power_detail::QuickSquare(base)) return *square;
+  }
   const unsigned count = static_cast<unsigned>(exponent < 0 ? -exponent : exponent);
   const long double magnitude = std::fabs(static_cast<long double>(base));
   long double power = magnitude;
