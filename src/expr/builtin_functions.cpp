@@ -25,21 +25,21 @@ using Result = std::optional<long double>;
 // rounding mode, without nearbyintl's costly save and restore of the environment.
 
 // arcsin through arctan; the ends of the domain are matched with a tolerance.
-Result ArcSin(long double v) {
+Result ArcSin(long double v, double) {
   if (std::fabs(v + 1) < kNearZero) return -kPi / 2;
   if (std::fabs(v - 1) < kNearZero) return kPi / 2;
   if (-1 < v && v < 1) return std::atan(v / std::sqrt(1 - v * v));
   return std::nullopt;
 }
 
-Result ArcCos(long double v) {
+Result ArcCos(long double v, double) {
   if (std::fabs(v + 1) < kNearZero) return kPi;
   if (std::fabs(v - 1) < kNearZero) return 0.0L;
   if (-1 < v && v < 1) return kPi / 2 - std::atan(v / std::sqrt(1 - v * v));
   return std::nullopt;
 }
 
-Result Factorial(long double v) {
+Result Factorial(long double v, double) {
   if (v < 0 || v > kFactorialLimit) return std::nullopt;
   const long double n = std::rint(v);
   if (n == 0) return 1.0L;
@@ -53,7 +53,8 @@ Result Factorial(long double v) {
          (1 + 1 / (12 * n) + 1 / (288 * n * n));
 }
 
-Result NthRoot(long double v, long double r) {
+Result NthRoot(long double v, double root) {
+  const long double r = root;
   if (r <= 0) return std::nullopt;
   const long double m = std::rint(r);
   const bool odd = std::fmod(m, 2.0L) != 0;
@@ -127,19 +128,6 @@ Result Haar(long double v, double) {
   return 0.0L;
 }
 
-Result ArcSinStep(long double v, double) {
-  return ArcSin(v);
-}
-Result ArcCosStep(long double v, double) {
-  return ArcCos(v);
-}
-Result FactorialStep(long double v, double) {
-  return Factorial(v);
-}
-Result NthRootStep(long double v, double root) {
-  return NthRoot(v, root);
-}
-
 // The sine, cosine, exponential and logarithm of the double library, which cost a
 // fraction of their extended-precision versions: each result is within one unit in the
 // last place of theirs rounded to double. They take a finite argument to a finite
@@ -187,21 +175,21 @@ constexpr FunctionStep StepFor(FunctionName name) {
     case FunctionName::Atan: return Rounded<Atan>;
     case FunctionName::Tan: return Rounded<Tan>;
     case FunctionName::Cos: return CosStep;
-    case FunctionName::Acos: return Rounded<ArcCosStep>;
+    case FunctionName::Acos: return Rounded<ArcCos>;
     case FunctionName::Exp: return ExpStep;
     case FunctionName::Int: return Rounded<Int>;
     case FunctionName::Ln: return LnStep;
     case FunctionName::Log: return Rounded<Log>;
     case FunctionName::Round: return Rounded<Round>;
     case FunctionName::Sin: return SinStep;
-    case FunctionName::Asin: return Rounded<ArcSinStep>;
+    case FunctionName::Asin: return Rounded<ArcSin>;
     case FunctionName::Sqrt: return Rounded<Sqrt>;
     case FunctionName::Sqr: return Rounded<Sqr>;
     case FunctionName::Trunc: return Rounded<Trunc>;
     case FunctionName::Un: return Rounded<UnitInterval>;
-    case FunctionName::Fac: return Rounded<FactorialStep>;
+    case FunctionName::Fac: return Rounded<Factorial>;
     case FunctionName::Har: return Rounded<Haar>;
-    case FunctionName::Nroot: return Rounded<NthRootStep>;
+    case FunctionName::Nroot: return Rounded<NthRoot>;
     case FunctionName::U: return Rounded<Heaviside>;
   }
   return nullptr;
