@@ -60,6 +60,32 @@ TEST(PowerRulePositiveBase, WholeExponentsGiveTheLibrarysDouble) {
   EXPECT_GT(undefinedCount, 50000) << "the sample must reach beyond the guard";
 }
 
+// A negative base's whole powers are products formed one multiplication at a time in
+// extended precision, then rounded to double; squares take the double product where
+// that rounds the same. Random significands put some squares within an extended last
+// place of a point where two doubles meet, where the two roundings part.
+TEST(PowerRuleNegativeBase, WholeExponentsGiveTheExtendedProduct) {
+  std::mt19937_64 rng(31337);
+  std::uniform_real_distribution<double> unit(1, 2);
+  std::uniform_int_distribution<int> scale(-29, 60);  // beyond the near-zero band
+  int mismatches = 0;
+  for (int i = 0; i < 2'000'000; ++i) {
+    const double base = -std::ldexp(unit(rng), scale(rng));
+    for (int exponent : {2, 3, -2}) {
+      long double product = 1;
+      for (int k = 0; k < std::abs(exponent); ++k) product *= -static_cast<long double>(base);
+      if (exponent % 2 != 0) product = -product;
+      if (exponent < 0) product = 1 / product;
+      bool undefined = false;
+      const double got = PowerRule(base, exponent, undefined);
+      if (Bits(got) != Bits(static_cast<double>(product)) && ++mismatches <= 5) {
+        ADD_FAILURE() << std::hexfloat << base << " ^ " << exponent << " gave " << got;
+      }
+    }
+  }
+  EXPECT_EQ(mismatches, 0);
+}
+
 TEST(PowerRulePositiveBase, ExactPowersStayExact) {
   struct Case {
     double base, exponent, power;
