@@ -1,6 +1,7 @@
 // Nanoseconds per evaluation of typical function texts, x stepping over -5..5 with
-// a = 1, b = 2: our re-parsing Evaluate, and muParser both with its expression parsed
-// once and with SetExpr before every evaluation. Also counts heap allocations per call.
+// a = 1, b = 2: our re-parsing Evaluate and our compiled form, and muParser both with its
+// expression parsed once and with SetExpr before every evaluation. Also counts heap
+// allocations per call.
 
 #include <benchmark/benchmark.h>
 #include <muParser.h>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "expr/compiled_expression.h"
 #include "expr/evaluator.h"
 
 namespace {
@@ -77,6 +79,23 @@ void Ours(benchmark::State& st, const Text& text) {
       static_cast<double>(allocations.load() - before) / static_cast<double>(st.iterations());
 }
 
+void Compiled(benchmark::State& st, const Text& text) {
+  grafyx::Variables variables;
+  variables.params[0] = 1;
+  variables.params[1] = 2;
+  const grafyx::CompiledExpression compiled = grafyx::Compile(text.ours);
+  const std::vector<double> xs = Points();
+  std::size_t i = 0;
+  const long before = allocations.load();
+  for (auto _ : st) {
+    variables.x = xs[i];
+    i = i + 1 == xs.size() ? 0 : i + 1;
+    benchmark::DoNotOptimize(grafyx::Evaluate(compiled, variables));
+  }
+  st.counters["allocs/call"] =
+      static_cast<double>(allocations.load() - before) / static_cast<double>(st.iterations());
+}
+
 void MuParser(benchmark::State& st, const Text& text, bool setExprEachCall) {
   double x = 0, a = 1, b = 2;
   mu::Parser parser;
@@ -103,6 +122,8 @@ int main(int argc, char** argv) {
   for (const Text& text : Texts()) {
     benchmark::RegisterBenchmark(("Evaluate/" + text.label).c_str(),
                                  [&text](benchmark::State& st) { Ours(st, text); });
+    benchmark::RegisterBenchmark(("Compiled/" + text.label).c_str(),
+                                 [&text](benchmark::State& st) { Compiled(st, text); });
     benchmark::RegisterBenchmark(("MuParserParsedOnce/" + text.label).c_str(),
                                  [&text](benchmark::State& st) { MuParser(st, text, false); });
     benchmark::RegisterBenchmark(("MuParserSetExprEachCall/" + text.label).c_str(),

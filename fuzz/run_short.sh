@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Builds the fuzz preset and runs one fuzz target for a short while (60 s, or the number
-# of seconds given) on its seed corpus: fuzz_evaluator (the default), fuzz_text_table or
-# fuzz_csv_table. Fails on the first crash it finds.
+# of seconds given) on its seed corpus: fuzz_evaluator (the default), fuzz_compiled (the
+# compiled form against the text), fuzz_text_table or fuzz_csv_table. Fails on the first
+# crash or difference it finds.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 seconds="${1:-60}"
 target="${2:-fuzz_evaluator}"
 case "$target" in
-  fuzz_evaluator) seeds=fuzz/corpus ;;
+  fuzz_evaluator | fuzz_compiled) seeds=fuzz/corpus ;;
   fuzz_text_table) seeds=fuzz/corpus_text ;;
   fuzz_csv_table) seeds=fuzz/corpus_csv ;;
   *) echo "unknown fuzz target: $target" >&2; exit 2 ;;

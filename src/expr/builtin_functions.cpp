@@ -1,8 +1,10 @@
 #include "expr/builtin_functions.h"
 
+#include <array>
 #include <cmath>
+#include <optional>
 
-#include "expr/quick_trig.h"
+#include "expr/stack_value.h"
 
 namespace grafyx {
 
@@ -23,21 +25,21 @@ using Result = std::optional<long double>;
 // rounding mode, without nearbyintl's costly save and restore of the environment.
 
 // arcsin through arctan; the ends of the domain are matched with a tolerance.
-Result ArcSin(long double v) {
+Result ArcSin(long double v, double) {
   if (std::fabs(v + 1) < kNearZero) return -kPi / 2;
   if (std::fabs(v - 1) < kNearZero) return kPi / 2;
   if (-1 < v && v < 1) return std::atan(v / std::sqrt(1 - v * v));
   return std::nullopt;
 }
 
-Result ArcCos(long double v) {
+Result ArcCos(long double v, double) {
   if (std::fabs(v + 1) < kNearZero) return kPi;
   if (std::fabs(v - 1) < kNearZero) return 0.0L;
   if (-1 < v && v < 1) return kPi / 2 - std::atan(v / std::sqrt(1 - v * v));
   return std::nullopt;
 }
 
-Result Factorial(long double v) {
+Result Factorial(long double v, double) {
   if (v < 0 || v > kFactorialLimit) return std::nullopt;
   const long double n = std::rint(v);
   if (n == 0) return 1.0L;
@@ -51,7 +53,8 @@ Result Factorial(long double v) {
          (1 + 1 / (12 * n) + 1 / (288 * n * n));
 }
 
-Result NthRoot(long double v, long double r) {
+Result NthRoot(long double v, double root) {
+  const long double r = root;
   if (r <= 0) return std::nullopt;
   const long double m = std::rint(r);
   const bool odd = std::fmod(m, 2.0L) != 0;
@@ -65,58 +68,143 @@ Result NthRoot(long double v, long double r) {
   return std::nullopt;
 }
 
+// The other functions, one per name, each working in extended precision.
+
+Result Tan(long double v, double) {
+  return std::sin(v) / std::cos(v);
+}
+
+Result Atan(long double v, double) {
+  return std::atan(v);
+}
+
+Result Log(long double v, double) {
+  if (v > 0) return std::log(v) / std::log(10.0L);
+  return std::nullopt;
+}
+
+Result Sqrt(long double v, double) {
+  if (std::fabs(v) < kNearZero) return 0.0L;
+  if (v <= -kNearZero) return std::nullopt;
+  return std::sqrt(v);
+}
+
+Result Sqr(long double v, double) {
+  if (-kSquareLimit <= v && v <= kSquareLimit) return v * v;
+  return std::nullopt;
+}
+
+// The greatest integer not above v: INT(-2) is -2, INT(-2.36) is -3.
+Result Int(long double v, double) {
+  return std::floor(v);
+}
+
+Result Round(long double v, double) {
+  if (-kRoundLimit <= v && v <= kRoundLimit) return std::rint(v);
+  return std::nullopt;
+}
+
+Result Trunc(long double v, double) {
+  if (-kRoundLimit <= v && v <= kRoundLimit) return std::trunc(v);
+  return std::nullopt;
+}
+
+// The unit step; just below 0 it has no value.
+Result Heaviside(long double v, double) {
+  if (v < -kNearZero) return 0.0L;
+  if (v < 0) return std::nullopt;
+  return 1.0L;
+}
+
+// 1 on [0, 1], 0 elsewhere.
+Result UnitInterval(long double v, double) {
+  return (0 <= v && v <= 1) ? 1.0L : 0.0L;
+}
+
+// The Haar wavelet on [0, 1].
+Result Haar(long double v, double) {
+  if (0 <= v && v < 0.5L) return 1.0L;
+  if (0.5L <= v && v <= 1) return -1.0L;
+  return 0.0L;
+}
+
+// The sine, cosine, exponential and logarithm of the double library, which cost a
+// fraction of their extended-precision versions: each result is within one unit in the
+// last place of theirs rounded to double. They take a finite argument to a finite
+// result.
+double SinStep(double v, double, bool&) {
+  return std::sin(v);
+}
+
+double CosStep(double v, double, bool&) {
+  return std::cos(v);
+}
+
+double ExpStep(double v, double, bool& undefined) {
+  if (v > kExpLimit) {
+    undefined = true;
+    return 0;
+  }
+  if (v < -kExpLimit) return 0;
+  return std::exp(v);
+}
+
+double LnStep(double v, double, bool& undefined) {
+  if (v > 0) return std::log(v);
+  undefined = true;
+  return 0;
+}
+
+double AbsStep(double v, double, bool&) {
+  return std::fabs(v);
+}
+
+template <Result (*function)(long double, double)>
+double Rounded(double argument, double root, bool& undefined) {
+  const Result result = function(argument, root);
+  if (!result) {
+    undefined = true;
+    return 0;
+  }
+  return ToStackValue(*result);
+}
+
+constexpr FunctionStep StepFor(FunctionName name) {
+  switch (name) {
+    case FunctionName::Abs: return AbsStep;
+    case FunctionName::Atan: return Rounded<Atan>;
+    case FunctionName::Tan: return Rounded<Tan>;
+    case FunctionName::Cos: return CosStep;
+    case FunctionName::Acos: return Rounded<ArcCos>;
+    case FunctionName::Exp: return ExpStep;
+    case FunctionName::Int: return Rounded<Int>;
+    case FunctionName::Ln: return LnStep;
+    case FunctionName::Log: return Rounded<Log>;
+    case FunctionName::Round: return Rounded<Round>;
+    case FunctionName::Sin: return SinStep;
+    case FunctionName::Asin: return Rounded<ArcSin>;
+    case FunctionName::Sqrt: return Rounded<Sqrt>;
+    case FunctionName::Sqr: return Rounded<Sqr>;
+    case FunctionName::Trunc: return Rounded<Trunc>;
+    case FunctionName::Un: return Rounded<UnitInterval>;
+    case FunctionName::Fac: return Rounded<Factorial>;
+    case FunctionName::Har: return Rounded<Haar>;
+    case FunctionName::Nroot: return Rounded<NthRoot>;
+    case FunctionName::U: return Rounded<Heaviside>;
+  }
+  return nullptr;
+}
+
+constexpr std::array<FunctionStep, kFunctionNames.size()> kSteps = [] {
+  std::array<FunctionStep, kFunctionNames.size()> steps{};
+  for (std::size_t i = 0; i < steps.size(); ++i) steps[i] = StepFor(static_cast<FunctionName>(i));
+  return steps;
+}();
+
 }  // namespace
 
-std::optional<long double> ApplyFunction(FunctionName name, double argument, double root) {
-  const long double v = argument;
-  switch (name) {
-    case FunctionName::Abs: return std::fabs(v);
-    // Already rounded to double, as the caller keeps the result.
-    case FunctionName::Sin: return SinRounded(argument);
-    case FunctionName::Cos: return CosRounded(argument);
-    case FunctionName::Tan: return std::sin(v) / std::cos(v);
-    case FunctionName::Atan: return std::atan(v);
-    case FunctionName::Asin: return ArcSin(v);
-    case FunctionName::Acos: return ArcCos(v);
-    case FunctionName::Exp:
-      if (v > kExpLimit) return std::nullopt;
-      if (v < -kExpLimit) return 0.0L;
-      return std::exp(v);
-    case FunctionName::Ln:
-      if (v > 0) return std::log(v);
-      return std::nullopt;
-    case FunctionName::Log:
-      if (v > 0) return std::log(v) / std::log(10.0L);
-      return std::nullopt;
-    case FunctionName::Sqrt:
-      if (std::fabs(v) < kNearZero) return 0.0L;
-      if (v <= -kNearZero) return std::nullopt;
-      return std::sqrt(v);
-    case FunctionName::Sqr:
-      if (-kSquareLimit <= v && v <= kSquareLimit) return v * v;
-      return std::nullopt;
-    case FunctionName::Int:
-      // The greatest integer not above v: INT(-2) is -2, INT(-2.36) is -3.
-      return std::floor(v);
-    case FunctionName::Round:
-      if (-kRoundLimit <= v && v <= kRoundLimit) return std::rint(v);
-      return std::nullopt;
-    case FunctionName::Trunc:
-      if (-kRoundLimit <= v && v <= kRoundLimit) return std::trunc(v);
-      return std::nullopt;
-    case FunctionName::Fac: return Factorial(v);
-    case FunctionName::U:
-      if (v < -kNearZero) return 0.0L;
-      if (v < 0) return std::nullopt;
-      return 1.0L;
-    case FunctionName::Un: return (0 <= v && v <= 1) ? 1.0L : 0.0L;
-    case FunctionName::Har:
-      if (0 <= v && v < 0.5L) return 1.0L;
-      if (0.5L <= v && v <= 1) return -1.0L;
-      return 0.0L;
-    case FunctionName::Nroot: return NthRoot(v, root);
-  }
-  return std::nullopt;
+FunctionStep StepOf(FunctionName name) {
+  return kSteps[static_cast<std::size_t>(name)];
 }
 
 }  // namespace grafyx

@@ -6,9 +6,6 @@
 
 namespace grafyx {
 
-// Most entries the parser stack holds, the bottom entry included.
-inline constexpr int kParseStackSize = 100;
-
 // What one evaluation gives: the value, or a flag and 0.
 struct Evaluation {
   double value = 0;
@@ -21,7 +18,8 @@ struct Evaluation {
 // value here `undefined`; the value is then 0. An undefined step does not end the
 // parse, so a later syntax error sets both. Arithmetic beyond the double range that no
 // guard covers throws ArithmeticError; no infinity or NaN is ever returned. Needs no
-// heap memory.
+// heap memory. A command that evaluates one text at many points compiles it once
+// instead (compiled_expression.h).
 Evaluation Evaluate(std::string_view text, const Variables& variables);
 
 }  // namespace grafyx

@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <cstdint>
-#include <limits>
+#include <optional>
 
+#include "expr/stack_value.h"
+#include "expr/whole_power.h"
 #include "platform/arithmetic_error.h"
 
 namespace grafyx {
@@ -28,9 +30,23 @@ long double RepeatedProduct(long double magnitude, long double count) {
   return product;
 }
 
-}  // namespace
+// exp(e ln b) for a positive base, no value outside the exponential guard.
+std::optional<long double> PositiveBasePower(long double b, long double e) {
+  const long double t = e * std::log(b);
+  if (t < -kExpLimit || t > kExpLimit) return std::nullopt;
+  return std::exp(t);
+}
 
-std::optional<long double> PowerRule(double base, double exponent) {
+double Rounded(const std::optional<long double>& power, bool& undefined) {
+  if (!power) {
+    undefined = true;
+    return 0;
+  }
+  return ToStackValue(*power);
+}
+
+// Any exponent that is not a small whole number.
+std::optional<long double> Power(double base, double exponent) {
   const long double b = base;
   const long double e = exponent;
   if (-kNearZero < b && b < kNearZero) {
@@ -38,11 +54,7 @@ std::optional<long double> PowerRule(double base, double exponent) {
     if (e <= 0.0L) return std::nullopt;
     return 0.0L;
   }
-  if (b > 0.0L) {
-    const long double t = e * std::log(b);
-    if (t < -kExpLimit || t > kExpLimit) return std::nullopt;
-    return std::exp(t);
-  }
+  if (b > 0.0L) return PositiveBasePower(b, e);
   // rint rounds as nearbyint does, in one instruction; nearbyintl saves and restores
   // the whole floating-point environment around it, which costs more than the power.
   const long double n = std::rint(e);
@@ -59,6 +71,19 @@ std::optional<long double> PowerRule(double base, double exponent) {
   if (n > 0.0L) return product;
   if (product == 0.0L) throw ArithmeticError(kZeroDivideMessage);
   return 1.0L / product;
+}
+
+}  // namespace
+
+double PositiveBaseLibraryPower(double base, int exponent, bool& undefined) {
+  return Rounded(PositiveBasePower(base, exponent), undefined);
+}
+
+double PowerRule(double base, double exponent, bool& undefined) {
+  if (const std::optional<int> whole = SmallWholeExponent(exponent)) {
+    return WholePowerRule(base, *whole, undefined);
+  }
+  return Rounded(Power(base, exponent), undefined);
 }
 
 }  // namespace grafyx

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "expr/compiled_expression.h"
 #include "expr/eval_entry.h"
 #include "graph/value_rows.h"
 #include "graph/viewport.h"
@@ -21,6 +22,12 @@ void Advance(double& v, long double d) {
 void StepOn(double& v, long double step, double end) {
   Advance(v, step);
   if (v < end && end - v <= 1e-6L * std::fabs(step)) v = end;
+}
+
+// The mode's texts are compiled once per trace. The events a trace lets run may change
+// a text: it is then compiled again, so every point evaluates the text in force.
+void Follow(CompiledExpression& compiled, const std::string& text) {
+  if (compiled.Source() != text) compiled = Compile(text);
 }
 
 // The curve of each mode, for the frame that rectangular, polar and parametric
@@ -44,6 +51,7 @@ class Curve {
   virtual bool GapEndsTrace(double v, double b) const = 0;
   virtual bool HasFinalPoint() const = 0;
   virtual bool KeepsListingOnSliderRedraw() const { return false; }
+  virtual void FollowTexts() = 0;
 
   // False when the trace stopped early: syntax error, Cancel Draw, or a gap to the end.
   bool Trace();
@@ -92,6 +100,7 @@ bool Curve::Trace() {
   while (v <= b && s_.drawing) {
     host_.PumpEvents();
     if (!s_.drawing) return false;
+    FollowTexts();
     Evaluate();
     if (Fatal()) {
       s_.evalFailed = true;
@@ -140,12 +149,13 @@ bool Crosses(const AppState& s, double before, double after) {
 class RectangularCurve final : public Curve {
  public:
   RectangularCurve(AppState& s, TraceHost& host)
-      : Curve(s, host), h_(static_cast<double>(0.01L * s.stepSize)) {}
+      : Curve(s, host), h_(static_cast<double>(0.01L * s.stepSize)), f_(Compile(s.funcText)) {}
 
   double& Var() override { return s_.curX; }
   double From() const override { return s_.domainStart; }
   double To() const override { return s_.domainEnd; }
-  void Evaluate() override { y_ = EvalF(s_.curX, s_); }
+  void FollowTexts() override { Follow(f_, s_.funcText); }
+  void Evaluate() override { y_ = EvalF(s_.curX, f_, s_); }
   void MoveToPoint() override { MoveToWorld(s_, host_, s_.curX, y_); }
   void LineToPoint() override { LineToWorld(s_, host_, s_.curX, y_); }
   bool GapEndsTrace(double v, double b) const override { return v > b; }
@@ -159,9 +169,9 @@ class RectangularCurve final : public Curve {
     double& x = s_.curX;
     const double x0 = x;
     x = static_cast<double>(x - step - h_);
-    const double yPrev = EvalF(x, s_);
+    const double yPrev = EvalF(x, f_, s_);
     x = static_cast<double>((step + x) + 2.0L * h_);
-    const double yNext = EvalF(x, s_);
+    const double yNext = EvalF(x, f_, s_);
     x = static_cast<double>(x - static_cast<long double>(h_));
     // Worked back from the probes, x keeps its rounding: every later step and row
     // depends on it. Only the end is given back exactly, so that it is drawn and
@@ -172,17 +182,18 @@ class RectangularCurve final : public Curve {
     if (Crosses(s_, yPrev, yNext) || bothBelow || bothAbove) {
       MoveToWorld(s_, host_, x, yNext);
     } else {
-      LineToWorld(s_, host_, x, EvalF(x, s_));
+      LineToWorld(s_, host_, x, EvalF(x, f_, s_));
     }
   }
 
   std::string Row(bool first) override {
-    const double y = EvalF(s_.curX, s_);
+    const double y = EvalF(s_.curX, f_, s_);
     return first ? RectangularFirstRow(s_.curX, y) : RectangularRow(s_.curX, y);
   }
 
  private:
   double h_;
+  CompiledExpression f_;
   double y_ = 0;
 };
 
@@ -200,7 +211,8 @@ class PolarCurve final : public CurveInT {
  public:
   using CurveInT::CurveInT;
 
-  void Evaluate() override { r_ = EvalR(s_.curT, s_); }
+  void FollowTexts() override { Follow(rText_, s_.funcText); }
+  void Evaluate() override { r_ = EvalR(s_.curT, rText_, s_); }
   void MoveToPoint() override { MoveToWorld(s_, host_, X(r_), Y(r_)); }
   void LineToPoint() override { LineToWorld(s_, host_, X(r_), Y(r_)); }
   bool HasFinalPoint() const override { return true; }
@@ -209,9 +221,9 @@ class PolarCurve final : public CurveInT {
     const long double step = s_.stepSize;
     const double t0 = s_.curT;
     Advance(s_.curT, -step);
-    const double rPrev = EvalR(s_.curT, s_);
+    const double rPrev = EvalR(s_.curT, rText_, s_);
     s_.curT = t0;  // exactly back, not worked back
-    r_ = EvalR(s_.curT, s_);
+    r_ = EvalR(s_.curT, rText_, s_);
     if (Crosses(s_, rPrev, r_)) {
       MoveToPoint();
     } else {
@@ -219,7 +231,7 @@ class PolarCurve final : public CurveInT {
     }
   }
 
-  std::string Row(bool) override { return PolarRow(s_.curT, EvalR(s_.curT, s_)); }
+  std::string Row(bool) override { return PolarRow(s_.curT, EvalR(s_.curT, rText_, s_)); }
 
  private:
   double X(double r) const {
@@ -228,6 +240,7 @@ class PolarCurve final : public CurveInT {
   double Y(double r) const {
     return static_cast<double>(r * std::sin(static_cast<long double>(s_.curT)));
   }
+  CompiledExpression rText_ = Compile(s_.funcText);
   double r_ = 0;
 };
 
@@ -235,11 +248,16 @@ class ParametricCurve final : public CurveInT {
  public:
   using CurveInT::CurveInT;
 
+  void FollowTexts() override {
+    Follow(xText_, s_.xFuncText);
+    Follow(yText_, s_.yFuncText);
+  }
+
   // The point is undefined, or fatal, when either evaluation says so.
   void Evaluate() override {
-    x_ = EvalX(s_.curT, s_);
+    x_ = EvalX(s_.curT, xText_, s_);
     const bool undefined = s_.evalUndefined, error = s_.evalError;
-    y_ = EvalY(s_.curT, s_);
+    y_ = EvalY(s_.curT, yText_, s_);
     s_.evalUndefined = s_.evalUndefined || undefined;
     s_.evalError = s_.evalError || error;
   }
@@ -251,11 +269,11 @@ class ParametricCurve final : public CurveInT {
     const long double step = s_.stepSize;
     const double t0 = s_.curT;
     Advance(s_.curT, -step);
-    const double yPrev = EvalY(s_.curT, s_);
+    const double yPrev = EvalY(s_.curT, yText_, s_);
     s_.curT = t0;  // exactly back, not worked back
-    const double y = EvalY(s_.curT, s_);
-    const double px = EvalX(s_.curT, s_);
-    const double py = EvalY(s_.curT, s_);
+    const double y = EvalY(s_.curT, yText_, s_);
+    const double px = EvalX(s_.curT, xText_, s_);
+    const double py = EvalY(s_.curT, yText_, s_);
     if (Crosses(s_, yPrev, y)) {
       MoveToWorld(s_, host_, px, py);
     } else {
@@ -264,12 +282,14 @@ class ParametricCurve final : public CurveInT {
   }
 
   std::string Row(bool) override {
-    const double x = EvalX(s_.curT, s_);
-    const double y = EvalY(s_.curT, s_);
+    const double x = EvalX(s_.curT, xText_, s_);
+    const double y = EvalY(s_.curT, yText_, s_);
     return ParametricRow(s_.curT, x, y);
   }
 
  private:
+  CompiledExpression xText_ = Compile(s_.xFuncText);
+  CompiledExpression yText_ = Compile(s_.yFuncText);
   double x_ = 0;
   double y_ = 0;
 };
@@ -285,16 +305,16 @@ void DrawTerm(AppState& s, TraceHost& host, double n, double y) {
 }
 
 // Steps n over undefined terms while a next term lies in the domain.
-void SkipSequenceGap(AppState& s, double& n, double& y) {
+void SkipSequenceGap(AppState& s, const CompiledExpression& f, double& n, double& y) {
   while (s.evalUndefined && n + 1 <= s.domainEnd) {
     s.evalUndefined = false;
     Advance(n, 1);
-    y = EvalF(n, s);
+    y = EvalF(n, f, s);
   }
 }
 
-void ListTerm(AppState& s, TraceHost& host) {
-  host.AddRow(SequenceRow(s.curX, EvalF(s.curX, s)));
+void ListTerm(AppState& s, const CompiledExpression& f, TraceHost& host) {
+  host.AddRow(SequenceRow(s.curX, EvalF(s.curX, f, s)));
 }
 
 }  // namespace
@@ -314,37 +334,39 @@ void TraceParametric(AppState& s, TraceHost& host) {
 void TraceSequence(AppState& s, TraceHost& host) {
   host.ClearRows();
   s.evalUndefined = s.evalError = s.evalFailed = false;
+  CompiledExpression f = Compile(s.funcText);
   double& n = s.curX;
   n = static_cast<double>(Nearest(s.domainStart));
-  double y = EvalF(n, s);
+  double y = EvalF(n, f, s);
   if (s.evalError) {
     s.evalFailed = true;
     return;
   }
   if (s.evalUndefined) {
-    SkipSequenceGap(s, n, y);
+    SkipSequenceGap(s, f, n, y);
     if (n >= s.domainStart + 1) Advance(n, -1);
   } else {
     DrawTerm(s, host, n, y);
-    ListTerm(s, host);
+    ListTerm(s, f, host);
   }
   Advance(n, 1);
   s.evalUndefined = false;
   while (n <= s.domainEnd && s.drawing) {
     host.PumpEvents();
     if (!s.drawing) return;
-    y = EvalF(n, s);
+    Follow(f, s.funcText);
+    y = EvalF(n, f, s);
     if (s.evalError) {
       s.evalFailed = true;
       return;
     }
     if (s.evalUndefined) {
-      SkipSequenceGap(s, n, y);
+      SkipSequenceGap(s, f, n, y);
       if (s.evalUndefined || !(n < s.domainEnd)) return;
       continue;  // the first defined term after the gap is drawn next, at this n
     }
     DrawTerm(s, host, n, y);
-    ListTerm(s, host);
+    ListTerm(s, f, host);
     s.evalUndefined = false;
     Advance(n, 1);
   }

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "evaluate_both_ways.h"
+#include "expr/compiled_expression.h"
 #include "expr/evaluator.h"
 
 namespace grafyx {
@@ -27,6 +29,14 @@ TEST_P(EvaluateOutOfRange, ThrowsTheArithmeticError) {
     ADD_FAILURE() << c.text << " gave " << result.value;
   } catch (const ArithmeticError& e) {
     EXPECT_STREQ(e.what(), c.message) << c.text;
+  }
+  // The compiled form throws the same.
+  const CompiledExpression compiled = Compile(c.text);
+  try {
+    const Evaluation result = Evaluate(compiled, variables);
+    ADD_FAILURE() << c.text << " compiled gave " << result.value;
+  } catch (const ArithmeticError& e) {
+    EXPECT_STREQ(e.what(), c.message) << c.text << " compiled";
   }
   // The next evaluation starts clean.
   const Evaluation next = Evaluate("x+1", variables);
@@ -52,11 +62,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, EvaluateOutOfRange,
 
 TEST(EvaluateInRange, TinyResultsBecomeZeroSilently) {
   for (const char* text : {"1E-200*1E-200", "(-0.1)^5000", "(-0.5)^1E300", "1E-400"}) {
-    const Evaluation result = Evaluate(text, {});
+    const Evaluation result = EvaluateBothWays(text, {});
     EXPECT_EQ(result.value, 0) << text;
     EXPECT_FALSE(result.error || result.undefined) << text;
   }
-  EXPECT_EQ(Evaluate("1E308*1.5", {}).value, 1.5e308);
+  EXPECT_EQ(EvaluateBothWays("1E308*1.5", {}).value, 1.5e308);
 }
 
 }  // namespace

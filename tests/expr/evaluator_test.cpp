@@ -6,6 +6,8 @@
 #include <numbers>
 #include <string>
 
+#include "evaluate_both_ways.h"
+
 namespace grafyx {
 namespace {
 
@@ -40,6 +42,7 @@ EvalCase At(EvalCase c, double x) {
   return c;
 }
 
+// Every case is evaluated as text and through its compiled form, which must agree.
 class EvaluateText : public ::testing::TestWithParam<EvalCase> {};
 
 TEST_P(EvaluateText, GivesTheValueOrFlag) {
@@ -48,7 +51,7 @@ TEST_P(EvaluateText, GivesTheValueOrFlag) {
   variables.x = c.x;
   variables.params[0] = c.a;
   variables.params[1] = c.b;
-  const Evaluation result = Evaluate(c.text, variables);
+  const Evaluation result = EvaluateBothWays(c.text, variables);
   const double v = result.value;
   EXPECT_EQ(result.error, c.flag == Flag::Error || c.flag == Flag::Both);
   EXPECT_EQ(result.undefined, c.flag == Flag::Undefined || c.flag == Flag::Both);
@@ -137,11 +140,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(EvaluateLetters, ReadTheirValuesFromTheVariables) {
   Variables variables{.x = 512, .t = 256, .k = 64, .params = {1, 2, 4, 8, 16, 32}, .n = 128};
-  const Evaluation result = Evaluate("a+b+c+d+e+f+k+n+t+x", variables);
+  const Evaluation result = EvaluateBothWays("a+b+c+d+e+f+k+n+t+x", variables);
   EXPECT_EQ(result.value, 1023);
   EXPECT_FALSE(result.error || result.undefined);
   variables.x = -1;
-  EXPECT_EQ(Evaluate("x", variables).value, -1) << "the value current at the call";
+  EXPECT_EQ(EvaluateBothWays("x", variables).value, -1) << "the value current at the call";
 }
 
 TEST(EvaluateNroot, UsesTheRootInForce) {
@@ -165,7 +168,7 @@ TEST(EvaluateNroot, UsesTheRootInForce) {
                         {2.5, 32, 4, false},
                         {1, -5, -5, false}};
   for (const Case& c : cases) {
-    const Evaluation result = Evaluate("nroot(x)", {.x = c.arg, .n = c.root});
+    const Evaluation result = EvaluateBothWays("nroot(x)", {.x = c.arg, .n = c.root});
     EXPECT_EQ(result.undefined, c.undefined) << "root " << c.root << " of " << c.arg;
     EXPECT_NEAR(result.value, c.expected, 1e-15 * std::fabs(c.expected))
         << "root " << c.root << " of " << c.arg;
@@ -178,10 +181,10 @@ std::string Nested(int depth) {
 
 TEST(EvaluateStack, HoldsNinetySevenNestedParentheses) {
   const Variables variables{.x = 7};
-  const Evaluation deepest = Evaluate(Nested(97), variables);
+  const Evaluation deepest = EvaluateBothWays(Nested(97), variables);
   EXPECT_EQ(deepest.value, 7);
   EXPECT_FALSE(deepest.error);
-  const Evaluation tooDeep = Evaluate(Nested(98), variables);
+  const Evaluation tooDeep = EvaluateBothWays(Nested(98), variables);
   EXPECT_EQ(tooDeep.value, 0);
   EXPECT_TRUE(tooDeep.error);
 }
@@ -191,28 +194,28 @@ TEST(EvaluateLength, RefusesATextThatWouldBeCut) {
   std::string text = "1";
   for (int i = 0; i < 124; ++i) text += "+1";
   const Variables variables{.x = 1};
-  EXPECT_EQ(Evaluate(text, variables).value, 125);
-  const Evaluation longest = Evaluate("0" + text, variables);
+  EXPECT_EQ(EvaluateBothWays(text, variables).value, 125);
+  const Evaluation longest = EvaluateBothWays("0" + text, variables);
   EXPECT_EQ(longest.value, 125);
   EXPECT_FALSE(longest.error);
-  const Evaluation cut = Evaluate(text + "+1", variables);
+  const Evaluation cut = EvaluateBothWays(text + "+1", variables);
   EXPECT_EQ(cut.value, 0);
   EXPECT_TRUE(cut.error);
   // The rewrite counts: "-x" grows by four characters.
   std::string grown = std::string(123, '1') + "+0*";
   grown += std::string(120, '2') + "-x";  // 248 typed, 253 rewritten
-  EXPECT_TRUE(Evaluate(grown, variables).error);
+  EXPECT_TRUE(EvaluateBothWays(grown, variables).error);
 }
 
 TEST(EvaluateBytes, AnyTextGivesAFlagNotACrash) {
   const Variables variables;
   const std::string parens(10 * 1024 * 1024, '(');
-  const Evaluation deep = Evaluate(parens, variables);
+  const Evaluation deep = EvaluateBothWays(parens, variables);
   EXPECT_EQ(deep.value, 0);
   EXPECT_TRUE(deep.error);
   std::string all;
   for (int c = 0; c < 256; ++c) all += static_cast<char>(c);
-  const Evaluation bytes = Evaluate(all, variables);
+  const Evaluation bytes = EvaluateBothWays(all, variables);
   EXPECT_EQ(bytes.value, 0);
   EXPECT_TRUE(bytes.error);
 }
