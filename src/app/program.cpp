@@ -5,15 +5,19 @@
 #include <QScreen>
 #include <QStyleFactory>
 
+#include "app/color_commands.h"
 #include "app/graph_commands.h"
 #include "app/reset_defaults.h"
+#include "app/slider_commands.h"
 #include "platform/command_guard.h"
 #include "platform/interaction.h"
 #include "windows/axes_dialog.h"
+#include "windows/drawing_colors_window.h"
 #include "windows/entry_dialog.h"
 #include "windows/function_values_window.h"
 #include "windows/graph_window.h"
 #include "windows/main_menu_window.h"
+#include "windows/parameter_sliders_window.h"
 #include "windows/parameters_dialog.h"
 #include "windows/previous_functions_dialog.h"
 #include "windows/two_field_dialog.h"
@@ -38,9 +42,13 @@ Program::Program(Interaction& ui_) : ui(ui_), screenSize(PrimaryScreenSize) {
   functionValues = std::make_unique<FunctionValuesWindow>();
   previousFunctions = std::make_unique<PreviousFunctionsDialog>(state);
   parametersDialog = std::make_unique<ParametersDialog>();
+  sliders = std::make_unique<ParameterSlidersWindow>();
+  colors = std::make_unique<DrawingColorsWindow>();
   mainMenu->PlacePanels();
   ConnectMainMenu();
   ConnectGraphCommands(*this);
+  ConnectSliderCommands(*this);
+  ConnectColorCommands(*this);
 }
 
 void Program::ConnectMainMenu() {
@@ -81,6 +89,8 @@ void Program::RunWaitingCommand() {
 
 Program::~Program() {
   // Companion windows go before the windows they belong to.
+  colors.reset();
+  sliders.reset();
   parametersDialog.reset();
   previousFunctions.reset();
   functionValues.reset();

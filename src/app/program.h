@@ -17,6 +17,8 @@ class TwoFieldDialog;
 class FunctionValuesWindow;
 class PreviousFunctionsDialog;
 class ParametersDialog;
+class ParameterSlidersWindow;
+class DrawingColorsWindow;
 
 // The running program: the one AppState record, the interaction seam and the windows,
 // created once in a fixed order and destroyed in reverse when the program ends. It
@@ -42,6 +44,8 @@ class Program {
   std::unique_ptr<FunctionValuesWindow> functionValues;
   std::unique_ptr<PreviousFunctionsDialog> previousFunctions;
   std::unique_ptr<ParametersDialog> parametersDialog;
+  std::unique_ptr<ParameterSlidersWindow> sliders;
+  std::unique_ptr<DrawingColorsWindow> colors;
 
   // Runs one user command behind the command boundary.
   void Guard(const std::function<void()>& command);
