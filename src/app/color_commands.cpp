@@ -1,5 +1,7 @@
 #include "app/color_commands.h"
 
+#include <QScreen>
+#include <algorithm>
 #include <optional>
 
 #include "app/program.h"
@@ -12,8 +14,22 @@ namespace grafyx {
 
 namespace {
 
-// Below the slider window, which stands at the same place beside the graph.
-constexpr int kBelowSliders = 260;
+// Below the slider window, which stands at the same place beside the graph, and right of
+// the draw-speed panel, so that neither is covered.
+constexpr QPoint kOffsetFromSliders(170, 260);
+
+// Where the window goes when it opens, kept wholly on the screen.
+QPoint ColorsWindowPlace(const GraphWindow& screen, const QWidget& colors) {
+  QPoint place = screen.CompanionWindowPlace() + kOffsetFromSliders;
+  if (const QScreen* display = screen.screen()) {
+    const QRect area = display->availableGeometry();
+    place.setX(
+        std::clamp(place.x(), area.left(), std::max(area.left(), area.right() - colors.width())));
+    place.setY(
+        std::clamp(place.y(), area.top(), std::max(area.top(), area.bottom() - colors.height())));
+  }
+  return place;
+}
 
 void RepaintColorsWindow(Program& program) {
   program.colors->repaint();
@@ -77,7 +93,7 @@ void OpenColors(Program& program) {
   screen.CaptureGraph();
   DrawingColorsWindow& colors = *program.colors;
   // A window already open stays where the user put it.
-  if (!colors.isVisible()) colors.move(screen.CompanionWindowPlace() + QPoint(0, kBelowSliders));
+  if (!colors.isVisible()) colors.move(ColorsWindowPlace(screen, colors));
   colors.show();
   colors.raise();
   screen.BlinkItem(GraphCommand::Colors);
@@ -142,11 +158,9 @@ void ChooseBackgroundColor(Program& program) {
   if (!s.colorChanged) return;
 
   s.axesEraseColor = s.prevBackColor;
-  screen.PlaceGraphImage();
+  screen.PlaceGraphImage();  // in the new colour
   ImageCanvas& image = screen.GraphImage();
-  image.brush = Brush{s.axesEraseColor, BrushStyle::Solid};
-  image.FillRect({0, 0, image.Width(), image.Height()});
-  image.brush.style = BrushStyle::Clear;
+  image.brush = Brush{s.axesEraseColor, BrushStyle::Clear};
   image.Rectangle(0, 0, image.Width(), image.Height());
 
   screen.WindowCanvas().pen.color = s.graphColor;

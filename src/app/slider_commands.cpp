@@ -58,17 +58,13 @@ std::optional<int> ReadLimit(const QString& text, AppState& s) {
   return static_cast<int>(Nearest(value));
 }
 
-// Blank graph inside the rectangle, in the background colour last chosen, with the
-// frame, the axes and the inner ticks; the labels outside stay as they are.
+// A fresh graph inside the rectangle with the frame, the axes and the inner ticks; the
+// labels outside stay as they are.
 void EraseGraphImage(Program& program) {
   const AppState& s = program.state;
   GraphWindow& screen = *program.graphWindow;
   screen.PlaceGraphImage();
   ImageCanvas& image = screen.GraphImage();
-  if (s.axesEraseColor != 0xFFFFFF) {
-    image.brush = Brush{s.axesEraseColor, BrushStyle::Solid};
-    image.FillRect({0, 0, image.Width(), image.Height()});
-  }
   image.brush = Brush{s.backColor, BrushStyle::Clear};
   image.Rectangle(0, 0, image.Width(), image.Height());
   screen.DrawFrame();

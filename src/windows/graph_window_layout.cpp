@@ -59,6 +59,13 @@ void GraphWindow::PlaceGraphImage() {
   const Rect bounds = ImageBounds(state_);
   graphImage_->setGeometry(bounds.left, bounds.top, bounds.Width(), bounds.Height());
   graphImage_->ClearPicture();
+  // A fresh graph is in the background colour last chosen in the colours window.
+  if (state_.axesEraseColor != 0xFFFFFF) {
+    ImageCanvas& image = GraphImage();
+    image.brush = Brush{state_.axesEraseColor, BrushStyle::Solid};
+    image.FillRect({0, 0, image.Width(), image.Height()});
+    image.brush = Brush{};
+  }
 }
 
 void GraphWindow::SetUpCaptionStrip(int width) {

@@ -2,6 +2,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTest>
 #include <optional>
 
@@ -10,6 +11,7 @@
 #include "support/gui_fixture.h"
 #include "windows/drawing_colors_window.h"
 #include "windows/image_view.h"
+#include "windows/parameter_sliders_window.h"
 
 namespace grafyx {
 namespace {
@@ -175,6 +177,21 @@ TEST_F(Colors, ANewBackgroundEmptiesTheGraphAxesIncluded) {
   Draw("x");
   EXPECT_EQ(ImagePixelAt(1, 1), kBlue) << "a new curve is drawn on it";
   EXPECT_EQ(ImagePixelAt(1, 3), kYellow);
+}
+
+// Every fresh graph (Clear Screen, a slider step over a fresh graph) takes the chosen
+// background until a mode choice brings back the defaults.
+TEST_F(Colors, TheChosenBackgroundStaysUntilTheModeChanges) {
+  ui.AnswerColor(kYellow);
+  Press("BackBtn");
+  Item("ClearScreen1").trigger();
+  EXPECT_EQ(ImagePixelAt(2, 3), kYellow);
+  EXPECT_GT(PixelsOnXAxis(state().axesColor), 100) << "Clear Screen draws the axes on it";
+  Item("Sliders1").trigger();
+  ChildOf<QSpinBox>(*program->sliders, "SpinEdit1").stepUp();
+  EXPECT_EQ(ImagePixelAt(2, 3), kYellow);
+  ClickChoice('1');
+  EXPECT_EQ(ImagePixelAt(2, 3), kWhite);
 }
 
 TEST_F(Colors, TheSameBackgroundOrACancelChangesNothing) {
