@@ -5,17 +5,22 @@
 #include <QScreen>
 #include <QStyleFactory>
 
+#include "app/data_commands.h"
 #include "app/graph_commands.h"
 #include "app/reset_defaults.h"
 #include "platform/command_guard.h"
 #include "platform/interaction.h"
 #include "windows/axes_dialog.h"
+#include "windows/confirm_dialog.h"
+#include "windows/data_window.h"
 #include "windows/entry_dialog.h"
 #include "windows/function_values_window.h"
 #include "windows/graph_window.h"
 #include "windows/main_menu_window.h"
 #include "windows/parameters_dialog.h"
+#include "windows/plot_options_window.h"
 #include "windows/previous_functions_dialog.h"
+#include "windows/regression_dialog.h"
 #include "windows/two_field_dialog.h"
 
 namespace grafyx {
@@ -38,9 +43,14 @@ Program::Program(Interaction& ui_) : ui(ui_), screenSize(PrimaryScreenSize) {
   functionValues = std::make_unique<FunctionValuesWindow>();
   previousFunctions = std::make_unique<PreviousFunctionsDialog>(state);
   parametersDialog = std::make_unique<ParametersDialog>();
+  confirmDialog = std::make_unique<ConfirmDialog>();
+  dataWindow = std::make_unique<DataWindow>(state, ui);
+  regressionDialog = std::make_unique<RegressionDialog>(state, dataWindow->Table());
+  plotOptions = std::make_unique<PlotOptionsWindow>(state, dataWindow->Table());
   mainMenu->PlacePanels();
   ConnectMainMenu();
   ConnectGraphCommands(*this);
+  ConnectDataCommands(*this);
 }
 
 void Program::ConnectMainMenu() {
@@ -81,6 +91,10 @@ void Program::RunWaitingCommand() {
 
 Program::~Program() {
   // Companion windows go before the windows they belong to.
+  plotOptions.reset();
+  regressionDialog.reset();
+  dataWindow.reset();
+  confirmDialog.reset();
   parametersDialog.reset();
   previousFunctions.reset();
   functionValues.reset();

@@ -67,6 +67,7 @@ void GraphWindow::SetUpCaptionStrip(int width) {
 }
 
 void GraphWindow::ClearScreen() {
+  for (const auto& handler : clearScreenHandlers_) handler();
   AppState& s = state_;
   s.frameErase = true;
   windowCanvas_.font.size = s.fontSize;
