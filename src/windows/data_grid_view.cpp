@@ -45,6 +45,24 @@ class CellEditDelegate final : public QStyledItemDelegate {
     model->setData(index, static_cast<QLineEdit*>(editor)->text(), Qt::EditRole);
   }
 
+  // Enter commits the edit at once and moves the cursor down one row.
+  std::function<void()> onCommittedByEnter;
+
+ protected:
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) {
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        auto* editor = qobject_cast<QWidget*>(object);
+        Q_EMIT commitData(editor);
+        Q_EMIT closeEditor(editor, QAbstractItemDelegate::NoHint);
+        if (onCommittedByEnter) onCommittedByEnter();
+        return true;
+      }
+    }
+    return QStyledItemDelegate::eventFilter(object, event);
+  }
+
  private:
   DataTableModel& model_;
 };
@@ -76,7 +94,9 @@ DataGridView::DataGridView(QWidget* parent) : QTableView(parent) {
 void DataGridView::SetTableModel(DataTableModel* model) {
   model_ = model;
   setModel(model);
-  setItemDelegate(new CellEditDelegate(*model, this));
+  auto* delegate = new CellEditDelegate(*model, this);
+  delegate->onCommittedByEnter = [this] { StepDown(); };
+  setItemDelegate(delegate);
 }
 
 void DataGridView::SetCurrentCell(int col, int row) {
@@ -125,7 +145,7 @@ void DataGridView::focusOutEvent(QFocusEvent* event) {
 void DataGridView::keyPressEvent(QKeyEvent* event) {
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
   if (enter && state() != QAbstractItemView::EditingState) {
-    MoveDown();
+    StepDown();
     event->accept();
     return;
   }
@@ -141,7 +161,7 @@ QModelIndex DataGridView::moveCursor(CursorAction action, Qt::KeyboardModifiers 
   return QTableView::moveCursor(action, modifiers);
 }
 
-void DataGridView::MoveDown() {
+void DataGridView::StepDown() {
   const QModelIndex next = moveCursor(QAbstractItemView::MoveDown, Qt::NoModifier);
   if (next.isValid()) {
     setCurrentIndex(next);
@@ -159,11 +179,6 @@ void DataGridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHi
     case QAbstractItemDelegate::RevertModelCache:
       if (model_ != nullptr) model_->CancelEdit(currentIndex());
       QTableView::closeEditor(editor, hint);
-      return;
-    case QAbstractItemDelegate::SubmitModelCache:
-      // Enter commits and moves down one row.
-      QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
-      MoveDown();
       return;
     case QAbstractItemDelegate::EditNextItem:
     case QAbstractItemDelegate::EditPreviousItem:

@@ -40,7 +40,7 @@ class DataGridView : public QTableView {
   void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
  private:
-  void MoveDown();
+  void StepDown();
 
   DataTableModel* model_ = nullptr;
   bool focusWentToEditor_ = false;

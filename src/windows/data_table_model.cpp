@@ -38,7 +38,7 @@ QVariant DataTableModel::data(const QModelIndex& index, int role) const {
   switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole: return TextOf(table_.grid.Cell(ColumnOf(index), RowOf(index)));
-    case Qt::TextAlignmentRole: return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+    case Qt::TextAlignmentRole: return static_cast<int>(Qt::AlignRight | Qt::AlignVCenter);
     case Qt::BackgroundRole: return RowOf(index) % 2 == 1 ? kCream : QColor(Qt::white);
     default: return {};
   }
@@ -50,7 +50,7 @@ QVariant DataTableModel::headerData(int section, Qt::Orientation orientation, in
   switch (role) {
     case Qt::DisplayRole:
       return TextOf(titles ? table_.grid.Cell(number, 0) : table_.grid.Cell(0, number));
-    case Qt::TextAlignmentRole: return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
+    case Qt::TextAlignmentRole: return static_cast<int>(Qt::AlignLeft | Qt::AlignVCenter);
     case Qt::BackgroundRole:
       if (number == (titles ? currentColumn_ : currentRow_)) return kInactiveCaption;
       return {};

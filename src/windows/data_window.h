@@ -11,6 +11,7 @@
 #include "data/data_table.h"
 
 class QAction;
+class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QTableView;

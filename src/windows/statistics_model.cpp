@@ -23,8 +23,8 @@ QVariant StatisticsModel::data(const QModelIndex& index, int role) const {
   switch (role) {
     case Qt::DisplayRole: return QString::fromStdString(grid_.Cell(index.column(), index.row()));
     case Qt::TextAlignmentRole:
-      return QVariant::fromValue((index.column() == 0 ? Qt::AlignLeft : Qt::AlignRight) |
-                                 Qt::AlignVCenter);
+      return static_cast<int>((index.column() == 0 ? Qt::AlignLeft : Qt::AlignRight) |
+                              Qt::AlignVCenter);
     case Qt::BackgroundRole: return fixed ? QColor(0xE0, 0xE0, 0xE0) : QColor(0xFF, 0xFB, 0xF0);
     default: return {};
   }

@@ -73,7 +73,8 @@ TEST_F(DataEditing, TableCommandsWorkOnTheCursorsRowAndColumn) {
                                        {"      2.0000", "      5.0000"},
                                        {"      3.0000", "      6.0000"},
                                        {"", ""}}));
-  EXPECT_EQ(LabelOf(4), "  ");
+  EXPECT_EQ(LabelOf(5), "  ") << "the last used row lost its label";
+  EXPECT_EQ(table().rowsUsed, 4);
   Command("AddCol1");
   EXPECT_EQ(table().colsUsed, 3);
   EXPECT_EQ(TitleOf(3), "     Col 3");
@@ -126,7 +127,7 @@ TEST_F(DataEditing, ComingBackToTheGridKeepsTheTable) {
   Item("DataTable1").trigger();
   EXPECT_TRUE(data().isVisible());
   EXPECT_EQ(table().colsUsed, 3);
-  EXPECT_EQ(table().rowsUsed, 2);
+  EXPECT_EQ(table().rowsUsed, 4) << "as on entering";
   EXPECT_EQ(Shown(3, 2), "      6.0000");
 }
 

@@ -103,6 +103,10 @@ struct Asking {
   bool clears;  // Close and New clear the table; Exit and Plot Your Data leave it
 };
 
+void PrintTo(const Asking& asking, std::ostream* out) {
+  *out << asking.command;
+}
+
 const Asking kAsking[] = {
     {"Close1", "Save the File   ?", true},
     {"New1", "Save the File   ?", true},

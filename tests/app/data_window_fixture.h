@@ -24,6 +24,9 @@ class DataWindowTest : public GuiTest {
     ClickChoice('4');
     state().drawDelay = 0;
     Item("DataTable1").trigger();
+    // Typing goes to the active window, as it does for the student.
+    data().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&data()));
   }
 
   DataWindow& data() { return *program->dataWindow; }
