@@ -118,7 +118,7 @@ void OpenData(Program& program) {
   }
   FileDialogRequest request;
   request.caption = QStringLiteral("Open");
-  request.filters = {QStringLiteral("TextFile(*.txt;*.dat;*.csv) (*.txt *.dat *.csv)")};
+  request.filters = {QStringLiteral("TextFile (*.txt *.dat *.csv)")};
   const QString name = program.ui.OpenFileName(&window, request);
   if (!name.isEmpty()) {
     const FileOutcome outcome = OpenDataFile(table, name.toStdString(), program.state);

@@ -76,7 +76,7 @@ constexpr int kLabelWidth = 64;
 DataGridView::DataGridView(QWidget* parent) : QTableView(parent) {
   setTabKeyNavigation(false);
   setSelectionMode(QAbstractItemView::SingleSelection);
-  setSelectionBehavior(QAbstractItemView::SelectRows);
+  setSelectionBehavior(QAbstractItemView::SelectItems);
   setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                   QAbstractItemView::AnyKeyPressed);
   setWordWrap(false);

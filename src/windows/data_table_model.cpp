@@ -12,9 +12,17 @@ namespace {
 
 const QColor kCream(0xFF, 0xFB, 0xF0);
 const QColor kInactiveCaption(0xBF, 0xCD, 0xDB);
+const QColor kCurrentRow(0xD8, 0xE6, 0xF5);
 
 QString TextOf(const std::string& text) {
   return QString::fromStdString(text);
+}
+
+// A value's cell form is padded to twelve characters; the grid shows it right-aligned
+// without the padding, so that it fits its column.
+QString ShownText(const std::string& text) {
+  const std::size_t start = text.find_first_not_of(' ');
+  return start == std::string::npos ? QString() : QString::fromStdString(text.substr(start));
 }
 
 }  // namespace
@@ -36,10 +44,13 @@ int DataTableModel::columnCount(const QModelIndex& parent) const {
 QVariant DataTableModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
   switch (role) {
-    case Qt::DisplayRole:
+    case Qt::DisplayRole: return ShownText(table_.grid.Cell(ColumnOf(index), RowOf(index)));
     case Qt::EditRole: return TextOf(table_.grid.Cell(ColumnOf(index), RowOf(index)));
     case Qt::TextAlignmentRole: return static_cast<int>(Qt::AlignRight | Qt::AlignVCenter);
-    case Qt::BackgroundRole: return RowOf(index) % 2 == 1 ? kCream : QColor(Qt::white);
+    case Qt::BackgroundRole:
+      // The whole row of the current cell is highlighted.
+      if (RowOf(index) == currentRow_) return kCurrentRow;
+      return RowOf(index) % 2 == 1 ? kCream : QColor(Qt::white);
     default: return {};
   }
 }
@@ -101,8 +112,13 @@ void DataTableModel::SetCurrentItem(const QModelIndex& index) {
     Q_EMIT headerDataChanged(Qt::Horizontal, currentColumn_ - 1, currentColumn_ - 1);
   }
   if (oldRow != currentRow_) {
-    if (oldRow - 1 < shownRows_) Q_EMIT headerDataChanged(Qt::Vertical, oldRow - 1, oldRow - 1);
+    if (oldRow - 1 < shownRows_) {
+      Q_EMIT headerDataChanged(Qt::Vertical, oldRow - 1, oldRow - 1);
+      Q_EMIT dataChanged(this->index(oldRow - 1, 0), this->index(oldRow - 1, kDataColumns - 1));
+    }
     Q_EMIT headerDataChanged(Qt::Vertical, currentRow_ - 1, currentRow_ - 1);
+    Q_EMIT dataChanged(this->index(currentRow_ - 1, 0),
+                       this->index(currentRow_ - 1, kDataColumns - 1));
   }
 }
 

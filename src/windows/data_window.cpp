@@ -82,6 +82,7 @@ void DataWindow::CreateControls() {
   statisticsGrid_->setObjectName(QStringLiteral("StatGrid"));
   statisticsGrid_->setGeometry(20, 392, 451, 110);
   statisticsGrid_->setModel(statisticsModel_);
+  statisticsGrid_->setFont(PixelFont(QStringLiteral("DejaVu Sans"), 10));
   statisticsGrid_->horizontalHeader()->hide();
   statisticsGrid_->verticalHeader()->hide();
   statisticsGrid_->horizontalHeader()->setDefaultSectionSize(70);

@@ -28,17 +28,17 @@ PlotOptionsWindow::PlotOptionsWindow(AppState& state, const DataTable& table) : 
 
   auto* xLabel = new QLabel(QStringLiteral("Column for horizontal axis"), box);
   xLabel->setObjectName(QStringLiteral("Label1"));
-  xLabel->setGeometry(12, 16, 190, 24);
+  xLabel->setGeometry(10, 16, 205, 24);
   xColumn_ = new ColumnSpinBox(box, "Edit1", "UpDown1", 1, columnsInUse,
                                [&state](int column) { state.plotXColumn = column; });
-  xColumn_->setGeometry(210, 14, 60, 28);
+  xColumn_->setGeometry(218, 14, 56, 28);
 
   auto* yLabel = new QLabel(QStringLiteral("Column for vertical axis"), box);
   yLabel->setObjectName(QStringLiteral("Label2"));
-  yLabel->setGeometry(12, 58, 190, 24);
+  yLabel->setGeometry(10, 58, 205, 24);
   yColumn_ = new ColumnSpinBox(box, "Edit2", "UpDown2", 2, columnsInUse,
                                [&state](int column) { state.plotYColumn = column; });
-  yColumn_->setGeometry(210, 56, 60, 28);
+  yColumn_->setGeometry(218, 56, 56, 28);
 
   connect_ = new QCheckBox(QStringLiteral("Connect Data points"), box);
   connect_->setObjectName(QStringLiteral("CheckBox1"));

@@ -21,7 +21,13 @@ QVariant StatisticsModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
   const bool fixed = index.row() == 0 || index.column() == 0;
   switch (role) {
-    case Qt::DisplayRole: return QString::fromStdString(grid_.Cell(index.column(), index.row()));
+    case Qt::DisplayRole: {
+      // Figures are shown without the padding of their twelve characters.
+      const std::string& text = grid_.Cell(index.column(), index.row());
+      const std::size_t start = text.find_first_not_of(' ');
+      return start == std::string::npos ? QString() : QString::fromStdString(text.substr(start));
+    }
+    case Qt::EditRole: return QString::fromStdString(grid_.Cell(index.column(), index.row()));
     case Qt::TextAlignmentRole:
       return static_cast<int>((index.column() == 0 ? Qt::AlignLeft : Qt::AlignRight) |
                               Qt::AlignVCenter);

@@ -21,7 +21,7 @@ class DataAnalysis : public DataWindowTest {
   QTableView& statGrid() { return ChildOf<QTableView>(data(), "StatGrid"); }
   QPlainTextEdit& results() { return ChildOf<QPlainTextEdit>(data(), "Memo1"); }
   std::string Figure(int col, int row) {
-    return statGrid().model()->index(row, col).data().toString().toStdString();
+    return statGrid().model()->index(row, col).data(Qt::EditRole).toString().toStdString();
   }
   std::vector<std::string> FiguresOf(int col) {
     return {Figure(col, 0), Figure(col, 1), Figure(col, 2), Figure(col, 3)};

@@ -25,6 +25,8 @@ TEST_F(DataEditing, ATypedEntryBecomesItsCellFormAndEnterMovesDown) {
   EXPECT_TRUE(table().hasData);
   EXPECT_FALSE(table().saved);
   EXPECT_EQ(table().rowsUsed, 5);
+  // The grid shows a value without the padding of its twelve characters.
+  EXPECT_EQ(grid().model()->index(0, 0).data().toString().toStdString(), "6.0000");
 }
 
 TEST_F(DataEditing, EditingACellRaisesTheUsedAreaToIt) {

@@ -56,9 +56,9 @@ class DataWindowTest : public GuiTest {
     }
   }
 
-  // What the grid shows in cell (col, row), and in its title row and label column.
+  // The text of cell (col, row) as the grid holds it, and the titles and labels shown.
   std::string Shown(int col, int row) {
-    return grid().model()->index(row - 1, col - 1).data().toString().toStdString();
+    return grid().model()->index(row - 1, col - 1).data(Qt::EditRole).toString().toStdString();
   }
   std::string TitleOf(int col) {
     return grid().model()->headerData(col - 1, Qt::Horizontal).toString().toStdString();
