@@ -6,6 +6,7 @@
 #include <QStyleFactory>
 
 #include "app/color_commands.h"
+#include "app/data_commands.h"
 #include "app/graph_commands.h"
 #include "app/reset_defaults.h"
 #include "app/slider_commands.h"
@@ -13,13 +14,17 @@
 #include "platform/interaction.h"
 #include "windows/axes_dialog.h"
 #include "windows/drawing_colors_window.h"
+#include "windows/confirm_dialog.h"
+#include "windows/data_window.h"
 #include "windows/entry_dialog.h"
 #include "windows/function_values_window.h"
 #include "windows/graph_window.h"
 #include "windows/main_menu_window.h"
 #include "windows/parameter_sliders_window.h"
 #include "windows/parameters_dialog.h"
+#include "windows/plot_options_window.h"
 #include "windows/previous_functions_dialog.h"
+#include "windows/regression_dialog.h"
 #include "windows/two_field_dialog.h"
 
 namespace grafyx {
@@ -44,11 +49,16 @@ Program::Program(Interaction& ui_) : ui(ui_), screenSize(PrimaryScreenSize) {
   parametersDialog = std::make_unique<ParametersDialog>();
   sliders = std::make_unique<ParameterSlidersWindow>();
   colors = std::make_unique<DrawingColorsWindow>();
+  confirmDialog = std::make_unique<ConfirmDialog>();
+  dataWindow = std::make_unique<DataWindow>(state, ui);
+  regressionDialog = std::make_unique<RegressionDialog>(state, dataWindow->Table());
+  plotOptions = std::make_unique<PlotOptionsWindow>(state, dataWindow->Table());
   mainMenu->PlacePanels();
   ConnectMainMenu();
   ConnectGraphCommands(*this);
   ConnectSliderCommands(*this);
   ConnectColorCommands(*this);
+  ConnectDataCommands(*this);
 }
 
 void Program::ConnectMainMenu() {
@@ -89,6 +99,10 @@ void Program::RunWaitingCommand() {
 
 Program::~Program() {
   // Companion windows go before the windows they belong to.
+  plotOptions.reset();
+  regressionDialog.reset();
+  dataWindow.reset();
+  confirmDialog.reset();
   colors.reset();
   sliders.reset();
   parametersDialog.reset();
