@@ -6,16 +6,20 @@
 #include <QStyleFactory>
 
 #include "app/graph_commands.h"
+#include "app/numeric_commands.h"
 #include "app/reset_defaults.h"
 #include "platform/command_guard.h"
 #include "platform/interaction.h"
+#include "windows/area_choices_window.h"
 #include "windows/axes_dialog.h"
 #include "windows/entry_dialog.h"
 #include "windows/function_values_window.h"
 #include "windows/graph_window.h"
 #include "windows/main_menu_window.h"
+#include "windows/newton_list_window.h"
 #include "windows/parameters_dialog.h"
 #include "windows/previous_functions_dialog.h"
+#include "windows/series_window.h"
 #include "windows/two_field_dialog.h"
 
 namespace grafyx {
@@ -38,9 +42,13 @@ Program::Program(Interaction& ui_) : ui(ui_), screenSize(PrimaryScreenSize) {
   functionValues = std::make_unique<FunctionValuesWindow>();
   previousFunctions = std::make_unique<PreviousFunctionsDialog>(state);
   parametersDialog = std::make_unique<ParametersDialog>();
+  areaChoices = std::make_unique<AreaChoicesWindow>();
+  seriesWindow = std::make_unique<SeriesWindow>();
+  newtonList = std::make_unique<NewtonListWindow>();
   mainMenu->PlacePanels();
   ConnectMainMenu();
   ConnectGraphCommands(*this);
+  ConnectNumericCommands(*this);
 }
 
 void Program::ConnectMainMenu() {
@@ -81,6 +89,9 @@ void Program::RunWaitingCommand() {
 
 Program::~Program() {
   // Companion windows go before the windows they belong to.
+  newtonList.reset();
+  seriesWindow.reset();
+  areaChoices.reset();
   parametersDialog.reset();
   previousFunctions.reset();
   functionValues.reset();

@@ -17,6 +17,9 @@ class TwoFieldDialog;
 class FunctionValuesWindow;
 class PreviousFunctionsDialog;
 class ParametersDialog;
+class AreaChoicesWindow;
+class SeriesWindow;
+class NewtonListWindow;
 
 // The running program: the one AppState record, the interaction seam and the windows,
 // created once in a fixed order and destroyed in reverse when the program ends. It
@@ -42,6 +45,9 @@ class Program {
   std::unique_ptr<FunctionValuesWindow> functionValues;
   std::unique_ptr<PreviousFunctionsDialog> previousFunctions;
   std::unique_ptr<ParametersDialog> parametersDialog;
+  std::unique_ptr<AreaChoicesWindow> areaChoices;  // the integration rule
+  std::unique_ptr<SeriesWindow> seriesWindow;
+  std::unique_ptr<NewtonListWindow> newtonList;
 
   // Runs one user command behind the command boundary.
   void Guard(const std::function<void()>& command);
