@@ -1,5 +1,7 @@
 #include "app/numeric_commands.h"
 
+#include <QWidget>
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -50,6 +52,14 @@ QString Text(const std::string& text) {
 std::optional<std::string> AcceptedEntry(Program& program, EntryDialog& dialog) {
   if (program.ui.ShowModal(dialog) == ModalResult::Cancel) return std::nullopt;
   return dialog.Entry().toStdString();
+}
+
+// The series window opens against the right edge of the screen, below the rule window.
+void PlaceBesideGraph(QWidget& window, const AppState& s) {
+  constexpr int kPreferredTop = 380;
+  const QRect frame = window.frameGeometry();
+  const int top = std::max(0, std::min(kPreferredTop, s.screenHeight - frame.height() - 40));
+  window.move(std::max(0, s.screenWidth - frame.width()), top);
 }
 
 void ShowTermCaption(Program& program) {
@@ -164,6 +174,7 @@ void OnSeries(Program& program) {
   window.SetBoundText(SeriesBound::Start, Text(SeriesBoundTextOnOpen(s.seriesFrom)));
   window.SetBoundText(SeriesBound::End, Text(SeriesBoundTextOnOpen(s.seriesTo)));
   window.fileName.clear();
+  if (!window.isVisible()) PlaceBesideGraph(window, s);
   window.show();
   window.raise();
   window.activateWindow();

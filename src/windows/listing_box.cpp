@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QTextCursor>
+#include <QTextDocument>
 
 namespace grafyx {
 
@@ -34,6 +35,10 @@ QStringList ListingBox::Lines() const {
 void ListingBox::MoveToStart() {
   moveCursor(QTextCursor::Start);
   ensureCursorVisible();
+}
+
+int ListingBox::TextIndent() const {
+  return frameWidth() + static_cast<int>(document()->documentMargin());
 }
 
 void ListingBox::CutSelection() {

@@ -22,6 +22,9 @@ class ListingBox : public QPlainTextEdit {
   QStringList Lines() const;
   // Puts the text cursor at the start of the text and scrolls there.
   void MoveToStart();
+  // How far the first column of text stands from the box's left edge, so that a
+  // heading above can line up with it.
+  int TextIndent() const;
 
   // Cut works on a selection of at least one character and leaves the box read-only;
   // Copy puts the selection on the clipboard. Without a selection neither does anything.

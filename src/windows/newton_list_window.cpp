@@ -48,6 +48,7 @@ NewtonListWindow::NewtonListWindow() {
   heading_->setFont(mono);
   rows_ = new ListingBox(this);
   rows_->setObjectName(QStringLiteral("Values"));
+  heading_->setContentsMargins(rows_->TextIndent(), 0, 0, 0);
   closeButton_ = new QPushButton(QStringLiteral("Close"), this);
   closeButton_->setObjectName(QStringLiteral("CloseBtn"));
   closeButton_->setAutoDefault(false);

@@ -99,6 +99,7 @@ void SeriesWindow::CreateControls() {
   selection.setColor(QPalette::Inactive, QPalette::HighlightedText,
                      selection.color(QPalette::Active, QPalette::HighlightedText));
   rows_->setPalette(selection);
+  heading_->setContentsMargins(rows_->TextIndent(), 0, 0, 0);
   panelLayout->addWidget(heading_);
   panelLayout->addWidget(rows_);
   layout->addWidget(panel, 1);
