@@ -1,17 +1,27 @@
 // Drawing y = sin(x)*exp(-x^2/4) with step 0.001 over -5..5 (10 001 points) at draw
 // delay 0: through the real graph window (events, repaints, the values listing), and
-// the same trace alone (evaluation and drawing on the graph image, nothing else).
+// the same trace alone (evaluation and drawing on the graph image, nothing else). Two
+// floors put the trace alone in proportion: the compiled evaluations it cannot avoid
+// (three per point, for the jump test) and the same 10 001 lines drawn through one
+// painter with the curve's pen.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPen>
 #include <QSize>
+#include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "app/draw_command.h"
 #include "app/program.h"
 #include "app/reset_defaults.h"
+#include "expr/compiled_expression.h"
 #include "graph/tracer.h"
 #include "platform/image_canvas.h"
+#include "windows/function_values_window.h"
 #include "windows/graph_window.h"
 #include "windows/main_menu_window.h"
 #include "windows/qt_interaction.h"
@@ -29,18 +39,20 @@ void PrepareTrace(AppState& s) {
   s.domainEnd = 5;
 }
 
+// Arg 1: the values listing is on screen and takes its rows as the trace goes.
 void BM_DrawThroughTheGraphWindow(benchmark::State& state) {
   QtInteraction ui;
   Program program(ui);
   program.screenSize = [] { return QSize(1920, 1080); };
   ChooseMode(program, kRectangular);
+  if (state.range(0) == 1) program.functionValues->show();
   for (auto _ : state) {
     PrepareTrace(program.state);
     DrawGraph(program);
   }
   state.counters["points"] = 10001;
 }
-BENCHMARK(BM_DrawThroughTheGraphWindow)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_DrawThroughTheGraphWindow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // Draws on an image of the graph window's size; no events, no listing.
 class BareHost final : public TraceHost {
@@ -75,6 +87,47 @@ void BM_TraceAlone(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_TraceAlone)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+constexpr int kPoints = 10001;
+
+void BM_FloorThreeCompiledEvaluationsPerPoint(benchmark::State& state) {
+  const CompiledExpression f = Compile(kFunction);
+  Variables v;
+  for (auto _ : state) {
+    for (int i = 0; i < kPoints; ++i) {
+      const double x = -5 + i * 0.001;
+      for (const double probe : {x - 1e-4, x + 1e-4, x}) {
+        v.x = probe;
+        benchmark::DoNotOptimize(Evaluate(f, v));
+      }
+    }
+  }
+}
+BENCHMARK(BM_FloorThreeCompiledEvaluationsPerPoint)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// The curve's segments in image pixels, drawn as the trace draws them: width 2, round caps.
+void BM_FloorLinesThroughOnePainter(benchmark::State& state) {
+  QImage image(1035, 616, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  std::vector<QPoint> points;
+  for (int i = 0; i < kPoints; ++i) {
+    const double x = -5 + i * 0.001;
+    points.emplace_back(static_cast<int>(std::lround((x + 5) * 103.5)),
+                        static_cast<int>(std::lround(308 - 300 * std::sin(x) * std::exp(-x * x / 4))));
+  }
+  QPen pen(Qt::black);
+  pen.setWidth(2);
+  pen.setCapStyle(Qt::RoundCap);
+  pen.setJoinStyle(Qt::RoundJoin);
+  for (auto _ : state) {
+    QPainter p(&image);
+    p.setPen(pen);
+    for (int i = 1; i < kPoints; ++i) {
+      if (points[i] != points[i - 1]) p.drawLine(points[i - 1], points[i]);
+    }
+  }
+}
+BENCHMARK(BM_FloorLinesThroughOnePainter)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 }  // namespace
 }  // namespace grafyx
