@@ -5,18 +5,22 @@
 #include <QScreen>
 #include <QStyleFactory>
 
+#include "app/color_commands.h"
 #include "app/graph_commands.h"
 #include "app/numeric_commands.h"
 #include "app/reset_defaults.h"
+#include "app/slider_commands.h"
 #include "platform/command_guard.h"
 #include "platform/interaction.h"
 #include "windows/area_choices_window.h"
 #include "windows/axes_dialog.h"
+#include "windows/drawing_colors_window.h"
 #include "windows/entry_dialog.h"
 #include "windows/function_values_window.h"
 #include "windows/graph_window.h"
 #include "windows/main_menu_window.h"
 #include "windows/newton_list_window.h"
+#include "windows/parameter_sliders_window.h"
 #include "windows/parameters_dialog.h"
 #include "windows/previous_functions_dialog.h"
 #include "windows/series_window.h"
@@ -45,9 +49,13 @@ Program::Program(Interaction& ui_) : ui(ui_), screenSize(PrimaryScreenSize) {
   areaChoices = std::make_unique<AreaChoicesWindow>();
   seriesWindow = std::make_unique<SeriesWindow>();
   newtonList = std::make_unique<NewtonListWindow>();
+  sliders = std::make_unique<ParameterSlidersWindow>();
+  colors = std::make_unique<DrawingColorsWindow>();
   mainMenu->PlacePanels();
   ConnectMainMenu();
   ConnectGraphCommands(*this);
+  ConnectSliderCommands(*this);
+  ConnectColorCommands(*this);
   ConnectNumericCommands(*this);
 }
 
@@ -89,6 +97,8 @@ void Program::RunWaitingCommand() {
 
 Program::~Program() {
   // Companion windows go before the windows they belong to.
+  colors.reset();
+  sliders.reset();
   newtonList.reset();
   seriesWindow.reset();
   areaChoices.reset();

@@ -17,6 +17,8 @@ class TwoFieldDialog;
 class FunctionValuesWindow;
 class PreviousFunctionsDialog;
 class ParametersDialog;
+class ParameterSlidersWindow;
+class DrawingColorsWindow;
 class AreaChoicesWindow;
 class SeriesWindow;
 class NewtonListWindow;
@@ -45,6 +47,8 @@ class Program {
   std::unique_ptr<FunctionValuesWindow> functionValues;
   std::unique_ptr<PreviousFunctionsDialog> previousFunctions;
   std::unique_ptr<ParametersDialog> parametersDialog;
+  std::unique_ptr<ParameterSlidersWindow> sliders;
+  std::unique_ptr<DrawingColorsWindow> colors;
   std::unique_ptr<AreaChoicesWindow> areaChoices;  // the integration rule
   std::unique_ptr<SeriesWindow> seriesWindow;
   std::unique_ptr<NewtonListWindow> newtonList;

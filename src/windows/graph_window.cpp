@@ -277,6 +277,10 @@ void GraphWindow::ShowForMode() {
   speedSlider_->setValue(1);
 }
 
+void GraphWindow::OnClearScreen(std::function<void()> handler) {
+  clearScreenHandlers_.push_back(std::move(handler));
+}
+
 void GraphWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (!event->spontaneous()) Guard([this] { ShowForMode(); });
@@ -352,6 +356,10 @@ void GraphWindow::ShowDrawing(bool running) {
 
 int GraphWindow::DrawSpeedPosition() const {
   return speedSlider_->value();
+}
+
+void GraphWindow::SetDrawSpeedPosition(int position) {
+  speedSlider_->setValue(position);
 }
 
 Canvas& GraphWindow::WindowCanvas() {
