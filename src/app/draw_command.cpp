@@ -5,6 +5,8 @@
 #include "app/program.h"
 #include "expr/formula_caption.h"
 #include "graph/history.h"
+#include "numeric/integral_panel.h"
+#include "numeric/integration.h"
 #include "platform/events.h"
 #include "windows/entry_dialog.h"
 #include "windows/graph_window.h"
@@ -64,6 +66,7 @@ void DrawGraph(Program& program) {
     }
     RecordDrawnFunction(s);
     if (s.plotMode == kIntegration) {
+      screen.ShowIntegralResults(IntegralPanelTexts(Integrate(s, screen.GraphImage())));
       // The curve is traced again at once over the integration shapes.
       s.drawDelay = 0;
       TraceRectangular(s, host);

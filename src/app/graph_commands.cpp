@@ -4,6 +4,7 @@
 #include "app/draw_command.h"
 #include "app/function_editor.h"
 #include "app/history_choice.h"
+#include "app/numeric_commands.h"
 #include "app/program.h"
 #include "app/reference_lines.h"
 #include "app/settings_dialogs.h"
@@ -120,6 +121,7 @@ void OnExit(Program& program) {
   program.functionValues->ClearRows();
   program.functionValues->FlushRows();
   CloseDataWindows(program);
+  CloseNumericWindows(program);
   s.statsShown = false;
   s.regressShown = false;
   program.graphWindow->hide();

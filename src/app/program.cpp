@@ -8,10 +8,12 @@
 #include "app/color_commands.h"
 #include "app/data_commands.h"
 #include "app/graph_commands.h"
+#include "app/numeric_commands.h"
 #include "app/reset_defaults.h"
 #include "app/slider_commands.h"
 #include "platform/command_guard.h"
 #include "platform/interaction.h"
+#include "windows/area_choices_window.h"
 #include "windows/axes_dialog.h"
 #include "windows/drawing_colors_window.h"
 #include "windows/confirm_dialog.h"
@@ -20,11 +22,13 @@
 #include "windows/function_values_window.h"
 #include "windows/graph_window.h"
 #include "windows/main_menu_window.h"
+#include "windows/newton_list_window.h"
 #include "windows/parameter_sliders_window.h"
 #include "windows/parameters_dialog.h"
 #include "windows/plot_options_window.h"
 #include "windows/previous_functions_dialog.h"
 #include "windows/regression_dialog.h"
+#include "windows/series_window.h"
 #include "windows/two_field_dialog.h"
 
 namespace grafyx {
@@ -47,6 +51,9 @@ Program::Program(Interaction& ui_) : ui(ui_), screenSize(PrimaryScreenSize) {
   functionValues = std::make_unique<FunctionValuesWindow>();
   previousFunctions = std::make_unique<PreviousFunctionsDialog>(state);
   parametersDialog = std::make_unique<ParametersDialog>();
+  areaChoices = std::make_unique<AreaChoicesWindow>();
+  seriesWindow = std::make_unique<SeriesWindow>();
+  newtonList = std::make_unique<NewtonListWindow>();
   sliders = std::make_unique<ParameterSlidersWindow>();
   colors = std::make_unique<DrawingColorsWindow>();
   confirmDialog = std::make_unique<ConfirmDialog>();
@@ -59,6 +66,7 @@ Program::Program(Interaction& ui_) : ui(ui_), screenSize(PrimaryScreenSize) {
   ConnectSliderCommands(*this);
   ConnectColorCommands(*this);
   ConnectDataCommands(*this);
+  ConnectNumericCommands(*this);
 }
 
 void Program::ConnectMainMenu() {
@@ -105,6 +113,9 @@ Program::~Program() {
   confirmDialog.reset();
   colors.reset();
   sliders.reset();
+  newtonList.reset();
+  seriesWindow.reset();
+  areaChoices.reset();
   parametersDialog.reset();
   previousFunctions.reset();
   functionValues.reset();

@@ -23,6 +23,9 @@ class ConfirmDialog;
 class DataWindow;
 class RegressionDialog;
 class PlotOptionsWindow;
+class AreaChoicesWindow;
+class SeriesWindow;
+class NewtonListWindow;
 
 // The running program: the one AppState record, the interaction seam and the windows,
 // created once in a fixed order and destroyed in reverse when the program ends. It
@@ -54,6 +57,9 @@ class Program {
   std::unique_ptr<DataWindow> dataWindow;
   std::unique_ptr<RegressionDialog> regressionDialog;
   std::unique_ptr<PlotOptionsWindow> plotOptions;
+  std::unique_ptr<AreaChoicesWindow> areaChoices;  // the integration rule
+  std::unique_ptr<SeriesWindow> seriesWindow;
+  std::unique_ptr<NewtonListWindow> newtonList;
 
   // Runs one user command behind the command boundary.
   void Guard(const std::function<void()>& command);

@@ -1,5 +1,6 @@
 #include "app/reset_defaults.h"
 
+#include "app/numeric_commands.h"
 #include "app/program.h"
 #include "graph/viewport.h"
 #include "platform/events.h"
@@ -79,6 +80,7 @@ void ChooseMode(Program& program, char mode) {
   }
   s.valuesListed = false;
   ResetDefaults(program);
+  PrepareNumericWindowsForMode(program);
   if (s.plotMode == kDataPoints) s.valuesListed = true;
   // A window that is already open is laid out again for the new mode, as on first showing.
   if (program.graphWindow->isVisible()) {

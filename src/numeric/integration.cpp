@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "expr/compiled_expression.h"
 #include "expr/eval_entry.h"
 #include "expr/stack_value.h"
 #include "graph/viewport.h"
@@ -57,7 +58,7 @@ void DrawAxisQuad(const AppState& s, Canvas& image, double x1, double x2, double
   image.Polygon(corners);
 }
 
-AreaSums IntegrateRectangles(AppState& s, Canvas& image) {
+AreaSums IntegrateRectangles(AppState& s, Canvas& image, const CompiledExpression& f) {
   const std::int32_t n = s.subintervals;
   Sums sums;
   if (n <= 0) return sums.Result();
@@ -67,9 +68,9 @@ AreaSums IntegrateRectangles(AppState& s, Canvas& image) {
     const double x0 = grid.X(i), x1 = grid.X(i + 1);
     double y = 0;
     switch (s.areaMethod) {
-      case '1': y = EvalF(x0, s); break;
-      case '2': y = EvalF(x1, s); break;
-      default: y = EvalF(static_cast<double>(h / 2 + x0), s); break;  // the midpoint
+      case '1': y = EvalF(x0, f, s); break;
+      case '2': y = EvalF(x1, f, s); break;
+      default: y = EvalF(static_cast<double>(h / 2 + x0), f, s); break;  // the midpoint
     }
     sums.Add(y, h);
     DrawAreaRectangle(s, image, WorldToImage(s, x0, 0), WorldToImage(s, x1, y));
@@ -87,7 +88,7 @@ int ShadingStrips(const AppState& s) {
 }
 
 // The pen is left as the trace left it: the strips are outlined in the curve's colour.
-void ShadeUnderCurve(AppState& s, Canvas& image) {
+void ShadeUnderCurve(AppState& s, Canvas& image, const CompiledExpression& f) {
   const int strips = ShadingStrips(s);
   const long double a = s.domainStart;
   const long double width = ToStackValue((s.domainEnd - a) / strips);
@@ -95,14 +96,65 @@ void ShadeUnderCurve(AppState& s, Canvas& image) {
   image.brush.color = s.areaFillColor;
   image.brush.style = BrushStyle::Solid;
   double left = u(0);
-  double fLeft = EvalF(left, s);
+  double fLeft = EvalF(left, f, s);
   for (int j = 0; j < strips; ++j) {
     const double right = u(j + 1);
-    const double fRight = EvalF(right, s);
+    const double fRight = EvalF(right, f, s);
     DrawAxisQuad(s, image, left, right, fLeft, fRight);
     left = right;
     fLeft = fRight;
   }
+}
+
+AreaSums Trapezoids(AppState& s, Canvas& image, const CompiledExpression& f) {
+  SetStandardColors(s);
+  const std::int32_t n = s.subintervals;
+  Sums sums;
+  if (n > 0) {
+    const Grid grid(s, n);
+    const long double h = grid.H();
+    image.pen.color = s.areaPenColor;
+    image.brush.color = s.areaFillColor;
+    image.brush.style = BrushStyle::Solid;
+    for (std::int32_t i = 0; i < n; ++i) {
+      const double x0 = grid.X(i), x1 = grid.X(i + 1);
+      const double ya = EvalF(x0, f, s), yb = EvalF(x1, f, s);
+      // A trapezoid across the axis adds its net value to the area, not its two parts.
+      sums.Add(static_cast<long double>(ya) + yb, h, 2);
+      DrawAxisQuad(s, image, x0, x1, ya, yb);
+    }
+  }
+  image.brush.color = s.areaBrushColor;
+  return sums.Result();
+}
+
+AreaSums Simpson(AppState& s, Canvas& image, const CompiledExpression& f) {
+  ShadeUnderCurve(s, image, f);
+  image.brush.color = s.areaBrushColor;
+  image.pen.color = s.areaPenColor;
+
+  // The rule works on pairs of subintervals. Only a positive n is raised: a negative
+  // n adds nothing, as under the other rules, and n never becomes 0.
+  if (s.subintervals > 0 && s.subintervals % 2 != 0) ++s.subintervals;
+  const std::int32_t n = s.subintervals;
+  Sums sums;
+  if (n <= 0) return sums.Result();
+
+  const Grid grid(s, n);
+  for (std::int32_t i = 0; i <= n; ++i) {
+    const double x = grid.X(i);
+    const Point foot = WorldToImage(s, x, 0), top = WorldToImage(s, x, EvalF(x, f, s));
+    image.MoveTo(foot.x, foot.y);
+    image.LineTo(top.x, top.y);
+  }
+  const long double h = grid.H();
+  for (std::int32_t i = 0; i <= n - 2; i += 2) {
+    const long double y0 = EvalF(grid.X(i), f, s);
+    const long double y1 = EvalF(grid.X(i + 1), f, s);
+    const long double y2 = EvalF(grid.X(i + 2), f, s);
+    sums.Add((4 * y1 + y0) + y2, h, 3);
+  }
+  return sums.Result();
 }
 
 }  // namespace
@@ -117,65 +169,23 @@ void DrawAreaRectangle(const AppState& s, Canvas& image, Point corner, Point opp
 }
 
 AreaSums IntegrateTrapezoids(AppState& s, Canvas& image) {
-  SetStandardColors(s);
-  const std::int32_t n = s.subintervals;
-  Sums sums;
-  if (n > 0) {
-    const Grid grid(s, n);
-    const long double h = grid.H();
-    image.pen.color = s.areaPenColor;
-    image.brush.color = s.areaFillColor;
-    image.brush.style = BrushStyle::Solid;
-    for (std::int32_t i = 0; i < n; ++i) {
-      const double x0 = grid.X(i), x1 = grid.X(i + 1);
-      const double ya = EvalF(x0, s), yb = EvalF(x1, s);
-      // A trapezoid across the axis adds its net value to the area, not its two parts.
-      sums.Add(static_cast<long double>(ya) + yb, h, 2);
-      DrawAxisQuad(s, image, x0, x1, ya, yb);
-    }
-  }
-  image.brush.color = s.areaBrushColor;
-  return sums.Result();
+  return Trapezoids(s, image, Compile(s.funcText));
 }
 
 AreaSums IntegrateSimpson(AppState& s, Canvas& image) {
-  ShadeUnderCurve(s, image);
-  image.brush.color = s.areaBrushColor;
-  image.pen.color = s.areaPenColor;
-
-  // The rule works on pairs of subintervals. Only a positive n is raised: a negative
-  // n adds nothing, as under the other rules, and n never becomes 0.
-  if (s.subintervals > 0 && s.subintervals % 2 != 0) ++s.subintervals;
-  const std::int32_t n = s.subintervals;
-  Sums sums;
-  if (n <= 0) return sums.Result();
-
-  const Grid grid(s, n);
-  for (std::int32_t i = 0; i <= n; ++i) {
-    const double x = grid.X(i);
-    const Point foot = WorldToImage(s, x, 0), top = WorldToImage(s, x, EvalF(x, s));
-    image.MoveTo(foot.x, foot.y);
-    image.LineTo(top.x, top.y);
-  }
-  const long double h = grid.H();
-  for (std::int32_t i = 0; i <= n - 2; i += 2) {
-    const long double y0 = EvalF(grid.X(i), s);
-    const long double y1 = EvalF(grid.X(i + 1), s);
-    const long double y2 = EvalF(grid.X(i + 2), s);
-    sums.Add((4 * y1 + y0) + y2, h, 3);
-  }
-  return sums.Result();
+  return Simpson(s, image, Compile(s.funcText));
 }
 
 IntegralResult Integrate(AppState& s, Canvas& image) {
+  const CompiledExpression f = Compile(s.funcText);
   IntegralResult result;
   result.method = s.areaMethod;
   switch (s.areaMethod) {
     case '1':
     case '2':
-    case '3': result.sums = IntegrateRectangles(s, image); break;
-    case '4': result.sums = IntegrateTrapezoids(s, image); break;
-    case '5': result.sums = IntegrateSimpson(s, image); break;
+    case '3': result.sums = IntegrateRectangles(s, image, f); break;
+    case '4': result.sums = Trapezoids(s, image, f); break;
+    case '5': result.sums = Simpson(s, image, f); break;
     default: break;
   }
   result.subintervals = s.subintervals;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "expr/compiled_expression.h"
 #include "expr/eval_entry.h"
 #include "expr/stack_value.h"
 #include "platform/number_format.h"
@@ -33,8 +34,9 @@ std::string NewtonRow(int n, double x, double fx) {
 }
 
 std::vector<std::string> NewtonRaphson(double& x, AppState& s) {
+  const CompiledExpression f = Compile(s.funcText);
   std::vector<std::string> lines;
-  lines.push_back(NewtonRow(1, x, EvalF(x, s)));
+  lines.push_back(NewtonRow(1, x, EvalF(x, f, s)));
 
   int row = 2;
   int iterations = 0;
@@ -42,8 +44,9 @@ std::vector<std::string> NewtonRaphson(double& x, AppState& s) {
   bool defined = false;  // f has a value at the newest iterate
   long double step = 0;
   do {
-    const double y0 = EvalF(x, s);
-    const double y1 = EvalF(static_cast<double>(kDifferenceStep + static_cast<long double>(x)), s);
+    const double y0 = EvalF(x, f, s);
+    const double y1 =
+        EvalF(static_cast<double>(kDifferenceStep + static_cast<long double>(x)), f, s);
     const long double rise = static_cast<long double>(y1) - y0;
     double next = x;
     if (rise == 0) {
@@ -51,7 +54,7 @@ std::vector<std::string> NewtonRaphson(double& x, AppState& s) {
     } else {
       next = ToStackValue(x - kDifferenceStep * static_cast<long double>(y0) / rise);
     }
-    const double fNext = EvalF(next, s);
+    const double fNext = EvalF(next, f, s);
     defined = !s.evalUndefined && !s.evalError;
     lines.push_back(NewtonRow(row++, next, fNext));
     step = static_cast<long double>(x) - next;

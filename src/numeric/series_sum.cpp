@@ -1,5 +1,6 @@
 #include "numeric/series_sum.h"
 
+#include "expr/compiled_expression.h"
 #include "expr/eval_entry.h"
 #include "expr/stack_value.h"
 #include "numeric/series_bounds.h"
@@ -27,10 +28,11 @@ SeriesSum ComputeSeries(AppState& s) {
   s.evalError = s.evalUndefined = s.seriesFailed = false;
   if (s.seriesTo >= s.seriesFrom) result.rows.reserve(s.seriesTo - s.seriesFrom + 1);
 
+  const CompiledExpression a = Compile(s.termText);
   const char separator = LocalDecimalSeparator();
   double sum = 0;
   for (std::int32_t k = s.seriesFrom;; ++k) {
-    const double term = EvalA(k, s);
+    const double term = EvalA(k, a, s);
     if (s.evalError) {
       s.seriesFailed = true;
       s.seriesListed = false;

@@ -14,7 +14,17 @@ class QWidget;
 namespace grafyx {
 
 // How a dialog or a question box was closed.
-enum class ModalResult : int { None = 0, Ok, Cancel, Abort, Retry, Ignore, Yes, No };
+enum class ModalResult : int {
+  None = 0,
+  Ok,
+  Cancel,
+  Abort,
+  Retry,
+  Ignore,
+  Yes,
+  No,
+  Close = 11,  // the Close button of a modal listing window
+};
 
 enum class MessageKind { Information, Warning, Error, Confirmation };
 

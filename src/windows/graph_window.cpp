@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "graph/pointer_readout.h"
+#include "numeric/integral_panel.h"
 #include "platform/color.h"
 #include "platform/command_guard.h"
 #include "platform/events.h"
@@ -348,6 +349,14 @@ void GraphWindow::ClearResultCaptions() {
   resultHeadings_[2]->clear();
   resultHeadings_[3]->clear();
   titleCaption_->clear();
+}
+
+void GraphWindow::ShowIntegralResults(const IntegralPanel& panel) {
+  resultHeadings_[0]->setText(QString::fromStdString(panel.heading));
+  resultValues_[0]->setText(QString::fromStdString(panel.integral));
+  resultValues_[1]->setText(QString::fromStdString(panel.area));
+  resultHeadings_[3]->setText(QString::fromStdString(panel.caption));
+  resultValues_[2]->setText(QString::fromStdString(panel.count));
 }
 
 void GraphWindow::ShowDrawing(bool running) {

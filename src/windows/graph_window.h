@@ -22,6 +22,7 @@ namespace grafyx {
 class ImageView;
 class Interaction;
 struct AppState;
+struct IntegralPanel;
 
 // What the user can ask of the graph window, through its menu and its controls. The
 // program connects each one to its handler.
@@ -114,6 +115,8 @@ class GraphWindow : public QMainWindow {
 
   // Hides a menu item for drawDelay milliseconds and shows it again.
   void BlinkItem(GraphCommand command);
+  // Runs a menu command as if its item were chosen (other windows share some).
+  void RunCommand(GraphCommand command);
 
   // Captions.
   void SetFunctionCaption(const std::string& text);
@@ -124,6 +127,9 @@ class GraphWindow : public QMainWindow {
   void ShowParameterPanel();
   // Blanks the function caption, the integration results and the title.
   void ClearResultCaptions();
+  // The results panel after an integration: its heading, the two sums, what the rule
+  // used and how many.
+  void ShowIntegralResults(const IntegralPanel& panel);
 
   // While a drawing runs, Cancel Draw shows.
   void ShowDrawing(bool running);

@@ -154,6 +154,10 @@ void GraphWindow::ApplyModeTable() {
   speedPanel_->setVisible(!area);
 }
 
+void GraphWindow::RunCommand(GraphCommand command) {
+  Item(command)->trigger();
+}
+
 void GraphWindow::BlinkItem(GraphCommand command) {
   QAction* item = Item(command);
   item->setVisible(false);

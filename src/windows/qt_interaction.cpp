@@ -23,6 +23,7 @@ QMessageBox::StandardButton StandardButtonFor(ModalResult result) {
     case ModalResult::Ignore: return QMessageBox::Ignore;
     case ModalResult::Yes: return QMessageBox::Yes;
     case ModalResult::No: return QMessageBox::No;
+    case ModalResult::Close: return QMessageBox::Close;
     case ModalResult::None: break;
   }
   return QMessageBox::NoButton;

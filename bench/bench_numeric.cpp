@@ -1,0 +1,50 @@
+// The integration rules at the largest n, with their shapes drawn on a graph-sized
+// image, and a Newton-Raphson run that finds no zero and lists all 1500 rows.
+#include <benchmark/benchmark.h>
+
+#include "numeric/integration.h"
+#include "numeric/newton_raphson.h"
+#include "platform/image_canvas.h"
+#include "state/app_state.h"
+
+namespace grafyx {
+namespace {
+
+void PrepareIntegral(AppState& s, char method) {
+  s.graphLeft = 100;
+  s.graphTop = 50;
+  s.graphRight = 1100;
+  s.graphBottom = 650;
+  s.funcText = "sin(x)*x^2+a*x";
+  s.domainStart = -5;
+  s.domainEnd = 5;
+  s.subintervals = 2000;
+  s.areaMethod = method;
+}
+
+void BM_Integrate(benchmark::State& state) {
+  AppState s;
+  PrepareIntegral(s, static_cast<char>(state.range(0)));
+  ImageCanvas image(1000, 600);
+  for (auto _ : state) {
+    const IntegralResult result = Integrate(s, image);
+    benchmark::DoNotOptimize(result.sums.integral);
+  }
+}
+BENCHMARK(BM_Integrate)->Arg('1')->Arg('4')->Arg('5')->Unit(benchmark::kMillisecond);
+
+void BM_NewtonToTheRowLimit(benchmark::State& state) {
+  AppState s;
+  s.funcText = "x^2+1";
+  for (auto _ : state) {
+    double x = 0.5;
+    const auto lines = NewtonRaphson(x, s);
+    benchmark::DoNotOptimize(lines.data());
+  }
+}
+BENCHMARK(BM_NewtonToTheRowLimit)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace grafyx
+
+BENCHMARK_MAIN();

@@ -1,0 +1,357 @@
+#include <QAction>
+#include <QApplication>
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTest>
+#include <cmath>
+#include <numbers>
+#include <optional>
+
+#include "graph/viewport.h"
+#include "support/gui_fixture.h"
+#include "windows/area_choices_window.h"
+#include "windows/entry_dialog.h"
+#include "windows/newton_list_window.h"
+#include "windows/series_window.h"
+
+namespace grafyx {
+namespace {
+
+constexpr Color kMagenta = 0xFF00FF;
+constexpr Color kWhite = 0xFFFFFF;
+
+QStringList BoxLines(const QWidget& window, const char* name) {
+  const QString text = ChildOf<QPlainTextEdit>(window, name).toPlainText();
+  return text.isEmpty() ? QStringList() : text.split('\n');
+}
+
+class NumericWindows : public GuiTest {
+ protected:
+  void SetUp() override {
+    GuiTest::SetUp();
+    QLocale::setDefault(QLocale::c());
+  }
+  void Choose(char mode) {
+    ClickChoice(mode);
+    state().drawDelay = 0;
+  }
+  void Draw() {
+    Child<QSlider>("TrackBar1").setValue(3);
+    QTest::mouseClick(&Child<QPushButton>("Draw2Btn"), Qt::LeftButton);
+  }
+  Color PixelAt(double x, double y) {
+    const Point p = WorldToImage(state(), x, y);
+    return screen().GraphImage().Pixel(p.x, p.y);
+  }
+  QWidget& AreaForm() { return *program->areaChoices; }
+  QWidget& SeriesForm() { return *program->seriesWindow; }
+  QString Panel(const char* label) { return Label(label).text(); }
+
+  // Answers the next one-line dialog with `text` (OK), or cancels it.
+  void Answer(std::optional<QString> text) {
+    ui.AnswerDialog([text](QDialog& d) {
+      if (!text) return ModalResult::Cancel;
+      SetEditText(d, "Edit1", *text);
+      return ModalResult::Ok;
+    });
+  }
+};
+
+// The rule is chosen in the Area Choices window; each draw of x^2 on [0, 2] shades its
+// shapes under the curve only and fills the results panel.
+TEST_F(NumericWindows, IntegrationModeDrawsEachRuleChosenInAreaChoices) {
+  Choose(kIntegration);
+  state().funcText = "x^2";
+  state().domainStart = 0;
+  state().domainEnd = 2;
+  Item("AreaType1").trigger();
+  ASSERT_TRUE(AreaForm().isVisible());
+  EXPECT_EQ(AreaForm().windowTitle(), QStringLiteral("Area Choices"));
+  EXPECT_TRUE(ChildOf<QRadioButton>(AreaForm(), "RadioButton4").isChecked());
+
+  const struct {
+    char rule;
+    std::int32_t n;
+    const char *integral, *area, *used, *count;
+  } cases[] = {
+      {'1', 10, "   2.28000", "   2.28000", "Rectangles Used", "   10"},
+      {'2', 10, "   3.08000", "   3.08000", "Rectangles Used", "   10"},
+      {'3', 10, "   2.66000", "   2.66000", "Rectangles Used", "   10"},
+      {'5', 5, "   2.66667", "   2.66667", "Subinterval Used", "    6"},
+      {'4', 10, "   2.68000", "   2.68000", "Trapezoids Used", "   10"},
+  };
+  for (const auto& c : cases) {
+    const std::string button = std::string("RadioButton") + c.rule;
+    QTest::mouseClick(&ChildOf<QRadioButton>(AreaForm(), button.c_str()), Qt::LeftButton);
+    EXPECT_EQ(state().areaMethod, c.rule);
+    state().subintervals = c.n;
+    Item("ClearScreen1").trigger();
+    Draw();
+    EXPECT_EQ(Panel("Label19"), QStringLiteral("Integral Results")) << c.rule;
+    EXPECT_EQ(Panel("Label3"), QString::fromUtf8(c.integral)) << c.rule;
+    EXPECT_EQ(Panel("Label5"), QString::fromUtf8(c.area)) << c.rule;
+    EXPECT_EQ(Panel("Label6"), QString::fromUtf8(c.used)) << c.rule;
+    EXPECT_EQ(Panel("Label7"), QString::fromUtf8(c.count)) << c.rule;
+    EXPECT_EQ(QString::number(state().subintervals).rightJustified(5), Panel("Label7"))
+        << c.rule << ": the n used stays for later draws";
+    EXPECT_EQ(PixelAt(1.05, 0.5), kMagenta) << c.rule << ": inside the strip";
+    EXPECT_EQ(PixelAt(0.45, 0.05), kMagenta) << c.rule;
+    EXPECT_EQ(PixelAt(1.05, 1.7), kWhite) << c.rule << ": above the shapes";
+    EXPECT_EQ(PixelAt(-1, 0.5), kWhite) << c.rule << ": left of the domain";
+    EXPECT_EQ(PixelAt(3, 0.5), kWhite) << c.rule << ": right of the domain";
+    EXPECT_EQ(PixelAt(1.1, -0.5), kWhite) << c.rule << ": below the axis";
+    EXPECT_EQ(PixelAt(1.5, 2.25), state().graphColor) << c.rule << ": the curve over the shapes";
+    EXPECT_EQ(state().drawDelay, 40);
+  }
+
+  QTest::mouseClick(&ChildOf<QPushButton>(AreaForm(), "Close1"), Qt::LeftButton);
+  EXPECT_FALSE(AreaForm().isVisible());
+}
+
+TEST_F(NumericWindows, TheRuleWindowBelongsToIntegrationModeOnly) {
+  Choose(kIntegration);
+  EXPECT_TRUE(Item("Subintervals1").isVisible());
+  EXPECT_TRUE(Item("AreaType1").isVisible());
+  Item("AreaType1").trigger();
+  QTest::mouseClick(&ChildOf<QRadioButton>(AreaForm(), "RadioButton5"), Qt::LeftButton);
+  Choose(kRectangular);
+  EXPECT_FALSE(AreaForm().isVisible());
+  EXPECT_FALSE(Item("AreaType1").isVisible());
+
+  Choose(kIntegration);
+  EXPECT_EQ(state().areaMethod, '4');
+  Item("AreaType1").trigger();
+  EXPECT_TRUE(ChildOf<QRadioButton>(AreaForm(), "RadioButton4").isChecked())
+      << "the window shows the rule the reset chose";
+  Item("Exit1").trigger();
+  EXPECT_FALSE(AreaForm().isVisible());
+}
+
+TEST_F(NumericWindows, SubintervalsEntryTakesPlainNumbersOnly) {
+  Choose(kIntegration);
+  ui.AnswerDialog([](QDialog& d) {
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Number of Subintervals"));
+    EXPECT_EQ(ChildOf<QLabel>(d, "Label1").text(),
+              QStringLiteral("Enter the number of Subintervals"));
+    EXPECT_EQ(EditText(d, "Edit1"), QStringLiteral("10"));
+    return ModalResult::Cancel;
+  });
+  Item("Subintervals1").trigger();
+  EXPECT_EQ(state().subintervals, 10);
+
+  const struct {
+    std::optional<const char*> typed;  // nullopt: Cancel
+    std::int32_t before, after;
+  } cases[] = {
+      {"20", 10, 20},
+      {"12.5", 10, 12},
+      {"5000", 10, 2000},
+      {"0", 10, 10},
+      {"0.4", 10, 10},
+      {"abc", 10, 10},
+      {"p", 10, 10},
+      {"2*5", 10, 10},
+      {"", 10, 10},
+      {"7 ", 10, 10},
+      {std::nullopt, 3000, 2000},
+  };
+  for (const auto& c : cases) {
+    state().subintervals = c.before;
+    Answer(c.typed ? std::optional<QString>(QString::fromUtf8(*c.typed)) : std::nullopt);
+    Item("Subintervals1").trigger();
+    EXPECT_EQ(state().subintervals, c.after) << (c.typed ? *c.typed : "Cancel");
+  }
+  EXPECT_TRUE(ui.Messages().empty()) << "a refused entry is refused silently";
+}
+
+TEST_F(NumericWindows, ZerosListsTheIterationsModally) {
+  const struct {
+    const char* f;
+    const char* start;
+    int rows;
+    const char* first;
+    const char* conclusion;
+  } cases[] = {
+      {"x^2-2", "1", 6, "       1      1.00000000     -1.00000000",
+       "    A zero is at X =       1.41421356"},
+      {"sin(x)", "p", 2, "       1      3.14159265      0.00000000",
+       "    A zero is at X =       3.14159265"},
+      {"x-1", "", 3, "       1      0.00000000     -1.00000000",
+       "    A zero is at X =       1.00000000"},
+  };
+  Choose(kRectangular);
+  for (const auto& c : cases) {
+    state().funcText = c.f;
+    ui.AnswerDialog([&c](QDialog& d) {
+      EXPECT_EQ(d.windowTitle(), QStringLiteral("Newton-Raphson Method"));
+      EXPECT_EQ(ChildOf<QLabel>(d, "Label1").text(),
+                QStringLiteral("Enter your first approximation"));
+      EXPECT_TRUE(EditText(d, "Edit1").isEmpty());
+      EXPECT_EQ(d.width(), 393);
+      SetEditText(d, "Edit1", QString::fromUtf8(c.start));
+      return ModalResult::Ok;
+    });
+    QStringList lines;
+    QString heading;
+    ui.AnswerDialog([&](QDialog& d) {
+      EXPECT_EQ(d.objectName(), QStringLiteral("NewtList"));
+      EXPECT_EQ(d.windowTitle(), QStringLiteral("Newton-Raphson Iterations"));
+      heading = ChildOf<QLabel>(d, "Label1").text();
+      lines = BoxLines(d, "Values");
+      QTest::mouseClick(&ChildOf<QPushButton>(d, "CloseBtn"), Qt::LeftButton);
+      return ModalResult::Close;
+    });
+    Item("Zeros1").trigger();
+    EXPECT_EQ(heading, QStringLiteral("        n             X(n)              F(X(n))"));
+    ASSERT_EQ(lines.size(), c.rows + 3) << c.f;
+    EXPECT_EQ(lines.front(), QString::fromUtf8(c.first)) << c.f;
+    EXPECT_TRUE(lines[c.rows].isEmpty() && lines[c.rows + 1].isEmpty()) << c.f;
+    EXPECT_EQ(lines.back(), QString::fromUtf8(c.conclusion)) << c.f;
+    EXPECT_TRUE(BoxLines(*program->newtonList, "Values").isEmpty()) << "Close empties the listing";
+    EXPECT_EQ(program->entryDialog->width(), 321) << "the entry dialog has its width back";
+  }
+  EXPECT_NEAR(state().newtonStart, 1, 1e-12) << "the last iterate stays";
+}
+
+TEST_F(NumericWindows, CancellingTheStartListsNothing) {
+  Choose(kRectangular);
+  state().funcText = "x^2-2";
+  Answer(std::nullopt);
+  Item("Zeros1").trigger();  // a listing shown now would be an unexpected dialog
+  EXPECT_EQ(state().newtonStart, 0);
+  EXPECT_EQ(program->entryDialog->width(), 321);
+}
+
+class SeriesWindowTest : public NumericWindows {
+ protected:
+  void SetUp() override {
+    NumericWindows::SetUp();
+    Choose(kRectangular);
+    Item("Series1").trigger();
+  }
+  SeriesWindow& Series() { return *program->seriesWindow; }
+  QString SeriesLabel(const char* name) { return ChildOf<QLabel>(Series(), name).text(); }
+  QLineEdit& Bound(const char* name) { return ChildOf<QLineEdit>(Series(), name); }
+  void EnterTerm(const char* term) {
+    ui.AnswerDialog([term](QDialog& d) {
+      EXPECT_EQ(d.windowTitle(), QStringLiteral("Series Editor"));
+      EXPECT_EQ(ChildOf<QLabel>(d, "Label2").text(), QStringLiteral("a(k) = "));
+      SetEditText(d, "Edit1", QString::fromUtf8(term));
+      return ModalResult::Ok;
+    });
+    ChildOf<QAction>(Series(), "kthterm1").trigger();
+  }
+  // Replaces the edit's text keystroke by keystroke, then leaves the edit.
+  void Type(const char* edit, const char* text) {
+    QLineEdit& e = Bound(edit);
+    e.selectAll();
+    QTest::keyClick(&e, Qt::Key_Backspace);
+    QTest::keyClicks(&e, QString::fromUtf8(text));
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(&e, &out);
+  }
+  void Compute() { QTest::mouseClick(&ChildOf<QPushButton>(Series(), "Compute"), Qt::LeftButton); }
+};
+
+TEST_F(SeriesWindowTest, InverseSquaresFromOneToFive) {
+  EXPECT_TRUE(Series().isVisible());
+  EXPECT_EQ(Series().objectName(), QStringLiteral("SeriesForm"));
+  EXPECT_EQ(Series().windowTitle(), QStringLiteral("Sum of a Series"));
+  EXPECT_EQ(Bound("Edit1").text(), QStringLiteral("     1"));
+  EXPECT_EQ(Bound("Edit2").text(), QStringLiteral("    10"));
+  EXPECT_EQ(SeriesLabel("Label4"), QStringLiteral(" k        a(k)               Sum"));
+
+  EnterTerm("1/(k*k)");
+  EXPECT_EQ(SeriesLabel("Label1"), QStringLiteral("a(k)= 1/(k*k)"));
+  Type("Edit2", "5");
+  EXPECT_EQ(state().seriesTo, 5);
+  EXPECT_EQ(Bound("Edit2").text(), QStringLiteral("    5"));
+  Compute();
+  const QStringList rows = BoxLines(Series(), "SeriesVals");
+  ASSERT_EQ(rows.size(), 5);
+  EXPECT_EQ(rows.front(), QStringLiteral("     1           1.0000             1.000000"));
+  EXPECT_EQ(rows.back(), QStringLiteral("     5           0.0400             1.463611"));
+  EXPECT_EQ(SeriesLabel("Label5"), QStringLiteral("Sum =       1.463611"));
+  EXPECT_TRUE(state().seriesListed);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the busy cursor is gone";
+
+  ChildOf<QAction>(Series(), "Exit1").trigger();
+  EXPECT_FALSE(Series().isVisible());
+  EXPECT_TRUE(BoxLines(Series(), "SeriesVals").isEmpty()) << "Exit empties the listing";
+}
+
+TEST_F(SeriesWindowTest, RangeEditsHoldTheirBoundsAsTheUserTypes) {
+  const struct {
+    const char* edit;
+    const char* typed;
+    std::int32_t from, to;
+    const char* shown;  // after the edit loses the focus
+  } steps[] = {
+      {"Edit1", "5", 5, 10, "    5"},    {"Edit2", "25", 5, 25, "   25"},
+      {"Edit1", "30", 25, 25, "   25"},  {"Edit1", "-3", 25, 25, "   25"},
+      {"Edit1", "abc", 25, 25, "   25"}, {"Edit2", "70000", 25, 60000, "60000"},
+      {"Edit2", "2", 25, 25, "   25"},
+  };
+  for (const auto& s : steps) {
+    Type(s.edit, s.typed);
+    EXPECT_EQ(state().seriesFrom, s.from) << s.edit << " " << s.typed;
+    EXPECT_EQ(state().seriesTo, s.to) << s.edit << " " << s.typed;
+    EXPECT_EQ(Bound(s.edit).text(), QString::fromUtf8(s.shown)) << s.edit << " " << s.typed;
+  }
+}
+
+TEST_F(SeriesWindowTest, AFailedTermOpensTheEditorTenTimes) {
+  EnterTerm("1");
+  Compute();
+  ASSERT_EQ(BoxLines(Series(), "SeriesVals").size(), 10);
+
+  EnterTerm("k+");
+  for (int run = 1; run <= 10; ++run) {
+    ui.AnswerDialog([run](QDialog& d) {
+      EXPECT_EQ(d.windowTitle(), QStringLiteral("Series Editor"));
+      EXPECT_EQ(EditText(d, "Edit1"), QStringLiteral("k+"));
+      if (run < 10) return ModalResult::Cancel;  // Cancel only skips that run
+      SetEditText(d, "Edit1", QStringLiteral("1/k"));
+      return ModalResult::Ok;
+    });
+  }
+  Compute();
+  EXPECT_TRUE(BoxLines(Series(), "SeriesVals").isEmpty());
+  EXPECT_EQ(SeriesLabel("Label5"), QStringLiteral("Sum = "));
+  EXPECT_TRUE(state().seriesFailed);
+  EXPECT_FALSE(state().seriesListed);
+  EXPECT_EQ(state().termText, "1/k");
+  EXPECT_EQ(SeriesLabel("Label1"), QStringLiteral("a(k)= 1/k"));
+  EXPECT_EQ(program->entryDialog->width(), 321);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+  Compute();  // the corrected term now sums
+  EXPECT_EQ(BoxLines(Series(), "SeriesVals").size(), 10);
+  EXPECT_FALSE(state().seriesFailed);
+}
+
+TEST_F(SeriesWindowTest, CloseHidesAndEmptiesReopeningKeepsTheTermAndRange) {
+  EnterTerm("k");
+  Type("Edit2", "3");
+  Compute();
+  ASSERT_EQ(BoxLines(Series(), "SeriesVals").size(), 3);
+  QTest::mouseClick(&ChildOf<QPushButton>(Series(), "CloseBtn"), Qt::LeftButton);
+  EXPECT_FALSE(Series().isVisible());
+  EXPECT_TRUE(BoxLines(Series(), "SeriesVals").isEmpty());
+
+  Item("Series1").trigger();
+  EXPECT_TRUE(Series().isVisible());
+  EXPECT_FALSE(state().seriesListed);
+  EXPECT_EQ(SeriesLabel("Label1"), QStringLiteral("a(k)= k"));
+  EXPECT_EQ(Bound("Edit2").text(), QStringLiteral("     3"));
+}
+
+}  // namespace
+}  // namespace grafyx
