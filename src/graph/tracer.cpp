@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "expr/compiled_expression.h"
+#include "platform/canvas.h"
 #include "expr/eval_entry.h"
 #include "graph/value_rows.h"
 #include "graph/viewport.h"
@@ -319,19 +320,24 @@ void ListTerm(AppState& s, const CompiledExpression& f, TraceHost& host) {
 
 }  // namespace
 
+// Each trace keeps one painter open on the graph image while it draws.
 void TraceRectangular(AppState& s, TraceHost& host) {
+  DrawingPass pass(host.GraphCanvas());
   if (RectangularCurve(s, host).Trace()) host.HideValues();
 }
 
 void TracePolar(AppState& s, TraceHost& host) {
+  DrawingPass pass(host.GraphCanvas());
   PolarCurve(s, host).Trace();
 }
 
 void TraceParametric(AppState& s, TraceHost& host) {
+  DrawingPass pass(host.GraphCanvas());
   ParametricCurve(s, host).Trace();
 }
 
 void TraceSequence(AppState& s, TraceHost& host) {
+  DrawingPass pass(host.GraphCanvas());
   host.ClearRows();
   s.evalUndefined = s.evalError = s.evalFailed = false;
   CompiledExpression f = Compile(s.funcText);

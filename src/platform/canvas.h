@@ -80,11 +80,28 @@ class Canvas {
   virtual void StretchDraw(const Rect& dest, const QImage& picture) = 0;
   virtual void SetPixel(int x, int y, Color c) = 0;
 
+  // A drawing pass (a whole curve, say) brackets its many small drawings with these, so
+  // that a canvas which prepares its device for every drawing prepares it once. Passes
+  // may nest; DrawingPass pairs the calls.
+  virtual void BeginPass() {}
+  virtual void EndPass() {}
+
  protected:
   virtual void DrawLine(Point from, Point to) = 0;
 
  private:
   Point penPos_;
+};
+
+class DrawingPass {
+ public:
+  explicit DrawingPass(Canvas& canvas) : canvas_(canvas) { canvas_.BeginPass(); }
+  ~DrawingPass() { canvas_.EndPass(); }
+  DrawingPass(const DrawingPass&) = delete;
+  DrawingPass& operator=(const DrawingPass&) = delete;
+
+ private:
+  Canvas& canvas_;
 };
 
 }  // namespace grafyx

@@ -11,10 +11,16 @@ ImageCanvas::ImageCanvas(int width, int height, Color fill) : PainterCanvas(imag
   image_.fill(ToQColor(fill));
 }
 
+// The picture goes before the painter a pass may hold on it would: end the painter first.
+ImageCanvas::~ImageCanvas() {
+  ReleasePainter();
+}
+
 void ImageCanvas::SetSize(int width, int height) {
   width = std::max(width, 0);
   height = std::max(height, 0);
   if (width == image_.width() && height == image_.height()) return;
+  ReleasePainter();
   QImage resized(width, height, QImage::Format_RGB32);
   resized.fill(Qt::white);
   if (!image_.isNull() && width > 0 && height > 0) {
@@ -27,12 +33,14 @@ void ImageCanvas::SetSize(int width, int height) {
 }
 
 void ImageCanvas::Clear(int width, int height) {
+  ReleasePainter();
   image_ = QImage(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32);
   image_.fill(Qt::white);
   Touched(0, 0, width, height);
 }
 
 void ImageCanvas::Assign(const QImage& picture) {
+  ReleasePainter();
   image_ = picture.convertToFormat(QImage::Format_RGB32);
   Touched(0, 0, image_.width(), image_.height());
 }

@@ -14,6 +14,7 @@ class ImageCanvas : public PainterCanvas {
  public:
   ImageCanvas();
   ImageCanvas(int width, int height, Color fill = 0xFFFFFF);
+  ~ImageCanvas() override;
   ImageCanvas(const ImageCanvas&) = delete;
   ImageCanvas& operator=(const ImageCanvas&) = delete;
 

@@ -7,6 +7,7 @@
 #include <QPolygon>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace grafyx {
@@ -52,6 +53,55 @@ bool Drawable(const QPaintDevice* device) {
 
 }  // namespace
 
+// The painter of one drawing operation. Within a pass it is the held painter, its state
+// saved before the operation and given back after, so that no pen, composition mode or
+// rotation carries over to the next; otherwise a painter of its own.
+class PainterCanvas::Painting {
+ public:
+  explicit Painting(PainterCanvas& canvas) {
+    if (canvas.passes_ > 0) {
+      if (!canvas.held_) canvas.held_ = std::make_unique<QPainter>(canvas.device_);
+      painter_ = canvas.held_.get();
+      painter_->save();
+    } else {
+      painter_ = &own_.emplace(canvas.device_);
+    }
+  }
+  ~Painting() {
+    if (!own_) painter_->restore();
+  }
+  Painting(const Painting&) = delete;
+  Painting& operator=(const Painting&) = delete;
+
+  QPainter* operator->() const { return painter_; }
+  QPainter& operator*() const { return *painter_; }
+
+ private:
+  std::optional<QPainter> own_;
+  QPainter* painter_;
+};
+
+PainterCanvas::PainterCanvas(QPaintDevice& device) : device_(&device) {}
+
+PainterCanvas::~PainterCanvas() = default;
+
+void PainterCanvas::SetDevice(QPaintDevice& device) {
+  ReleasePainter();
+  device_ = &device;
+}
+
+void PainterCanvas::ReleasePainter() {
+  held_.reset();
+}
+
+void PainterCanvas::BeginPass() {
+  ++passes_;
+}
+
+void PainterCanvas::EndPass() {
+  if (passes_ > 0 && --passes_ == 0) ReleasePainter();
+}
+
 QFont PainterCanvas::QtFont(const Font& font) {
   QFont f(QStringLiteral("DejaVu Sans"));
   // Point sizes are taken at 96 dots per inch whatever the device says, so that the
@@ -91,9 +141,9 @@ void PainterCanvas::DrawLine(Point from, Point to) {
   // A line to the pen's own position paints nothing, as on the classic canvases.
   if (!Drawable(device_) || from == to) return;
   {
-    QPainter p(device_);
-    ApplyPen(p);
-    p.drawLine(from.x, from.y, to.x, to.y);
+    Painting p(*this);
+    ApplyPen(*p);
+    p->drawLine(from.x, from.y, to.x, to.y);
   }
   const int grow = pen.width + 1;
   Touched(std::min(from.x, to.x) - grow, std::min(from.y, to.y) - grow,
@@ -103,12 +153,12 @@ void PainterCanvas::DrawLine(Point from, Point to) {
 void PainterCanvas::Rectangle(int left, int top, int right, int bottom) {
   if (!Drawable(device_) || right <= left || bottom <= top) return;
   {
-    QPainter p(device_);
+    Painting p(*this);
     if (brush.style == BrushStyle::Solid)
-      p.fillRect(left, top, right - left, bottom - top, ToQColor(brush.color));
-    ApplyPen(p);
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(left, top, right - left - 1, bottom - top - 1);
+      p->fillRect(left, top, right - left, bottom - top, ToQColor(brush.color));
+    ApplyPen(*p);
+    p->setBrush(Qt::NoBrush);
+    p->drawRect(left, top, right - left - 1, bottom - top - 1);
   }
   Touched(left - pen.width, top - pen.width, right + pen.width, bottom + pen.width);
 }
@@ -116,8 +166,8 @@ void PainterCanvas::Rectangle(int left, int top, int right, int bottom) {
 void PainterCanvas::FillRect(const Rect& r) {
   if (!Drawable(device_)) return;
   {
-    QPainter p(device_);
-    p.fillRect(r.left, r.top, r.Width(), r.Height(), ToQColor(brush.color));
+    Painting p(*this);
+    p->fillRect(r.left, r.top, r.Width(), r.Height(), ToQColor(brush.color));
   }
   Touched(r.left, r.top, r.right, r.bottom);
 }
@@ -125,10 +175,10 @@ void PainterCanvas::FillRect(const Rect& r) {
 void PainterCanvas::Polygon(std::span<const Point> points) {
   if (!Drawable(device_) || points.empty()) return;
   {
-    QPainter p(device_);
-    ApplyPen(p);
-    ApplyBrush(p);
-    p.drawPolygon(ToPolygon(points));
+    Painting p(*this);
+    ApplyPen(*p);
+    ApplyBrush(*p);
+    p->drawPolygon(ToPolygon(points));
   }
   TouchedAll();
 }
@@ -136,9 +186,9 @@ void PainterCanvas::Polygon(std::span<const Point> points) {
 void PainterCanvas::Polyline(std::span<const Point> points) {
   if (!Drawable(device_) || points.empty()) return;
   {
-    QPainter p(device_);
-    ApplyPen(p);
-    p.drawPolyline(ToPolygon(points));
+    Painting p(*this);
+    ApplyPen(*p);
+    p->drawPolyline(ToPolygon(points));
   }
   if (!points.empty()) MoveTo(points.back().x, points.back().y);
   TouchedAll();
@@ -152,13 +202,13 @@ void PainterCanvas::TextOut(int x, int y, std::string_view text) {
   const int w = metrics.horizontalAdvance(s);
   const int h = metrics.height();
   {
-    QPainter p(device_);
-    p.translate(x, y);
-    if (font.orientation != 0) p.rotate(-font.orientation / 10.0);
-    if (brush.style == BrushStyle::Solid) p.fillRect(0, 0, w, h, ToQColor(brush.color));
-    p.setFont(f);
-    p.setPen(ToQColor(font.color));
-    p.drawText(0, metrics.ascent(), s);
+    Painting p(*this);
+    p->translate(x, y);
+    if (font.orientation != 0) p->rotate(-font.orientation / 10.0);
+    if (brush.style == BrushStyle::Solid) p->fillRect(0, 0, w, h, ToQColor(brush.color));
+    p->setFont(f);
+    p->setPen(ToQColor(font.color));
+    p->drawText(0, metrics.ascent(), s);
   }
   MoveTo(x + w, y);
   if (font.orientation == 0) {
@@ -197,9 +247,9 @@ void PainterCanvas::CopyRect(const Rect& dest, const QImage& source, const Rect&
     case CopyMode::SrcInvert: mode = QPainter::RasterOp_SourceXorDestination; break;
   }
   {
-    QPainter p(device_);
-    p.setCompositionMode(mode);
-    p.drawImage(QRect(dest.left, dest.top, dest.Width(), dest.Height()), part);
+    Painting p(*this);
+    p->setCompositionMode(mode);
+    p->drawImage(QRect(dest.left, dest.top, dest.Width(), dest.Height()), part);
   }
   Touched(dest.left, dest.top, dest.right, dest.bottom);
 }
@@ -207,8 +257,8 @@ void PainterCanvas::CopyRect(const Rect& dest, const QImage& source, const Rect&
 void PainterCanvas::StretchDraw(const Rect& dest, const QImage& picture) {
   if (!Drawable(device_) || picture.isNull()) return;
   {
-    QPainter p(device_);
-    p.drawImage(QRect(dest.left, dest.top, dest.Width(), dest.Height()), picture);
+    Painting p(*this);
+    p->drawImage(QRect(dest.left, dest.top, dest.Width(), dest.Height()), picture);
   }
   Touched(dest.left, dest.top, dest.right, dest.bottom);
 }
@@ -216,9 +266,9 @@ void PainterCanvas::StretchDraw(const Rect& dest, const QImage& picture) {
 void PainterCanvas::SetPixel(int x, int y, Color c) {
   if (!Drawable(device_)) return;
   {
-    QPainter p(device_);
-    p.setPen(ToQColor(c));
-    p.drawPoint(x, y);
+    Painting p(*this);
+    p->setPen(ToQColor(c));
+    p->drawPoint(x, y);
   }
   Touched(x, y, x + 1, y + 1);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <memory>
 
 #include "platform/canvas.h"
 
@@ -10,10 +11,14 @@ class QPainter;
 namespace grafyx {
 
 // The canvas over QPainter on any paint device: a QImage, or a widget inside its paint
-// event. Every operation opens its own painter, so the device is never left locked.
+// event. Outside a drawing pass every operation opens its own painter, so the device is
+// never left locked; within one, a single painter stays open until the pass ends.
 class PainterCanvas : public Canvas {
  public:
-  explicit PainterCanvas(QPaintDevice& device) : device_(&device) {}
+  explicit PainterCanvas(QPaintDevice& device);
+  ~PainterCanvas() override;
+  PainterCanvas(const PainterCanvas&) = delete;
+  PainterCanvas& operator=(const PainterCanvas&) = delete;
 
   int Width() const override;
   int Height() const override;
@@ -27,13 +32,18 @@ class PainterCanvas : public Canvas {
   void CopyRect(const Rect& dest, const QImage& source, const Rect& src) override;
   void StretchDraw(const Rect& dest, const QImage& picture) override;
   void SetPixel(int x, int y, Color c) override;
+  void BeginPass() override;
+  void EndPass() override;
 
   // The QFont that font describes; shared by the extents and the drawing.
   static QFont QtFont(const Font& font);
 
  protected:
   void DrawLine(Point from, Point to) override;
-  void SetDevice(QPaintDevice& device) { device_ = &device; }
+  void SetDevice(QPaintDevice& device);
+  // Ends the painter a pass holds open, before the device itself is replaced or resized;
+  // the pass's next drawing opens a new one.
+  void ReleasePainter();
   // Called after every drawing operation with the touched area (device pixels).
   virtual void Touched(int /*left*/, int /*top*/, int /*right*/, int /*bottom*/) {}
 
@@ -41,7 +51,10 @@ class PainterCanvas : public Canvas {
   void ApplyPen(QPainter& p) const;
   void ApplyBrush(QPainter& p) const;
   void TouchedAll() { Touched(0, 0, Width(), Height()); }
+  class Painting;
   QPaintDevice* device_;
+  std::unique_ptr<QPainter> held_;  // open while a pass runs and something was drawn
+  int passes_ = 0;
 };
 
 }  // namespace grafyx

@@ -68,6 +68,49 @@ TEST(Canvas, ReplayedRecordingPaintsTheSamePixelsAsDirectDrawing) {
   EXPECT_EQ(direct.Pixel(12, 15 + 3), 0xFFFFFFu);  // nothing else drawn there
 }
 
+// Within a pass one painter stays open; no drawing's pen, composition mode or rotation
+// may leak into the next, and a picture replaced or resized mid-pass still takes lines.
+TEST(Canvas, DrawingPassPaintsWhatSeparateDrawingsPaint) {
+  auto drawing = [](ImageCanvas& c) {
+    SmallDrawing(c);
+    c.pen.mode = PenMode::Xor;
+    c.pen.color = 0xFFFFFF;
+    c.MoveTo(0, 5);
+    c.LineTo(40, 5);
+    c.pen.mode = PenMode::Copy;
+    c.font.orientation = 900;
+    c.TextOut(2, 28, "y");
+    c.font.orientation = 0;
+    c.brush.color = 0x808080;
+    c.FillRect({30, 0, 40, 4});
+    c.TextOut(10, 2, "x");
+  };
+  ImageCanvas separate(40, 30);
+  drawing(separate);
+  ImageCanvas passed(40, 30);
+  {
+    DrawingPass pass(passed);
+    DrawingPass nested(passed);
+    drawing(passed);
+  }
+  EXPECT_EQ(separate.Image(), passed.Image());
+  EXPECT_EQ(passed.Pixel(35, 2), 0x808080u) << "the fill after an Xor line is not xored";
+
+  ImageCanvas changed(40, 30);
+  {
+    DrawingPass pass(changed);
+    SmallDrawing(changed);
+    changed.Clear(50, 20);
+    changed.pen.width = 1;
+    changed.MoveTo(0, 10);
+    changed.LineTo(50, 10);
+    changed.SetSize(60, 20);
+  }
+  EXPECT_EQ(changed.Pixel(45, 10), changed.pen.color);
+  EXPECT_EQ(changed.Pixel(25, 25), 0u) << "outside the picture";
+  EXPECT_EQ(changed.Pixel(30, 24 - 10), 0xFFFFFFu) << "the cleared drawing is gone";
+}
+
 TEST(Canvas, TextOnSolidBrushBlanksItsCell) {
   ImageCanvas c(200, 60, 0x00FFFF);
   c.brush.color = 0xFFFFFF;
