@@ -2,10 +2,16 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QPrinter>
 #include <QScreen>
 #include <QStyleFactory>
 
+#include "app/clipboard_commands.h"
 #include "app/graph_commands.h"
+#include "app/image_commands.h"
+#include "app/launcher_commands.h"
+#include "app/listing_commands.h"
+#include "app/print_commands.h"
 #include "app/reset_defaults.h"
 #include "platform/command_guard.h"
 #include "platform/interaction.h"
@@ -38,9 +44,15 @@ Program::Program(Interaction& ui_) : ui(ui_), screenSize(PrimaryScreenSize) {
   functionValues = std::make_unique<FunctionValuesWindow>();
   previousFunctions = std::make_unique<PreviousFunctionsDialog>(state);
   parametersDialog = std::make_unique<ParametersDialog>();
+  printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
   mainMenu->PlacePanels();
   ConnectMainMenu();
   ConnectGraphCommands(*this);
+  ConnectImageCommands(*this);
+  ConnectClipboardCommands(*this);
+  ConnectPrintCommands(*this);
+  ConnectLauncherCommands(*this);
+  ConnectFunctionValuesCommands(*this);
 }
 
 void Program::ConnectMainMenu() {
@@ -81,6 +93,7 @@ void Program::RunWaitingCommand() {
 
 Program::~Program() {
   // Companion windows go before the windows they belong to.
+  printer.reset();
   parametersDialog.reset();
   previousFunctions.reset();
   functionValues.reset();

@@ -6,6 +6,8 @@
 
 #include "state/app_state.h"
 
+class QPrinter;
+
 namespace grafyx {
 
 class Interaction;
@@ -42,6 +44,8 @@ class Program {
   std::unique_ptr<FunctionValuesWindow> functionValues;
   std::unique_ptr<PreviousFunctionsDialog> previousFunctions;
   std::unique_ptr<ParametersDialog> parametersDialog;
+  // The printer every print job goes to; the set-up dialog's choice stays for later jobs.
+  std::unique_ptr<QPrinter> printer;
 
   // Runs one user command behind the command boundary.
   void Guard(const std::function<void()>& command);

@@ -7,6 +7,7 @@
 #include <QImageWriter>
 #include <QSaveFile>
 #include <cstdlib>
+#include <optional>
 
 #include "output/image_limits.h"
 #include "output/jpeg_codec.h"
@@ -36,30 +37,40 @@ quint32 LittleEndian(const QByteArray& bytes, qsizetype at, int size) {
   return value;
 }
 
-// Qt's reader takes a bitmap whose pixel rows stop short and fills the rest; an
-// uncompressed bitmap must hold every row its header announces.
-bool UncompressedRowsMissing(const QByteArray& bytes) {
-  if (bytes.size() < 30) return false;  // the reader refuses it itself
-  const quint32 headerSize = LittleEndian(bytes, 14, 4);
+// What a bitmap's header announces; read here because Qt's reader refuses some large
+// sizes without saying why and takes rows that stop short.
+struct BmpHeader {
   long long width = 0;
-  long long height = 0;
+  long long height = 0;  // negative for rows stored top to bottom
   int bitsPerPixel = 0;
-  if (headerSize == 12) {
-    width = LittleEndian(bytes, 18, 2);
-    height = LittleEndian(bytes, 20, 2);
-    bitsPerPixel = static_cast<int>(LittleEndian(bytes, 24, 2));
-  } else {
-    if (bytes.size() < 34) return false;
-    width = static_cast<qint32>(LittleEndian(bytes, 18, 4));
-    height = static_cast<qint32>(LittleEndian(bytes, 22, 4));
-    bitsPerPixel = static_cast<int>(LittleEndian(bytes, 28, 2));
-    const quint32 compression = LittleEndian(bytes, 30, 4);
-    if (compression != 0 && compression != 3) return false;  // run-length coded
+  bool runLengthCoded = false;
+  long long pixelOffset = 0;
+};
+
+std::optional<BmpHeader> ReadBmpHeader(const QByteArray& bytes) {
+  if (bytes.size() < 26 || !bytes.startsWith("BM")) return std::nullopt;
+  BmpHeader header;
+  header.pixelOffset = LittleEndian(bytes, 10, 4);
+  if (LittleEndian(bytes, 14, 4) == 12) {  // the old OS/2 header with 16-bit sizes
+    header.width = LittleEndian(bytes, 18, 2);
+    header.height = LittleEndian(bytes, 20, 2);
+    header.bitsPerPixel = static_cast<int>(LittleEndian(bytes, 24, 2));
+    return header;
   }
-  if (width <= 0 || bitsPerPixel <= 0) return false;
-  const long long rowBytes = (width * bitsPerPixel + 31) / 32 * 4;
-  const long long needed = LittleEndian(bytes, 10, 4) + rowBytes * std::llabs(height);
-  return bytes.size() < needed;
+  if (bytes.size() < 34) return std::nullopt;
+  header.width = static_cast<qint32>(LittleEndian(bytes, 18, 4));
+  header.height = static_cast<qint32>(LittleEndian(bytes, 22, 4));
+  header.bitsPerPixel = static_cast<int>(LittleEndian(bytes, 28, 2));
+  const quint32 compression = LittleEndian(bytes, 30, 4);
+  header.runLengthCoded = compression != 0 && compression != 3;
+  return header;
+}
+
+// An uncompressed bitmap must hold every row its header announces.
+bool RowsMissing(const BmpHeader& header, qsizetype fileSize) {
+  if (header.runLengthCoded || header.width <= 0 || header.bitsPerPixel <= 0) return false;
+  const long long rowBytes = (header.width * header.bitsPerPixel + 31) / 32 * 4;
+  return fileSize < header.pixelOffset + rowBytes * std::llabs(header.height);
 }
 
 DecodedImage DecodeBmp(const QByteArray& bytes) {
@@ -67,20 +78,27 @@ DecodedImage DecodeBmp(const QByteArray& bytes) {
   QBuffer buffer;
   buffer.setData(bytes);
   buffer.open(QIODevice::ReadOnly);
+  const std::optional<BmpHeader> header = ReadBmpHeader(bytes);
+  if (header) {
+    if (header->width <= 0 || header->height == 0) {
+      return {{}, damaged.arg(QStringLiteral("its header announces no pixels"))};
+    }
+    const long long width = header->width;
+    const long long height = std::llabs(header->height);
+    if (!ImageSizeAllowed(width, height)) return {{}, ImageTooLargeMessage(width, height)};
+    if (RowsMissing(*header, bytes.size())) {
+      return {{}, damaged.arg(QStringLiteral("the file ends before the picture does"))};
+    }
+  }
   QImageReader reader(&buffer, "bmp");
   reader.setDecideFormatFromContent(false);
-  const QSize size = reader.size();
-  if (!size.isValid()) return {{}, damaged.arg(reader.errorString())};
-  if (!ImageSizeAllowed(size.width(), size.height())) {
-    return {{}, ImageTooLargeMessage(size.width(), size.height())};
-  }
-  if (UncompressedRowsMissing(bytes)) {
-    return {{}, damaged.arg(QStringLiteral("the file ends before the picture does"))};
-  }
+  // Qt's reader says little more than "Unknown error" about a damaged bitmap.
+  const QString unreadable = damaged.arg(QStringLiteral("its header or its pixels are damaged"));
+  if (!reader.size().isValid()) return {{}, unreadable};
   // Our own limit above governs; the reader's default one is smaller.
   reader.setAllocationLimit(0);
   QImage picture;
-  if (!reader.read(&picture)) return {{}, damaged.arg(reader.errorString())};
+  if (!reader.read(&picture)) return {{}, unreadable};
   return OpaqueBitmap(picture);
 }
 

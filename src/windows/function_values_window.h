@@ -2,6 +2,10 @@
 
 #include <QMainWindow>
 #include <QStringList>
+#include <functional>
+#include <map>
+
+#include "windows/listing_command.h"
 
 class QAction;
 class QLabel;
@@ -34,9 +38,13 @@ class FunctionValuesWindow : public QMainWindow {
   // The file the listing was last saved to; empty for a new listing.
   QString fileName;
 
+  QPlainTextEdit& TextBox() { return *rows_; }
+  void OnCommand(ListingCommand command, std::function<void()> handler);
+
  private:
   QLabel* heading_ = nullptr;
   QPlainTextEdit* rows_ = nullptr;
+  std::map<ListingCommand, QAction*> items_;
   QStringList pending_;
   bool cleared_ = false;
   int rowsKept_ = 0;

@@ -205,8 +205,9 @@ TEST_F(ImageFilesTest, PicturesOverTheSizeLimitAreRefusedByTheirHeader) {
   struct Size {
     quint32 width, height;
   };
-  // Too wide, too tall, and within both sides but over the pixel count.
-  const Size kTooLarge[] = {{20001, 10}, {10, 20001}, {15000, 15000}};
+  // Too wide, too tall, within both sides but over the pixel count, and beyond what
+  // Qt's own bitmap reader accepts.
+  const Size kTooLarge[] = {{20001, 10}, {10, 20001}, {15000, 15000}, {30000, 30000}};
   for (ImageFormat format : {ImageFormat::Bmp, ImageFormat::Jpeg, ImageFormat::Png}) {
     for (const Size size : kTooLarge) {
       SCOPED_TRACE(static_cast<int>(format));
