@@ -21,6 +21,7 @@
 #include "expr/compiled_expression.h"
 #include "graph/tracer.h"
 #include "platform/image_canvas.h"
+#include "windows/function_values_window.h"
 #include "windows/graph_window.h"
 #include "windows/main_menu_window.h"
 #include "windows/qt_interaction.h"
@@ -38,18 +39,20 @@ void PrepareTrace(AppState& s) {
   s.domainEnd = 5;
 }
 
+// Arg 1: the values listing is on screen and takes its rows as the trace goes.
 void BM_DrawThroughTheGraphWindow(benchmark::State& state) {
   QtInteraction ui;
   Program program(ui);
   program.screenSize = [] { return QSize(1920, 1080); };
   ChooseMode(program, kRectangular);
+  if (state.range(0) == 1) program.functionValues->show();
   for (auto _ : state) {
     PrepareTrace(program.state);
     DrawGraph(program);
   }
   state.counters["points"] = 10001;
 }
-BENCHMARK(BM_DrawThroughTheGraphWindow)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_DrawThroughTheGraphWindow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // Draws on an image of the graph window's size; no events, no listing.
 class BareHost final : public TraceHost {

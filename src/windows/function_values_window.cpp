@@ -71,14 +71,24 @@ void FunctionValuesWindow::AddRow(const std::string& row) {
 }
 
 void FunctionValuesWindow::FinishRows() {
+  if (rowsLeftOut_ != 0) {
+    pending_.append(
+        QStringLiteral("(%1 more rows were left out of this listing)").arg(rowsLeftOut_));
+    rowsLeftOut_ = 0;
+  }
   FlushRows();
-  if (rowsLeftOut_ == 0) return;
-  rows_->appendPlainText(
-      QStringLiteral("(%1 more rows were left out of this listing)").arg(rowsLeftOut_));
-  rowsLeftOut_ = 0;
 }
 
 void FunctionValuesWindow::FlushRows() {
+  if (isVisible()) WriteRows();
+}
+
+void FunctionValuesWindow::showEvent(QShowEvent* event) {
+  WriteRows();
+  QMainWindow::showEvent(event);
+}
+
+void FunctionValuesWindow::WriteRows() {
   if (!cleared_ && pending_.isEmpty()) return;
   if (cleared_) {
     rows_->setPlainText(pending_.join('\n'));
@@ -90,7 +100,7 @@ void FunctionValuesWindow::FlushRows() {
 }
 
 QStringList FunctionValuesWindow::Lines() {
-  FlushRows();
+  WriteRows();
   return rows_->toPlainText().split('\n');
 }
 

@@ -21,7 +21,8 @@ class FunctionValuesWindow : public QMainWindow {
   FunctionValuesWindow();
 
   // Rows arrive one at a time from a trace and reach the text box in batches: setting
-  // many lines at once costs a fraction of appending them one by one.
+  // many lines at once costs a fraction of appending them one by one. A hidden listing
+  // takes its rows only when it is shown, so a draw nobody lists pays nothing for them.
   void ClearRows();
   void AddRow(const std::string& row);
   void FlushRows();
@@ -41,7 +42,11 @@ class FunctionValuesWindow : public QMainWindow {
   QPlainTextEdit& TextBox() { return *rows_; }
   void OnCommand(ListingCommand command, std::function<void()> handler);
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
+  void WriteRows();
   QLabel* heading_ = nullptr;
   QPlainTextEdit* rows_ = nullptr;
   std::map<ListingCommand, QAction*> items_;

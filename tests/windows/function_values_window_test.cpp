@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QPlainTextEdit>
 #include <string>
 
 namespace grafyx {
@@ -28,6 +29,28 @@ TEST(FunctionValuesWindow, KeepsAtMostItsRowLimitAndCountsTheRest) {
   list.AddRow("fresh");
   list.FinishRows();
   EXPECT_EQ(list.Lines(), QStringList{QStringLiteral("fresh")}) << "a new listing starts again";
+}
+
+// A listing on screen shows its rows as the trace flushes them; a hidden one gets them
+// all when it is shown.
+TEST(FunctionValuesWindow, ShowsItsRowsWhenFlushedOnScreenOrWhenShown) {
+  FunctionValuesWindow list;
+  auto* box = list.findChild<QPlainTextEdit*>(QStringLiteral("Values"));
+  ASSERT_NE(box, nullptr);
+  list.ClearRows();
+  list.AddRow("  1");
+  list.AddRow("  2");
+  list.FinishRows();
+  list.show();
+  EXPECT_EQ(box->toPlainText(), QStringLiteral("  1\n  2"));
+
+  list.ClearRows();
+  list.AddRow("  3");
+  list.FlushRows();
+  EXPECT_EQ(box->toPlainText(), QStringLiteral("  3")) << "seen during the draw";
+  list.AddRow("  4");
+  list.FinishRows();
+  EXPECT_EQ(box->toPlainText(), QStringLiteral("  3\n  4"));
 }
 
 }  // namespace
