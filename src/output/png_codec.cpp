@@ -12,6 +12,25 @@ namespace grafyx {
 
 namespace {
 
+// No honest text or profile chunk comes near this size.
+constexpr png_alloc_size_t kMaxChunkBytes = 8'000'000;
+
+// A damaged chunk length may claim up to 2 GB; libpng would set that much memory aside
+// and clear it before finding the file too short. Every chunk up to the end chunk must
+// lie within the file.
+bool ChunksFitInFile(const QByteArray& bytes) {
+  long long at = 8;  // after the signature
+  const long long size = bytes.size();
+  while (at + 8 <= size) {
+    long long length = 0;
+    for (int i = 0; i < 4; ++i) length = (length << 8) | static_cast<unsigned char>(bytes[at + i]);
+    if (at + 12 + length > size) return false;
+    if (bytes.mid(at + 4, 4) == "IEND") return true;
+    at += 12 + length;
+  }
+  return true;
+}
+
 // Where libpng's error text is kept; libpng then jumps back to the running stage.
 struct ErrorText {
   char text[200];
@@ -161,6 +180,9 @@ EncodedImage EncodePng(const QImage& image) {
 
 DecodedImage DecodePng(const QByteArray& bytes) {
   const QString damaged = QStringLiteral("The file is not a readable PNG picture: %1");
+  if (!ChunksFitInFile(bytes)) {
+    return {{}, damaged.arg(QStringLiteral("a chunk runs past the end of the file"))};
+  }
   PngReader reader;
   if (reader.png == nullptr || reader.info == nullptr) {
     return {{}, QStringLiteral("Not enough memory to open the picture.")};
@@ -170,6 +192,7 @@ DecodedImage DecodePng(const QByteArray& bytes) {
   png_set_read_fn(reader.png, &source, ReadFromMemory);
   // The size limit below is ours, with our message; libpng's own would come first.
   png_set_user_limits(reader.png, PNG_UINT_31_MAX, PNG_UINT_31_MAX);
+  png_set_chunk_malloc_max(reader.png, kMaxChunkBytes);
   if (!ReadInfo(reader.png, reader.info)) {
     return {{}, damaged.arg(QString::fromLocal8Bit(reader.error.text))};
   }

@@ -156,6 +156,17 @@ TEST_F(ImageFilesTest, DamagedAndCutShortFilesGiveAMessage) {
   }
 }
 
+// A damaged length may claim far more than the file holds; the file is refused before
+// anything that large is set aside.
+TEST_F(ImageFilesTest, APngChunkRunningPastTheEndOfTheFileIsRefused) {
+  QByteArray bytes = ValidFile(ImageFormat::Png);
+  const QByteArray text("\x25\x00\x00\x25tEXtComment\0short", 22);
+  bytes.insert(33, text);  // right after the header chunk
+  const DecodedImage decoded = DecodePng(bytes);
+  EXPECT_FALSE(decoded.Ok());
+  EXPECT_TRUE(decoded.error.contains("past the end")) << decoded.error.toStdString();
+}
+
 // CRC-32 as PNG chunks use it.
 quint32 Crc32(const QByteArray& bytes) {
   quint32 crc = 0xFFFFFFFFu;
