@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 #include "platform/color.h"
 
@@ -55,7 +56,10 @@ class Interaction {
   // Empty when the user cancelled.
   virtual QString OpenFileName(QWidget* parent, const FileDialogRequest& request) = 0;
   virtual QString SaveFileName(QWidget* parent, const FileDialogRequest& request) = 0;
-  virtual std::optional<Color> ChooseColor(QWidget* parent, Color initial) = 0;
+  // The colour dialog, preset to `initial`, offering `customColors` as its custom
+  // colours (as many as the toolkit's dialog holds). Empty when the user cancelled.
+  virtual std::optional<Color> ChooseColor(QWidget* parent, Color initial,
+                                           const std::vector<Color>& customColors) = 0;
   virtual bool PrintDialog(QWidget* parent, QPrinter& printer) = 0;
   virtual bool PrinterSetup(QWidget* parent, QPrinter& printer) = 0;
 

@@ -276,6 +276,10 @@ void GraphWindow::ShowForMode() {
   speedSlider_->setValue(1);
 }
 
+void GraphWindow::OnClearScreen(std::function<void()> handler) {
+  clearScreenHandlers_.push_back(std::move(handler));
+}
+
 void GraphWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (!event->spontaneous()) Guard([this] { ShowForMode(); });
@@ -350,6 +354,10 @@ void GraphWindow::ShowGraphControls(bool shown) {
 
 int GraphWindow::DrawSpeedPosition() const {
   return speedSlider_->value();
+}
+
+void GraphWindow::SetDrawSpeedPosition(int position) {
+  speedSlider_->setValue(position);
 }
 
 Canvas& GraphWindow::WindowCanvas() {

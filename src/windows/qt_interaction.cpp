@@ -13,6 +13,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QUrl>
+#include <algorithm>
 
 namespace grafyx {
 
@@ -114,7 +115,11 @@ QString QtInteraction::SaveFileName(QWidget* parent, const FileDialogRequest& re
   return dialog.selectedFiles().first();
 }
 
-std::optional<Color> QtInteraction::ChooseColor(QWidget* parent, Color initial) {
+// The toolkit's dialog keeps a fixed number of custom colours; any beyond it are left out.
+std::optional<Color> QtInteraction::ChooseColor(QWidget* parent, Color initial,
+                                                const std::vector<Color>& customColors) {
+  const int slots = std::min(QColorDialog::customCount(), static_cast<int>(customColors.size()));
+  for (int i = 0; i < slots; ++i) QColorDialog::setCustomColor(i, ToQColor(customColors[i]));
   const QColor chosen = QColorDialog::getColor(ToQColor(initial), parent);
   if (!chosen.isValid()) return std::nullopt;
   return FromQColor(chosen);

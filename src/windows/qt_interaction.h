@@ -15,7 +15,8 @@ class QtInteraction final : public Interaction {
   void Beep() override;
   QString OpenFileName(QWidget* parent, const FileDialogRequest& request) override;
   QString SaveFileName(QWidget* parent, const FileDialogRequest& request) override;
-  std::optional<Color> ChooseColor(QWidget* parent, Color initial) override;
+  std::optional<Color> ChooseColor(QWidget* parent, Color initial,
+                                   const std::vector<Color>& customColors) override;
   bool PrintDialog(QWidget* parent, QPrinter& printer) override;
   bool PrinterSetup(QWidget* parent, QPrinter& printer) override;
   void PutClipboardImage(const QImage& picture) override;

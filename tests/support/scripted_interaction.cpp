@@ -84,8 +84,10 @@ QString ScriptedInteraction::SaveFileName(QWidget*, const FileDialogRequest& req
   return answer.value_or(QString());
 }
 
-std::optional<Color> ScriptedInteraction::ChooseColor(QWidget*, Color) {
+std::optional<Color> ScriptedInteraction::ChooseColor(QWidget*, Color initial,
+                                                      const std::vector<Color>& customColors) {
   log.push_back("color");
+  colorRequests.push_back({initial, customColors});
   auto answer = Next(colors_);
   if (!answer) {
     unexpected.push_back("color");

@@ -43,6 +43,12 @@ class ScriptedInteraction final : public Interaction {
   // "open <caption>", "save <caption>", "color", "print", "printer setup",
   // "start <program>", "url <address>".
   std::vector<std::string> log;
+  // What each colour dialog was preset to and offered.
+  struct ColorRequest {
+    Color initial = 0;
+    std::vector<Color> customColors;
+  };
+  std::vector<ColorRequest> colorRequests;
   std::vector<std::string> unexpected;
 
   ModalResult ShowModal(QDialog& dialog) override;
@@ -53,7 +59,8 @@ class ScriptedInteraction final : public Interaction {
   void Beep() override;
   QString OpenFileName(QWidget* parent, const FileDialogRequest& request) override;
   QString SaveFileName(QWidget* parent, const FileDialogRequest& request) override;
-  std::optional<Color> ChooseColor(QWidget* parent, Color initial) override;
+  std::optional<Color> ChooseColor(QWidget* parent, Color initial,
+                                   const std::vector<Color>& customColors) override;
   bool PrintDialog(QWidget* parent, QPrinter& printer) override;
   bool PrinterSetup(QWidget* parent, QPrinter& printer) override;
   void PutClipboardImage(const QImage& picture) override;
