@@ -45,7 +45,10 @@ ModalResult QtInteraction::ShowModal(QDialog& dialog) {
 }
 
 void QtInteraction::ShowMessage(const QString& text) {
-  QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok,
+  // Some messages break their line with a carriage return, which a Qt label ignores.
+  QString shown = text;
+  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n');
+  QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), shown, QMessageBox::Ok,
                   QApplication::activeWindow());
   box.exec();
 }
