@@ -2,13 +2,19 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QPrinter>
 #include <QScreen>
 #include <QStyleFactory>
 
+#include "app/clipboard_commands.h"
 #include "app/color_commands.h"
 #include "app/data_commands.h"
 #include "app/graph_commands.h"
 #include "app/numeric_commands.h"
+#include "app/image_commands.h"
+#include "app/launcher_commands.h"
+#include "app/listing_commands.h"
+#include "app/print_commands.h"
 #include "app/reset_defaults.h"
 #include "app/slider_commands.h"
 #include "platform/command_guard.h"
@@ -60,6 +66,7 @@ Program::Program(Interaction& ui_) : ui(ui_), screenSize(PrimaryScreenSize) {
   dataWindow = std::make_unique<DataWindow>(state, ui);
   regressionDialog = std::make_unique<RegressionDialog>(state, dataWindow->Table());
   plotOptions = std::make_unique<PlotOptionsWindow>(state, dataWindow->Table());
+  printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
   mainMenu->PlacePanels();
   ConnectMainMenu();
   ConnectGraphCommands(*this);
@@ -67,6 +74,12 @@ Program::Program(Interaction& ui_) : ui(ui_), screenSize(PrimaryScreenSize) {
   ConnectColorCommands(*this);
   ConnectDataCommands(*this);
   ConnectNumericCommands(*this);
+  ConnectImageCommands(*this);
+  ConnectClipboardCommands(*this);
+  ConnectPrintCommands(*this);
+  ConnectLauncherCommands(*this);
+  ConnectFunctionValuesCommands(*this);
+  ConnectNumericListingCommands(*this);
 }
 
 void Program::ConnectMainMenu() {
@@ -107,6 +120,7 @@ void Program::RunWaitingCommand() {
 
 Program::~Program() {
   // Companion windows go before the windows they belong to.
+  printer.reset();
   plotOptions.reset();
   regressionDialog.reset();
   dataWindow.reset();

@@ -6,6 +6,8 @@
 
 #include "state/app_state.h"
 
+class QPrinter;
+
 namespace grafyx {
 
 class Interaction;
@@ -51,6 +53,8 @@ class Program {
   std::unique_ptr<FunctionValuesWindow> functionValues;
   std::unique_ptr<PreviousFunctionsDialog> previousFunctions;
   std::unique_ptr<ParametersDialog> parametersDialog;
+  // The printer every print job goes to; the set-up dialog's choice stays for later jobs.
+  std::unique_ptr<QPrinter> printer;
   std::unique_ptr<ParameterSlidersWindow> sliders;
   std::unique_ptr<DrawingColorsWindow> colors;
   std::unique_ptr<ConfirmDialog> confirmDialog;  // Yes / No / Cancel of the data window

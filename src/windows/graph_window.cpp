@@ -363,6 +363,13 @@ void GraphWindow::ShowDrawing(bool running) {
   cancelDrawButton_->setVisible(running);
 }
 
+void GraphWindow::ShowGraphControls(bool shown) {
+  drawButton_->setVisible(shown);
+  speedPanel_->setVisible(shown);
+  pointerReadout_->setVisible(shown);
+  cancelDrawButton_->hide();
+}
+
 int GraphWindow::DrawSpeedPosition() const {
   return speedSlider_->value();
 }

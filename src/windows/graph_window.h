@@ -133,6 +133,9 @@ class GraphWindow : public QMainWindow {
 
   // While a drawing runs, Cancel Draw shows.
   void ShowDrawing(bool running);
+  // A saved or printed full graph leaves out Draw, Cancel Draw, the speed panel and the
+  // status bar; shown again, Cancel Draw stays hidden.
+  void ShowGraphControls(bool shown);
   // The draw-speed track bar's position, 0 (slow) .. 3 (fast).
   int DrawSpeedPosition() const;
   // Moves the track bar, which runs the draw-speed command as the user's move does.

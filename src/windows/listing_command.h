@@ -2,8 +2,8 @@
 
 namespace grafyx {
 
-// The commands of a listing window that reach beyond it (files and the printer); the
-// program connects them. Cut, Copy, Exit and Close are the window's own.
-enum class ListingCommand { Save, SaveAs, Print };
+// The menu commands every listing window shares. Save, Save As and Print reach beyond
+// the window (files and the printer) and are connected by the program.
+enum class ListingCommand { Print, Cut, Copy, SaveAs, Save, Exit };
 
 }  // namespace grafyx

@@ -92,4 +92,8 @@ void NewtonListWindow::OnCommand(ListingCommand command, std::function<void()> h
   connect(items_.at(command), &QAction::triggered, this, std::move(handler));
 }
 
+QPlainTextEdit& NewtonListWindow::TextBox() {
+  return *rows_;
+}
+
 }  // namespace grafyx

@@ -12,6 +12,7 @@
 class QAction;
 class QLabel;
 class QMenuBar;
+class QPlainTextEdit;
 class QPushButton;
 
 namespace grafyx {
@@ -30,6 +31,8 @@ class NewtonListWindow : public QDialog {
   // Replaces the listing with the lines of a run.
   void SetRows(const std::vector<std::string>& rows);
   QStringList Lines() const;
+  // The text box, for the commands every listing window shares.
+  QPlainTextEdit& TextBox();
   // Puts the text cursor at the start of the listing.
   void MoveToStart();
 

@@ -1,13 +1,18 @@
 #include "windows/qt_interaction.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QColorDialog>
+#include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProcess>
+#include <QUrl>
 #include <algorithm>
 
 namespace grafyx {
@@ -41,7 +46,10 @@ ModalResult QtInteraction::ShowModal(QDialog& dialog) {
 }
 
 void QtInteraction::ShowMessage(const QString& text) {
-  QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok,
+  // Some messages break their line with a carriage return, which a Qt label ignores.
+  QString shown = text;
+  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n');
+  QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), shown, QMessageBox::Ok,
                   QApplication::activeWindow());
   box.exec();
 }
@@ -85,6 +93,10 @@ void QtInteraction::ShowError(const QString& text) {
   QMessageBox::critical(QApplication::activeWindow(), QStringLiteral("Error"), text);
 }
 
+void QtInteraction::ShowErrorBox(const QString& caption, const QString& text) {
+  QMessageBox::critical(QApplication::activeWindow(), caption, text);
+}
+
 void QtInteraction::Beep() {
   QApplication::beep();
 }
@@ -125,6 +137,30 @@ bool QtInteraction::PrintDialog(QWidget* parent, QPrinter& printer) {
 bool QtInteraction::PrinterSetup(QWidget* parent, QPrinter& printer) {
   QPageSetupDialog dialog(&printer, parent);
   return dialog.exec() == QDialog::Accepted;
+}
+
+void QtInteraction::PutClipboardImage(const QImage& picture) {
+  QGuiApplication::clipboard()->setImage(picture);
+}
+
+void QtInteraction::PutClipboardText(const QString& text) {
+  QGuiApplication::clipboard()->setText(text);
+}
+
+std::optional<QImage> QtInteraction::ClipboardImage() {
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  if (data == nullptr || !data->hasImage()) return std::nullopt;
+  QImage picture = qvariant_cast<QImage>(data->imageData());
+  if (picture.isNull()) return std::nullopt;
+  return picture;
+}
+
+bool QtInteraction::StartProgram(const QString& program) {
+  return QProcess::startDetached(program, {});
+}
+
+void QtInteraction::OpenUrl(const QUrl& url) {
+  QDesktopServices::openUrl(url);
 }
 
 }  // namespace grafyx

@@ -221,4 +221,8 @@ void SeriesWindow::MoveToStart() {
   rows_->MoveToStart();
 }
 
+QPlainTextEdit& SeriesWindow::TextBox() {
+  return *rows_;
+}
+
 }  // namespace grafyx

@@ -12,6 +12,7 @@
 class QAction;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 
 namespace grafyx {
@@ -47,6 +48,8 @@ class SeriesWindow : public QMainWindow {
   void SetRows(const std::vector<std::string>& rows);
   void ClearRows();
   QStringList Lines() const;
+  // The text box, for the commands every listing window shares.
+  QPlainTextEdit& TextBox();
   // Puts the text cursor at the start of the listing.
   void MoveToStart();
 

@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -9,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
 #include <numbers>
@@ -285,6 +287,22 @@ TEST_F(SeriesWindowTest, InverseSquaresFromOneToFive) {
   ChildOf<QAction>(Series(), "Exit1").trigger();
   EXPECT_FALSE(Series().isVisible());
   EXPECT_TRUE(BoxLines(Series(), "SeriesVals").isEmpty()) << "Exit empties the listing";
+}
+
+// The series listing shares the listings' Save: it asks for a name the first time, writes
+// the rows as shown and names the file in the caption.
+TEST_F(SeriesWindowTest, SaveWritesTheRowsAndNamesTheFileInTheCaption) {
+  EnterTerm("1/(k*k)");
+  Type("Edit2", "5");
+  Compute();
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("sums.txt"));
+  ui.AnswerFile(path);
+  ChildOf<QAction>(Series(), "Save1").trigger();
+  EXPECT_EQ(Series().windowTitle(), QStringLiteral(" Sum of Series  sums.txt"));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), (BoxLines(Series(), "SeriesVals").join("\r\n") + "\r\n").toUtf8());
 }
 
 TEST_F(SeriesWindowTest, RangeEditsHoldTheirBoundsAsTheUserTypes) {

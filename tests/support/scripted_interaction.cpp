@@ -4,6 +4,9 @@
 
 #include <QDialog>
 #include <QLineEdit>
+#include <QPrinter>
+#include <QUrl>
+#include <algorithm>
 
 namespace grafyx {
 
@@ -57,6 +60,10 @@ void ScriptedInteraction::ShowError(const QString& text) {
   log.push_back("error " + Str(text));
 }
 
+void ScriptedInteraction::ShowErrorBox(const QString& caption, const QString& text) {
+  log.push_back("error box " + Str(caption) + ": " + Str(text));
+}
+
 void ScriptedInteraction::Beep() {
   log.push_back("beep");
 }
@@ -89,18 +96,52 @@ std::optional<Color> ScriptedInteraction::ChooseColor(QWidget*, Color initial,
   return *answer;
 }
 
-bool ScriptedInteraction::PrintDialog(QWidget*, QPrinter&) {
+void ScriptedInteraction::AnswerPrintToPdf(const QString& pdfPath) {
+  prints_.push_back(true);
+  pdfPaths_.push_back(pdfPath);
+}
+
+bool ScriptedInteraction::PrintDialog(QWidget*, QPrinter& printer) {
   log.push_back("print");
   auto answer = Next(prints_);
   if (!answer) unexpected.push_back("print");
+  const QString pdf = Next(pdfPaths_).value_or(QString());
+  if (answer.value_or(false) && !pdf.isEmpty()) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+  }
   return answer.value_or(false);
 }
 
 bool ScriptedInteraction::PrinterSetup(QWidget*, QPrinter&) {
   log.push_back("printer setup");
   auto answer = Next(prints_);
+  Next(pdfPaths_);
   if (!answer) unexpected.push_back("printer setup");
   return answer.value_or(false);
+}
+
+void ScriptedInteraction::PutClipboardImage(const QImage& picture) {
+  clipboardImage = picture;
+  clipboardText.clear();
+}
+
+void ScriptedInteraction::PutClipboardText(const QString& text) {
+  clipboardText = text;
+  clipboardImage.reset();
+}
+
+std::optional<QImage> ScriptedInteraction::ClipboardImage() {
+  return clipboardImage;
+}
+
+bool ScriptedInteraction::StartProgram(const QString& program) {
+  log.push_back("start " + Str(program));
+  return std::find(startable_.begin(), startable_.end(), program) != startable_.end();
+}
+
+void ScriptedInteraction::OpenUrl(const QUrl& url) {
+  log.push_back("url " + Str(url.toString()));
 }
 
 std::vector<std::string> ScriptedInteraction::Messages() const {
