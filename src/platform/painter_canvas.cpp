@@ -121,12 +121,19 @@ int PainterCanvas::Height() const {
 
 void PainterCanvas::ApplyPen(QPainter& p) const {
   QPen qpen(ToQColor(pen.color));
-  qpen.setWidth(pen.width <= 1 ? 0 : pen.width);  // width 0 is Qt's exact one-pixel line
+  // Width 0 is Qt's exact one-pixel line; a scalable device needs a width it can scale.
+  qpen.setWidth(pen.width <= 1 ? (scalable_ ? 1 : 0) : pen.width);
   qpen.setStyle(QtPenStyle(pen.style));
   qpen.setCapStyle(pen.width <= 1 ? Qt::FlatCap : Qt::RoundCap);
   qpen.setJoinStyle(Qt::RoundJoin);
   p.setPen(qpen);
   p.setCompositionMode(QtPenMode(pen.mode));
+}
+
+// A picture paints a one-pixel line in the pixels right of and below its points; on a
+// scalable device the same pixels are covered when the stroke runs half a unit across.
+void PainterCanvas::CentreStroke(QPainter& p) const {
+  if (scalable_ && std::max(pen.width, 1) % 2 == 1) p.translate(0.5, 0.5);
 }
 
 void PainterCanvas::ApplyBrush(QPainter& p) const {
@@ -143,6 +150,7 @@ void PainterCanvas::DrawLine(Point from, Point to) {
   {
     Painting p(*this);
     ApplyPen(*p);
+    CentreStroke(*p);
     p->drawLine(from.x, from.y, to.x, to.y);
   }
   const int grow = pen.width + 1;
@@ -158,6 +166,7 @@ void PainterCanvas::Rectangle(int left, int top, int right, int bottom) {
       p->fillRect(left, top, right - left, bottom - top, ToQColor(brush.color));
     ApplyPen(*p);
     p->setBrush(Qt::NoBrush);
+    CentreStroke(*p);
     p->drawRect(left, top, right - left - 1, bottom - top - 1);
   }
   Touched(left - pen.width, top - pen.width, right + pen.width, bottom + pen.width);
@@ -176,9 +185,21 @@ void PainterCanvas::Polygon(std::span<const Point> points) {
   if (!Drawable(device_) || points.empty()) return;
   {
     Painting p(*this);
-    ApplyPen(*p);
-    ApplyBrush(*p);
-    p->drawPolygon(ToPolygon(points));
+    const QPolygon polygon = ToPolygon(points);
+    if (scalable_) {
+      // The fill covers the pixels inside; the outline runs through pixel centres.
+      p->setPen(Qt::NoPen);
+      ApplyBrush(*p);
+      p->drawPolygon(polygon);
+      ApplyPen(*p);
+      p->setBrush(Qt::NoBrush);
+      CentreStroke(*p);
+      p->drawPolygon(polygon);
+    } else {
+      ApplyPen(*p);
+      ApplyBrush(*p);
+      p->drawPolygon(polygon);
+    }
   }
   TouchedAll();
 }
@@ -188,6 +209,7 @@ void PainterCanvas::Polyline(std::span<const Point> points) {
   {
     Painting p(*this);
     ApplyPen(*p);
+    CentreStroke(*p);
     p->drawPolyline(ToPolygon(points));
   }
   if (!points.empty()) MoveTo(points.back().x, points.back().y);
@@ -267,8 +289,12 @@ void PainterCanvas::SetPixel(int x, int y, Color c) {
   if (!Drawable(device_)) return;
   {
     Painting p(*this);
-    p->setPen(ToQColor(c));
-    p->drawPoint(x, y);
+    if (scalable_) {
+      p->fillRect(x, y, 1, 1, ToQColor(c));
+    } else {
+      p->setPen(ToQColor(c));
+      p->drawPoint(x, y);
+    }
   }
   Touched(x, y, x + 1, y + 1);
 }

@@ -38,6 +38,11 @@ class PainterCanvas : public Canvas {
   // The QFont that font describes; shared by the extents and the drawing.
   static QFont QtFont(const Font& font);
 
+  // For a scalable device (a drawing file, a page): one-pixel pens get a real width of
+  // one unit and strokes of odd width run through pixel centres, so that the device at
+  // its own size shows what a picture shows and zooming thickens every line evenly.
+  void SetScalable(bool scalable) { scalable_ = scalable; }
+
  protected:
   void DrawLine(Point from, Point to) override;
   void SetDevice(QPaintDevice& device);
@@ -50,11 +55,13 @@ class PainterCanvas : public Canvas {
  private:
   void ApplyPen(QPainter& p) const;
   void ApplyBrush(QPainter& p) const;
+  void CentreStroke(QPainter& p) const;
   void TouchedAll() { Touched(0, 0, Width(), Height()); }
   class Painting;
   QPaintDevice* device_;
   std::unique_ptr<QPainter> held_;  // open while a pass runs and something was drawn
   int passes_ = 0;
+  bool scalable_ = false;
 };
 
 }  // namespace grafyx
