@@ -28,6 +28,8 @@ class OffsetCanvas : public Canvas {
   void SetPixel(int x, int y, Color c) override;
   void BeginPass() override { target_.BeginPass(); }
   void EndPass() override { target_.EndPass(); }
+  void ClipTo(const Rect& area) override { target_.ClipTo(Shift(area)); }
+  void Unclip() override { target_.Unclip(); }
 
  protected:
   void DrawLine(Point from, Point to) override;

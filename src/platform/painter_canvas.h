@@ -1,7 +1,11 @@
 #pragma once
 
 #include <QFont>
+#include <QImage>
+#include <QPolygonF>
+#include <QRectF>
 #include <memory>
+#include <optional>
 
 #include "platform/canvas.h"
 
@@ -34,6 +38,8 @@ class PainterCanvas : public Canvas {
   void SetPixel(int x, int y, Color c) override;
   void BeginPass() override;
   void EndPass() override;
+  void ClipTo(const Rect& area) override { clip_ = area; }
+  void Unclip() override { clip_.reset(); }
 
   // The QFont that font describes; shared by the extents and the drawing.
   static QFont QtFont(const Font& font);
@@ -56,12 +62,19 @@ class PainterCanvas : public Canvas {
   void ApplyPen(QPainter& p) const;
   void ApplyBrush(QPainter& p) const;
   void CentreStroke(QPainter& p) const;
+  // On a scalable device: the stroke of an open polyline and the fill of an area, cut to
+  // the clip area by their geometry when one is set.
+  QRectF StrokeArea() const;
+  void StrokePolyline(QPainter& p, const QPolygonF& line) const;
+  void FillArea(QPainter& p, const QPolygonF& area, Color color) const;
+  bool CropToClip(Rect& dest, QImage& picture) const;
   void TouchedAll() { Touched(0, 0, Width(), Height()); }
   class Painting;
   QPaintDevice* device_;
   std::unique_ptr<QPainter> held_;  // open while a pass runs and something was drawn
   int passes_ = 0;
   bool scalable_ = false;
+  std::optional<Rect> clip_;
 };
 
 }  // namespace grafyx

@@ -10,9 +10,11 @@ void RecordedImageCanvas::DrawOn(Canvas& target) const {
     return;
   }
   DrawingPass pass(target);
+  target.ClipTo(whole);
   target.brush = Brush{0xFFFFFF, BrushStyle::Solid};
   target.FillRect(whole);
   drawings_.Replay(target);
+  target.Unclip();
 }
 
 void RecordedImageCanvas::SetSize(int width, int height) {
