@@ -14,7 +14,10 @@ namespace grafyx {
 
 namespace {
 
-constexpr int kDotsPerInch = 96;
+// An SVG pixel is 1/96 inch; a PDF unit of one point stands for a pixel, so that the page
+// is exactly the picture's size.
+constexpr int kSvgDotsPerInch = 96;
+constexpr int kPdfDotsPerInch = 72;
 
 QString Extension(const QString& path) {
   const QString name = QFileInfo(path).fileName();
@@ -38,7 +41,7 @@ void WriteSvg(QIODevice& file, int width, int height, const std::function<void(C
   svg.setOutputDevice(&file);
   svg.setSize(QSize(width, height));
   svg.setViewBox(QRect(0, 0, width, height));
-  svg.setResolution(kDotsPerInch);
+  svg.setResolution(kSvgDotsPerInch);
   svg.setTitle(QStringLiteral("Grafyx graph"));
   PaintPage(svg, width, height, draw);
 }
@@ -47,11 +50,10 @@ void WritePdf(QIODevice& file, int width, int height, const std::function<void(C
   QPdfWriter pdf(&file);
   pdf.setCreator(QStringLiteral("Grafyx"));
   pdf.setTitle(QStringLiteral("Grafyx graph"));
-  pdf.setResolution(kDotsPerInch);
-  const QSizeF inches(width / double(kDotsPerInch), height / double(kDotsPerInch));
-  pdf.setPageLayout(
-      QPageLayout(QPageSize(inches, QPageSize::Inch, QString(), QPageSize::ExactMatch),
-                  QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+  pdf.setResolution(kPdfDotsPerInch);
+  pdf.setPageLayout(QPageLayout(
+      QPageSize(QSizeF(width, height), QPageSize::Point, QString(), QPageSize::ExactMatch),
+      QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
   PaintPage(pdf, width, height, draw);
 }
 

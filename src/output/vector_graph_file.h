@@ -26,8 +26,8 @@ inline const QString kDrawingsNotKept = QStringLiteral(
     "The drawing was too long to keep as lines, so the graph is saved as a picture inside "
     "the file.");
 
-// Writes one page of width x height units, one unit to a pixel at 96 dots per inch, on
-// which `draw` paints over a white ground. The file is written beside the target and
+// Writes one page of width x height units, one unit to a pixel (an SVG pixel, a PDF
+// point), on which `draw` paints over a white ground. The file is written beside the target and
 // replaces it only once complete. Returns an empty text, or why nothing was written.
 QString WriteVectorFile(const QString& path, VectorFormat format, int width, int height,
                         const std::function<void(Canvas&)>& draw);

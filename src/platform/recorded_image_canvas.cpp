@@ -81,7 +81,12 @@ void RecordedImageCanvas::CopyRect(const Rect& dest, const QImage& source, const
 }
 
 void RecordedImageCanvas::StretchDraw(const Rect& dest, const QImage& picture) {
-  if (!Empty() && !picture.isNull()) drawings_.StretchDraw(dest, picture);
+  if (!Empty() && !picture.isNull()) {
+    // A picture over the whole image hides all drawn before it: the list starts with it.
+    if (dest.left <= 0 && dest.top <= 0 && dest.right >= Width() && dest.bottom >= Height())
+      drawings_.Reset();
+    drawings_.StretchDraw(dest, picture);
+  }
   ImageCanvas::StretchDraw(dest, picture);
 }
 

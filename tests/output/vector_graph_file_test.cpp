@@ -149,7 +149,7 @@ TEST_F(VectorGraphFile, PdfOfShadedShapesRendersBackAsThePicture) {
   const QString path = PathOf("shapes.pdf");
   const VectorSave saved = SaveGraphImageAsVector(VectorFormat::Pdf, path, image);
   ASSERT_TRUE(saved.error.isEmpty()) << saved.error.toStdString();
-  const QImage back = RenderPdf(path, 96);
+  const QImage back = RenderPdf(path, 72);
   ASSERT_EQ(back.size(), image.Image().size());
   EXPECT_LT(DifferingShare(back, image.Image()), 0.01);
   // The file holds the shapes as drawings, not as a picture.
@@ -181,7 +181,7 @@ TEST_F(VectorGraphFile, APictureUnderACurveKeepsBoth) {
   if (!HavePdftoppm()) return;
   const QString pdfPath = PathOf("watermark.pdf");
   ASSERT_TRUE(SaveGraphImageAsVector(VectorFormat::Pdf, pdfPath, image).error.isEmpty());
-  EXPECT_LT(DifferingShare(RenderPdf(pdfPath, 96), image.Image()), 0.01);
+  EXPECT_LT(DifferingShare(RenderPdf(pdfPath, 72), image.Image()), 0.01);
 }
 
 TEST_F(VectorGraphFile, ADrawingPastTheBudgetIsSavedAsItsPixelsWithANotice) {
