@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the fuzz preset and runs one fuzz target for a short while (60 s, or the number
 # of seconds given) on its seed corpus: fuzz_evaluator (the default), fuzz_compiled (the
-# compiled form against the text), fuzz_text_table or fuzz_csv_table. Fails on the first
+# compiled form against the text), fuzz_text_table, fuzz_csv_table, fuzz_jpeg_open or
+# fuzz_png_open (opening picture files). Fails on the first
 # crash or difference it finds.
 set -euo pipefail
 
@@ -12,6 +13,8 @@ case "$target" in
   fuzz_evaluator | fuzz_compiled) seeds=fuzz/corpus ;;
   fuzz_text_table) seeds=fuzz/corpus_text ;;
   fuzz_csv_table) seeds=fuzz/corpus_csv ;;
+  fuzz_jpeg_open) seeds=fuzz/corpus_jpeg ;;
+  fuzz_png_open) seeds=fuzz/corpus_png ;;
   *) echo "unknown fuzz target: $target" >&2; exit 2 ;;
 esac
 cd "$root"

@@ -9,9 +9,11 @@
 #include "expr/formula_caption.h"
 #include "graph/tracer.h"
 #include "platform/events.h"
+#include "windows/drawing_colors_window.h"
 #include "windows/function_values_window.h"
 #include "windows/graph_window.h"
 #include "windows/main_menu_window.h"
+#include "windows/parameter_sliders_window.h"
 
 namespace grafyx {
 
@@ -111,6 +113,8 @@ void OnExit(Program& program) {
   AppState& s = program.state;
   s.graphDrawn = false;
   s.valuesListed = false;
+  program.colors->close();
+  program.sliders->close();
   program.functionValues->hide();
   program.functionValues->ClearRows();
   program.functionValues->FlushRows();

@@ -2,18 +2,28 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QPrinter>
 #include <QScreen>
 #include <QStyleFactory>
 
+#include "app/clipboard_commands.h"
+#include "app/color_commands.h"
 #include "app/graph_commands.h"
+#include "app/image_commands.h"
+#include "app/launcher_commands.h"
+#include "app/listing_commands.h"
+#include "app/print_commands.h"
 #include "app/reset_defaults.h"
+#include "app/slider_commands.h"
 #include "platform/command_guard.h"
 #include "platform/interaction.h"
 #include "windows/axes_dialog.h"
+#include "windows/drawing_colors_window.h"
 #include "windows/entry_dialog.h"
 #include "windows/function_values_window.h"
 #include "windows/graph_window.h"
 #include "windows/main_menu_window.h"
+#include "windows/parameter_sliders_window.h"
 #include "windows/parameters_dialog.h"
 #include "windows/previous_functions_dialog.h"
 #include "windows/two_field_dialog.h"
@@ -38,9 +48,19 @@ Program::Program(Interaction& ui_) : ui(ui_), screenSize(PrimaryScreenSize) {
   functionValues = std::make_unique<FunctionValuesWindow>();
   previousFunctions = std::make_unique<PreviousFunctionsDialog>(state);
   parametersDialog = std::make_unique<ParametersDialog>();
+  sliders = std::make_unique<ParameterSlidersWindow>();
+  colors = std::make_unique<DrawingColorsWindow>();
+  printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
   mainMenu->PlacePanels();
   ConnectMainMenu();
   ConnectGraphCommands(*this);
+  ConnectSliderCommands(*this);
+  ConnectColorCommands(*this);
+  ConnectImageCommands(*this);
+  ConnectClipboardCommands(*this);
+  ConnectPrintCommands(*this);
+  ConnectLauncherCommands(*this);
+  ConnectFunctionValuesCommands(*this);
 }
 
 void Program::ConnectMainMenu() {
@@ -81,6 +101,9 @@ void Program::RunWaitingCommand() {
 
 Program::~Program() {
   // Companion windows go before the windows they belong to.
+  printer.reset();
+  colors.reset();
+  sliders.reset();
   parametersDialog.reset();
   previousFunctions.reset();
   functionValues.reset();

@@ -6,6 +6,8 @@
 
 #include "state/app_state.h"
 
+class QPrinter;
+
 namespace grafyx {
 
 class Interaction;
@@ -17,6 +19,8 @@ class TwoFieldDialog;
 class FunctionValuesWindow;
 class PreviousFunctionsDialog;
 class ParametersDialog;
+class ParameterSlidersWindow;
+class DrawingColorsWindow;
 
 // The running program: the one AppState record, the interaction seam and the windows,
 // created once in a fixed order and destroyed in reverse when the program ends. It
@@ -42,6 +46,10 @@ class Program {
   std::unique_ptr<FunctionValuesWindow> functionValues;
   std::unique_ptr<PreviousFunctionsDialog> previousFunctions;
   std::unique_ptr<ParametersDialog> parametersDialog;
+  // The printer every print job goes to; the set-up dialog's choice stays for later jobs.
+  std::unique_ptr<QPrinter> printer;
+  std::unique_ptr<ParameterSlidersWindow> sliders;
+  std::unique_ptr<DrawingColorsWindow> colors;
 
   // Runs one user command behind the command boundary.
   void Guard(const std::function<void()>& command);

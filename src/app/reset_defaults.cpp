@@ -6,6 +6,7 @@
 #include "platform/interaction.h"
 #include "windows/graph_window.h"
 #include "windows/main_menu_window.h"
+#include "windows/parameter_sliders_window.h"
 
 namespace grafyx {
 
@@ -64,6 +65,7 @@ void ResetDefaults(Program& program) {
   s.graphTitle.clear();
   s.sliderRedraw = false;
   screen.ResetControls();
+  program.sliders->Reset();
   s.drawing = false;
 }
 

@@ -3,11 +3,14 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 #include "platform/color.h"
 
 class QDialog;
+class QImage;
 class QPrinter;
+class QUrl;
 class QWidget;
 
 namespace grafyx {
@@ -47,13 +50,30 @@ class Interaction {
   virtual ModalResult Ask(const QString& text, MessageKind kind, ButtonSet buttons) = 0;
   // The toolkit's standard error box for a command abandoned on an arithmetic error.
   virtual void ShowError(const QString& text) = 0;
+  // An error box with its own caption and one OK button.
+  virtual void ShowErrorBox(const QString& caption, const QString& text) = 0;
   virtual void Beep() = 0;
   // Empty when the user cancelled.
   virtual QString OpenFileName(QWidget* parent, const FileDialogRequest& request) = 0;
   virtual QString SaveFileName(QWidget* parent, const FileDialogRequest& request) = 0;
-  virtual std::optional<Color> ChooseColor(QWidget* parent, Color initial) = 0;
+  // The colour dialog, preset to `initial`, offering `customColors` as its custom
+  // colours (as many as the toolkit's dialog holds). Empty when the user cancelled.
+  virtual std::optional<Color> ChooseColor(QWidget* parent, Color initial,
+                                           const std::vector<Color>& customColors) = 0;
   virtual bool PrintDialog(QWidget* parent, QPrinter& printer) = 0;
   virtual bool PrinterSetup(QWidget* parent, QPrinter& printer) = 0;
+
+  // The system clipboard.
+  virtual void PutClipboardImage(const QImage& picture) = 0;
+  virtual void PutClipboardText(const QString& text) = 0;
+  // The clipboard's bitmap; nothing when it holds no picture.
+  virtual std::optional<QImage> ClipboardImage() = 0;
+
+  // Starts a program by its name, without a shell and without waiting for it; false
+  // when it could not be started.
+  virtual bool StartProgram(const QString& program) = 0;
+  // Opens a web address in the default browser, without waiting.
+  virtual void OpenUrl(const QUrl& url) = 0;
 };
 
 }  // namespace grafyx

@@ -35,14 +35,23 @@ FunctionValuesWindow::FunctionValuesWindow() {
 
   QMenuBar* bar = menuBar();
   bar->setNativeMenuBar(false);
-  bar->addAction(QStringLiteral("Print"))->setObjectName(QStringLiteral("Print1"));
+  auto keep = [this](ListingCommand command, QAction* item, const char* name) {
+    item->setObjectName(QString::fromUtf8(name));
+    items_[command] = item;
+  };
+  keep(ListingCommand::Print, bar->addAction(QStringLiteral("Print")), "Print1");
   QMenu* edit = bar->addMenu(QStringLiteral("Edit"));
   edit->menuAction()->setObjectName(QStringLiteral("Edit1"));
-  edit->addAction(QStringLiteral("Cut"))->setObjectName(QStringLiteral("Cut1"));
-  edit->addAction(QStringLiteral("Copy"))->setObjectName(QStringLiteral("Copy1"));
-  bar->addAction(QStringLiteral("SaveAs"))->setObjectName(QStringLiteral("SaveAs1"));
-  bar->addAction(QStringLiteral("Save"))->setObjectName(QStringLiteral("Save1"));
-  bar->addAction(QStringLiteral("Exit"))->setObjectName(QStringLiteral("Exit1"));
+  keep(ListingCommand::Cut, edit->addAction(QStringLiteral("Cut")), "Cut1");
+  keep(ListingCommand::Copy, edit->addAction(QStringLiteral("Copy")), "Copy1");
+  keep(ListingCommand::SaveAs, bar->addAction(QStringLiteral("SaveAs")), "SaveAs1");
+  keep(ListingCommand::Save, bar->addAction(QStringLiteral("Save")), "Save1");
+  keep(ListingCommand::Exit, bar->addAction(QStringLiteral("Exit")), "Exit1");
+}
+
+void FunctionValuesWindow::OnCommand(ListingCommand command, std::function<void()> handler) {
+  connect(items_.at(command), &QAction::triggered, this,
+          [handler = std::move(handler)] { handler(); });
 }
 
 void FunctionValuesWindow::ClearRows() {
@@ -63,8 +72,8 @@ void FunctionValuesWindow::AddRow(const std::string& row) {
 
 void FunctionValuesWindow::FinishRows() {
   if (rowsLeftOut_ != 0) {
-    pending_.append(QStringLiteral("(%1 more rows were left out of this listing)")
-                        .arg(rowsLeftOut_));
+    pending_.append(
+        QStringLiteral("(%1 more rows were left out of this listing)").arg(rowsLeftOut_));
     rowsLeftOut_ = 0;
   }
   FlushRows();

@@ -2,6 +2,10 @@
 
 #include <QMainWindow>
 #include <QStringList>
+#include <functional>
+#include <map>
+
+#include "windows/listing_command.h"
 
 class QAction;
 class QLabel;
@@ -35,6 +39,9 @@ class FunctionValuesWindow : public QMainWindow {
   // The file the listing was last saved to; empty for a new listing.
   QString fileName;
 
+  QPlainTextEdit& TextBox() { return *rows_; }
+  void OnCommand(ListingCommand command, std::function<void()> handler);
+
  protected:
   void showEvent(QShowEvent* event) override;
 
@@ -42,6 +49,7 @@ class FunctionValuesWindow : public QMainWindow {
   void WriteRows();
   QLabel* heading_ = nullptr;
   QPlainTextEdit* rows_ = nullptr;
+  std::map<ListingCommand, QAction*> items_;
   QStringList pending_;
   bool cleared_ = false;
   int rowsKept_ = 0;

@@ -276,6 +276,10 @@ void GraphWindow::ShowForMode() {
   speedSlider_->setValue(1);
 }
 
+void GraphWindow::OnClearScreen(std::function<void()> handler) {
+  clearScreenHandlers_.push_back(std::move(handler));
+}
+
 void GraphWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (!event->spontaneous()) Guard([this] { ShowForMode(); });
@@ -341,8 +345,19 @@ void GraphWindow::ShowDrawing(bool running) {
   cancelDrawButton_->setVisible(running);
 }
 
+void GraphWindow::ShowGraphControls(bool shown) {
+  drawButton_->setVisible(shown);
+  speedPanel_->setVisible(shown);
+  pointerReadout_->setVisible(shown);
+  cancelDrawButton_->hide();
+}
+
 int GraphWindow::DrawSpeedPosition() const {
   return speedSlider_->value();
+}
+
+void GraphWindow::SetDrawSpeedPosition(int position) {
+  speedSlider_->setValue(position);
 }
 
 Canvas& GraphWindow::WindowCanvas() {

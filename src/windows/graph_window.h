@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPoint>
 #include <array>
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/recorded_image_canvas.h"
 
@@ -83,6 +85,8 @@ class GraphWindow : public QMainWindow {
 
   // The show handler: lays the window out for the current mode and draws the empty graph.
   void ShowForMode();
+  // Runs at the start of every Clear Screen.
+  void OnClearScreen(std::function<void()> handler);
   // Puts the controls back to their start: the always-hidden menu items hidden, the
   // parameter panel hidden, title and x caption empty, the draw speed at position 1.
   void ResetControls();
@@ -126,8 +130,16 @@ class GraphWindow : public QMainWindow {
 
   // While a drawing runs, Cancel Draw shows.
   void ShowDrawing(bool running);
+  // A saved or printed full graph leaves out Draw, Cancel Draw, the speed panel and the
+  // status bar; shown again, Cancel Draw stays hidden.
+  void ShowGraphControls(bool shown);
   // The draw-speed track bar's position, 0 (slow) .. 3 (fast).
   int DrawSpeedPosition() const;
+  // Moves the track bar, which runs the draw-speed command as the user's move does.
+  void SetDrawSpeedPosition(int position);
+  // Where a companion window beside the graph goes, on the screen: 40 pixels below the
+  // graph image's top, at the left edge of the Cancel Draw button.
+  QPoint CompanionWindowPlace() const;
 
   // The Sequence menu's check marks.
   bool PlotAsSequence() const;
@@ -184,6 +196,7 @@ class GraphWindow : public QMainWindow {
   QLabel* dataFileCaption_ = nullptr;
 
   std::map<GraphCommand, QAction*> items_;
+  std::vector<std::function<void()>> clearScreenHandlers_;
   std::array<QAction*, 4> unusedItems_{};  // Graph Size, Graph, Select, Zoom: never shown
   QAction* sequenceMenu_ = nullptr;
 };

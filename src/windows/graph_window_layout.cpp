@@ -13,6 +13,15 @@
 
 namespace grafyx {
 
+namespace {
+
+// The Cancel Draw button stands just right of the graph rectangle.
+int CancelDrawLeft(const AppState& s) {
+  return s.graphRight + 25;
+}
+
+}  // namespace
+
 void GraphWindow::LayoutGraph() {
   AppState& s = state_;
   const Rect r = GraphRectangle(width(), height(), s.plotMode);
@@ -50,6 +59,13 @@ void GraphWindow::PlaceGraphImage() {
   const Rect bounds = ImageBounds(state_);
   graphImage_->setGeometry(bounds.left, bounds.top, bounds.Width(), bounds.Height());
   graphImage_->ClearPicture();
+  // A fresh graph is in the background colour last chosen in the colours window.
+  if (state_.axesEraseColor != 0xFFFFFF) {
+    ImageCanvas& image = GraphImage();
+    image.brush = Brush{state_.axesEraseColor, BrushStyle::Solid};
+    image.FillRect({0, 0, image.Width(), image.Height()});
+    image.brush = Brush{};
+  }
 }
 
 void GraphWindow::SetUpCaptionStrip(int width) {
@@ -67,6 +83,7 @@ void GraphWindow::SetUpCaptionStrip(int width) {
 }
 
 void GraphWindow::ClearScreen() {
+  for (const auto& handler : clearScreenHandlers_) handler();
   AppState& s = state_;
   s.frameErase = true;
   windowCanvas_.font.size = s.fontSize;
@@ -111,11 +128,17 @@ void GraphWindow::PlacePanels() {
   titleCaption_->setGeometry(imageLeft, imageTop - titleHeight - 2, graphImage_->width(),
                              titleHeight);
   xAxisCaption_->setGeometry(imageLeft, s.graphBottom + 30, graphImage_->width(), xCaptionHeight);
-  cancelDrawButton_->move(s.graphRight + 25, s.graphBottom - 30);
+  cancelDrawButton_->move(CancelDrawLeft(s), s.graphBottom - 30);
   pointerReadout_->setGeometry(
       s.graphRight + 35, cancelDrawButton_->y() + cancelDrawButton_->height() + 10,
       QFontMetrics(font()).horizontalAdvance(QStringLiteral("x=-1.2345, y=-1.2345         ")), 29);
   speedPanel_->move(s.graphRight + 35, s.graphBottom - 150);
+}
+
+// Computed from the rectangle, so it holds during a Clear Screen before the panels move.
+QPoint GraphWindow::CompanionWindowPlace() const {
+  const int imageTop = state_.graphTop + 1;
+  return surface_->mapToGlobal(QPoint(CancelDrawLeft(state_), imageTop + 40));
 }
 
 void GraphWindow::CaptureGraph() {

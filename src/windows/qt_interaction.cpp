@@ -1,13 +1,19 @@
 #include "windows/qt_interaction.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QColorDialog>
+#include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProcess>
+#include <QUrl>
+#include <algorithm>
 
 namespace grafyx {
 
@@ -83,6 +89,10 @@ void QtInteraction::ShowError(const QString& text) {
   QMessageBox::critical(QApplication::activeWindow(), QStringLiteral("Error"), text);
 }
 
+void QtInteraction::ShowErrorBox(const QString& caption, const QString& text) {
+  QMessageBox::critical(QApplication::activeWindow(), caption, text);
+}
+
 void QtInteraction::Beep() {
   QApplication::beep();
 }
@@ -105,7 +115,11 @@ QString QtInteraction::SaveFileName(QWidget* parent, const FileDialogRequest& re
   return dialog.selectedFiles().first();
 }
 
-std::optional<Color> QtInteraction::ChooseColor(QWidget* parent, Color initial) {
+// The toolkit's dialog keeps a fixed number of custom colours; any beyond it are left out.
+std::optional<Color> QtInteraction::ChooseColor(QWidget* parent, Color initial,
+                                                const std::vector<Color>& customColors) {
+  const int slots = std::min(QColorDialog::customCount(), static_cast<int>(customColors.size()));
+  for (int i = 0; i < slots; ++i) QColorDialog::setCustomColor(i, ToQColor(customColors[i]));
   const QColor chosen = QColorDialog::getColor(ToQColor(initial), parent);
   if (!chosen.isValid()) return std::nullopt;
   return FromQColor(chosen);
@@ -119,6 +133,30 @@ bool QtInteraction::PrintDialog(QWidget* parent, QPrinter& printer) {
 bool QtInteraction::PrinterSetup(QWidget* parent, QPrinter& printer) {
   QPageSetupDialog dialog(&printer, parent);
   return dialog.exec() == QDialog::Accepted;
+}
+
+void QtInteraction::PutClipboardImage(const QImage& picture) {
+  QGuiApplication::clipboard()->setImage(picture);
+}
+
+void QtInteraction::PutClipboardText(const QString& text) {
+  QGuiApplication::clipboard()->setText(text);
+}
+
+std::optional<QImage> QtInteraction::ClipboardImage() {
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  if (data == nullptr || !data->hasImage()) return std::nullopt;
+  QImage picture = qvariant_cast<QImage>(data->imageData());
+  if (picture.isNull()) return std::nullopt;
+  return picture;
+}
+
+bool QtInteraction::StartProgram(const QString& program) {
+  return QProcess::startDetached(program, {});
+}
+
+void QtInteraction::OpenUrl(const QUrl& url) {
+  QDesktopServices::openUrl(url);
 }
 
 }  // namespace grafyx

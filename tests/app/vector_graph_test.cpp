@@ -130,5 +130,71 @@ TEST_F(VectorGraph, InsideRectangleSavesTheGraphImageAlone) {
   EXPECT_LT(DifferingShare(RenderSvg(path, image.width(), image.height()), image), 0.01);
 }
 
+TEST_F(VectorGraph, BothSaveCommandsWriteSvgAndPdfByTheirExtension) {
+  DrawTitledParabola();
+  struct Case {
+    const char* item;
+    const char* name;
+    QByteArray start;
+  };
+  const Case cases[] = {
+      {"IncludeAxisLabels1", "full.svg", "<?xml"},
+      {"IncludeAxisLabels1", "full.PDF", "%PDF-"},
+      {"SaveInsideRectangle", "inside.SVG", "<?xml"},
+      {"SaveInsideRectangle", "inside.pdf", "%PDF-"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = dir.filePath(QString::fromLatin1(c.name));
+    ui.AnswerFile(path);
+    Item(c.item).trigger();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(5).startsWith(c.start));
+    ASSERT_FALSE(ui.saveFilters.empty());
+    const QStringList filters = ui.saveFilters.back();
+    ASSERT_GE(filters.size(), 3);
+    EXPECT_EQ(filters[filters.size() - 2], QStringLiteral("SVG images (*.svg)"));
+    EXPECT_EQ(filters.back(), QStringLiteral("PDF documents (*.pdf)"));
+  }
+  EXPECT_TRUE(ui.Messages().empty());
+  for (const std::string& entry : ui.log) EXPECT_NE(entry.rfind("error", 0), 0u) << entry;
+  // The full graph's page is the snapshot's size, the inside one the graph image's.
+  const QImage full =
+      RenderSvg(dir.filePath(QStringLiteral("full.svg")), state().fullBitmap.Image().width(),
+                state().fullBitmap.Image().height());
+  EXPECT_LT(DifferingShare(full, state().fullBitmap.Image()), 0.01);
+  // Letter case counts: ".Svg" is no drawing file and is refused like any other.
+  ui.AnswerFile(dir.filePath(QStringLiteral("odd.Svg")));
+  Item("SaveInsideRectangle").trigger();
+  EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("odd.Svg"))));
+  EXPECT_EQ(ui.Messages().size(), 1u);
+}
+
+TEST_F(VectorGraph, AnOpenedPictureStaysUnderTheCurveDrawnOnIt) {
+  ClickChoice('1');
+  QImage picture(60, 40, QImage::Format_RGB32);
+  picture.fill(QColor(255, 230, 150));
+  const QString picturePath = dir.filePath(QStringLiteral("watermark.png"));
+  ASSERT_TRUE(picture.save(picturePath));
+  ui.AnswerFile(picturePath);
+  Item("OpenGraph1").trigger();
+  Answer({{"Edit1", "x^2"}});
+  Item("Function1").trigger();
+  Child<QSlider>("TrackBar1").setValue(3);
+  QTest::mouseClick(&Child<QPushButton>("Draw2Btn"), Qt::LeftButton);
+
+  const QString path = dir.filePath(QStringLiteral("watermarked.svg"));
+  ASSERT_TRUE(SaveGraphAsVector(*program, GraphPart::InsideRectangle, VectorFormat::Svg, path)
+                  .error.isEmpty());
+  const SvgTexts svg = ReadSvg(path);
+  EXPECT_EQ(svg.images, 1);
+  EXPECT_GE(svg.strokes, 1);
+  const QImage& image = screen().GraphImage().Image();
+  const QImage back = RenderSvg(path, image.width(), image.height());
+  EXPECT_LT(DifferingShare(back, image), 0.01);
+  EXPECT_EQ(back.pixel(5, image.height() - 5), qRgb(255, 230, 150));
+}
+
 }  // namespace
 }  // namespace grafyx

@@ -4,6 +4,9 @@
 
 #include <QDialog>
 #include <QLineEdit>
+#include <QPrinter>
+#include <QUrl>
+#include <algorithm>
 
 namespace grafyx {
 
@@ -57,6 +60,10 @@ void ScriptedInteraction::ShowError(const QString& text) {
   log.push_back("error " + Str(text));
 }
 
+void ScriptedInteraction::ShowErrorBox(const QString& caption, const QString& text) {
+  log.push_back("error box " + Str(caption) + ": " + Str(text));
+}
+
 void ScriptedInteraction::Beep() {
   log.push_back("beep");
 }
@@ -72,13 +79,16 @@ QString ScriptedInteraction::OpenFileName(QWidget*, const FileDialogRequest& req
 QString ScriptedInteraction::SaveFileName(QWidget*, const FileDialogRequest& request) {
   const std::string entry = "save " + Str(request.caption);
   log.push_back(entry);
+  saveFilters.push_back(request.filters);
   auto answer = Next(files_);
   if (!answer) unexpected.push_back(entry);
   return answer.value_or(QString());
 }
 
-std::optional<Color> ScriptedInteraction::ChooseColor(QWidget*, Color) {
+std::optional<Color> ScriptedInteraction::ChooseColor(QWidget*, Color initial,
+                                                      const std::vector<Color>& customColors) {
   log.push_back("color");
+  colorRequests.push_back({initial, customColors});
   auto answer = Next(colors_);
   if (!answer) {
     unexpected.push_back("color");
@@ -87,18 +97,52 @@ std::optional<Color> ScriptedInteraction::ChooseColor(QWidget*, Color) {
   return *answer;
 }
 
-bool ScriptedInteraction::PrintDialog(QWidget*, QPrinter&) {
+void ScriptedInteraction::AnswerPrintToPdf(const QString& pdfPath) {
+  prints_.push_back(true);
+  pdfPaths_.push_back(pdfPath);
+}
+
+bool ScriptedInteraction::PrintDialog(QWidget*, QPrinter& printer) {
   log.push_back("print");
   auto answer = Next(prints_);
   if (!answer) unexpected.push_back("print");
+  const QString pdf = Next(pdfPaths_).value_or(QString());
+  if (answer.value_or(false) && !pdf.isEmpty()) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+  }
   return answer.value_or(false);
 }
 
 bool ScriptedInteraction::PrinterSetup(QWidget*, QPrinter&) {
   log.push_back("printer setup");
   auto answer = Next(prints_);
+  Next(pdfPaths_);
   if (!answer) unexpected.push_back("printer setup");
   return answer.value_or(false);
+}
+
+void ScriptedInteraction::PutClipboardImage(const QImage& picture) {
+  clipboardImage = picture;
+  clipboardText.clear();
+}
+
+void ScriptedInteraction::PutClipboardText(const QString& text) {
+  clipboardText = text;
+  clipboardImage.reset();
+}
+
+std::optional<QImage> ScriptedInteraction::ClipboardImage() {
+  return clipboardImage;
+}
+
+bool ScriptedInteraction::StartProgram(const QString& program) {
+  log.push_back("start " + Str(program));
+  return std::find(startable_.begin(), startable_.end(), program) != startable_.end();
+}
+
+void ScriptedInteraction::OpenUrl(const QUrl& url) {
+  log.push_back("url " + Str(url.toString()));
 }
 
 std::vector<std::string> ScriptedInteraction::Messages() const {

@@ -1,0 +1,60 @@
+#include "windows/printer_output.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPrinter>
+#include <cmath>
+
+namespace grafyx {
+
+namespace {
+
+// Halves go to the even neighbour, as every pixel coordinate of the program does.
+int Nearest(double value) {
+  return static_cast<int>(std::nearbyint(value));
+}
+
+const QString kPrinterNotStarted = QStringLiteral("The printer could not start the job.");
+
+}  // namespace
+
+QString PrintListingPages(QPrinter& printer, const ListingHeading& heading,
+                          const QStringList& rows) {
+  QPainter painter;
+  if (!painter.begin(&printer)) return kPrinterNotStarted;
+  QFont font = painter.font();
+  font.setPointSize(kListingFontSize);
+  painter.setFont(font);
+  painter.setPen(Qt::black);
+  const QFontMetrics metrics = painter.fontMetrics();
+  // The line step is the height of a line of text, as the text height of "M" is.
+  const int lineStep = metrics.height();
+  const std::vector<PrintedPage> pages =
+      LayOutListing(heading.header, heading.dashLine, rows, lineStep, printer.height());
+  for (std::size_t p = 0; p < pages.size(); ++p) {
+    if (p > 0 && !printer.newPage()) return QStringLiteral("The printer could not start a page.");
+    for (const PrintedLine& line : pages[p]) {
+      painter.drawText(kListingMargin, line.y + metrics.ascent(), line.text);
+    }
+  }
+  return {};
+}
+
+QRect GraphPrintRect(int pageWidth, const QSize& picture) {
+  const double ratio = static_cast<double>(picture.height()) / picture.width();
+  const int right = Nearest(pageWidth * 0.8);
+  const int bottom = Nearest(right * ratio);
+  return QRect(QPoint(30, 30), QPoint(right - 1, bottom - 1));
+}
+
+QString PrintGraphPicture(QPrinter& printer, const QImage& picture) {
+  if (picture.isNull() || picture.width() == 0)
+    return QStringLiteral("There is no graph to print.");
+  QPainter painter;
+  if (!painter.begin(&printer)) return kPrinterNotStarted;
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawImage(GraphPrintRect(printer.width(), picture.size()), picture);
+  return {};
+}
+
+}  // namespace grafyx
