@@ -1,5 +1,6 @@
 #include "app/graph_commands.h"
 
+#include "app/data_commands.h"
 #include "app/draw_command.h"
 #include "app/function_editor.h"
 #include "app/history_choice.h"
@@ -118,6 +119,7 @@ void OnExit(Program& program) {
   program.functionValues->hide();
   program.functionValues->ClearRows();
   program.functionValues->FlushRows();
+  CloseDataWindows(program);
   s.statsShown = false;
   s.regressShown = false;
   program.graphWindow->hide();

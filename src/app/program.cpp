@@ -8,6 +8,7 @@
 
 #include "app/clipboard_commands.h"
 #include "app/color_commands.h"
+#include "app/data_commands.h"
 #include "app/graph_commands.h"
 #include "app/image_commands.h"
 #include "app/launcher_commands.h"
@@ -19,13 +20,17 @@
 #include "platform/interaction.h"
 #include "windows/axes_dialog.h"
 #include "windows/drawing_colors_window.h"
+#include "windows/confirm_dialog.h"
+#include "windows/data_window.h"
 #include "windows/entry_dialog.h"
 #include "windows/function_values_window.h"
 #include "windows/graph_window.h"
 #include "windows/main_menu_window.h"
 #include "windows/parameter_sliders_window.h"
 #include "windows/parameters_dialog.h"
+#include "windows/plot_options_window.h"
 #include "windows/previous_functions_dialog.h"
+#include "windows/regression_dialog.h"
 #include "windows/two_field_dialog.h"
 
 namespace grafyx {
@@ -51,6 +56,10 @@ Program::Program(Interaction& ui_) : ui(ui_), screenSize(PrimaryScreenSize) {
   sliders = std::make_unique<ParameterSlidersWindow>();
   colors = std::make_unique<DrawingColorsWindow>();
   printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  confirmDialog = std::make_unique<ConfirmDialog>();
+  dataWindow = std::make_unique<DataWindow>(state, ui);
+  regressionDialog = std::make_unique<RegressionDialog>(state, dataWindow->Table());
+  plotOptions = std::make_unique<PlotOptionsWindow>(state, dataWindow->Table());
   mainMenu->PlacePanels();
   ConnectMainMenu();
   ConnectGraphCommands(*this);
@@ -61,6 +70,7 @@ Program::Program(Interaction& ui_) : ui(ui_), screenSize(PrimaryScreenSize) {
   ConnectPrintCommands(*this);
   ConnectLauncherCommands(*this);
   ConnectFunctionValuesCommands(*this);
+  ConnectDataCommands(*this);
 }
 
 void Program::ConnectMainMenu() {
@@ -101,6 +111,10 @@ void Program::RunWaitingCommand() {
 
 Program::~Program() {
   // Companion windows go before the windows they belong to.
+  plotOptions.reset();
+  regressionDialog.reset();
+  dataWindow.reset();
+  confirmDialog.reset();
   printer.reset();
   colors.reset();
   sliders.reset();

@@ -21,6 +21,10 @@ class PreviousFunctionsDialog;
 class ParametersDialog;
 class ParameterSlidersWindow;
 class DrawingColorsWindow;
+class ConfirmDialog;
+class DataWindow;
+class RegressionDialog;
+class PlotOptionsWindow;
 
 // The running program: the one AppState record, the interaction seam and the windows,
 // created once in a fixed order and destroyed in reverse when the program ends. It
@@ -50,6 +54,10 @@ class Program {
   std::unique_ptr<QPrinter> printer;
   std::unique_ptr<ParameterSlidersWindow> sliders;
   std::unique_ptr<DrawingColorsWindow> colors;
+  std::unique_ptr<ConfirmDialog> confirmDialog;  // Yes / No / Cancel of the data window
+  std::unique_ptr<DataWindow> dataWindow;
+  std::unique_ptr<RegressionDialog> regressionDialog;
+  std::unique_ptr<PlotOptionsWindow> plotOptions;
 
   // Runs one user command behind the command boundary.
   void Guard(const std::function<void()>& command);

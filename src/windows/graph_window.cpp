@@ -264,6 +264,7 @@ void GraphWindow::ShowForMode() {
     s.dataSymbol = 1;
     s.dataConnect = false;
   }
+  for (const auto& handler : modeShownHandlers_) handler();
   if (s.plotMode == kIntegration) {
     resultHeadings_[0]->setText(QStringLiteral("Integral Results"));
     resultHeadings_[1]->setText(QStringLiteral("Integral Approx="));
@@ -276,8 +277,16 @@ void GraphWindow::ShowForMode() {
   speedSlider_->setValue(1);
 }
 
+void GraphWindow::OnModeShown(std::function<void()> handler) {
+  modeShownHandlers_.push_back(std::move(handler));
+}
+
 void GraphWindow::OnClearScreen(std::function<void()> handler) {
   clearScreenHandlers_.push_back(std::move(handler));
+}
+
+void GraphWindow::SetDataFileCaption(const std::string& text) {
+  dataFileCaption_->setText(QString::fromStdString(text));
 }
 
 void GraphWindow::showEvent(QShowEvent* event) {

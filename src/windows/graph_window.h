@@ -85,8 +85,12 @@ class GraphWindow : public QMainWindow {
 
   // The show handler: lays the window out for the current mode and draws the empty graph.
   void ShowForMode();
+  // Runs each time the window is laid out for a mode, before the graph is cleared.
+  void OnModeShown(std::function<void()> handler);
   // Runs at the start of every Clear Screen.
   void OnClearScreen(std::function<void()> handler);
+  // The name of the current data file, shown in data mode.
+  void SetDataFileCaption(const std::string& text);
   // Puts the controls back to their start: the always-hidden menu items hidden, the
   // parameter panel hidden, title and x caption empty, the draw speed at position 1.
   void ResetControls();
@@ -196,6 +200,7 @@ class GraphWindow : public QMainWindow {
   QLabel* dataFileCaption_ = nullptr;
 
   std::map<GraphCommand, QAction*> items_;
+  std::vector<std::function<void()>> modeShownHandlers_;
   std::vector<std::function<void()>> clearScreenHandlers_;
   std::array<QAction*, 4> unusedItems_{};  // Graph Size, Graph, Select, Zoom: never shown
   QAction* sequenceMenu_ = nullptr;

@@ -1,0 +1,184 @@
+#include "app/data_commands.h"
+
+#include "app/data_file_commands.h"
+#include "app/graph_trace_host.h"
+#include "app/program.h"
+#include "data/data_plot.h"
+#include "data/regression.h"
+#include "data/statistics.h"
+#include "data/table_commands.h"
+#include "platform/interaction.h"
+#include "windows/confirm_dialog.h"
+#include "windows/data_window.h"
+#include "windows/graph_window.h"
+#include "windows/plot_options_window.h"
+#include "windows/regression_dialog.h"
+
+namespace grafyx {
+
+namespace {
+
+// While the points are plotted, Cancel Draw shows; whatever ends the plot, even an
+// arithmetic error in a cell, it goes away and no drawing counts as running, so the
+// next command is not taken for one given during a drawing.
+class PlotScope {
+ public:
+  explicit PlotScope(Program& program) : program_(program) {
+    program_.graphWindow->ShowDrawing(true);
+  }
+  ~PlotScope() {
+    program_.graphWindow->ShowDrawing(false);
+    program_.state.drawing = false;
+  }
+  PlotScope(const PlotScope&) = delete;
+  PlotScope& operator=(const PlotScope&) = delete;
+
+ private:
+  Program& program_;
+};
+
+void ConnectDataWindow(Program& program) {
+  DataWindow& window = *program.dataWindow;
+  Program* p = &program;
+  auto connect = [&window, p](DataCommand command, void (*handler)(Program&)) {
+    window.OnCommand(command, [p, handler] { handler(*p); });
+  };
+  using C = DataCommand;
+  connect(C::New, NewData);
+  connect(C::Open, OpenData);
+  connect(C::Save, [](Program& q) { SaveData(q); });
+  connect(C::SaveAs, [](Program& q) { SaveDataAs(q); });
+  connect(C::Close, CloseData);
+  connect(C::Exit, LeaveData);
+  connect(C::PlotYourData, LeaveData);
+  connect(C::InsertRow, OnInsertRow);
+  connect(C::DeleteRow, OnDeleteRow);
+  connect(C::AddColumn, OnAddColumn);
+  connect(C::DeleteColumn, OnDeleteColumn);
+  connect(C::Descriptive, OnDescriptive);
+  connect(C::LinearRegression, OnLinearRegression);
+  program.regressionDialog->OnContinue([p] { p->Guard([p] { OnRegress(*p); }); });
+}
+
+void ConnectGraphWindow(Program& program) {
+  GraphWindow& screen = *program.graphWindow;
+  Program* p = &program;
+  auto connect = [&screen, p](GraphCommand command, void (*handler)(Program&)) {
+    screen.OnCommand(command, [p, handler] { p->RunStoppingDraw([p, handler] { handler(*p); }); });
+  };
+  connect(GraphCommand::PlotData, OnPlotData);
+  connect(GraphCommand::DataTable, OnDataTable);
+  connect(GraphCommand::Features, OnFeatures);
+  screen.OnClearScreen([p] { p->dataWindow->hide(); });
+  screen.OnModeShown([p] {
+    if (p->state.plotMode != kDataPoints) {
+      p->graphWindow->SetDataFileCaption({});
+      return;
+    }
+    p->graphWindow->SetDataFileCaption(p->dataWindow->Table().dataFileName);
+    p->dataWindow->HideStatistics();
+    p->dataWindow->HideResults();
+    p->plotOptions->ShowChoicesInForce();
+  });
+}
+
+}  // namespace
+
+void ConnectDataCommands(Program& program) {
+  ConnectDataWindow(program);
+  ConnectGraphWindow(program);
+}
+
+void OnDataTable(Program& program) {
+  GraphWindow& screen = *program.graphWindow;
+  DataWindow& window = *program.dataWindow;
+  screen.CaptureGraph();
+  window.show();
+  window.raise();
+  window.activateWindow();
+  if (program.state.statsShown) window.ShowStatistics();
+  if (program.state.regressShown) window.ShowResults();
+  screen.BlinkItem(GraphCommand::DataTable);
+}
+
+void OnFeatures(Program& program) {
+  program.graphWindow->CaptureGraph();
+  program.plotOptions->show();
+  program.plotOptions->raise();
+  program.graphWindow->BlinkItem(GraphCommand::Features);
+}
+
+// Cancel Draw, or a command given while the points are drawn, stops the plot; such a
+// command then runs.
+void OnPlotData(Program& program) {
+  AppState& s = program.state;
+  GraphWindow& screen = *program.graphWindow;
+  program.DropWaitingCommand();
+  {
+    PlotScope scope(program);
+    GraphTraceHost host(program);
+    PlotIt(s, program.dataWindow->Table(), host, s.plotXColumn, s.plotYColumn);
+  }
+  screen.BlinkItem(GraphCommand::PlotData);
+  screen.CaptureGraph();
+  screen.show();
+  program.RunWaitingCommand();
+}
+
+void OnInsertRow(Program& program) {
+  DataWindow& window = *program.dataWindow;
+  InsertRow(window.Table(), window.CurrentRow());
+  window.ShowTable();
+}
+
+void OnDeleteRow(Program& program) {
+  DataWindow& window = *program.dataWindow;
+  DeleteRow(window.Table(), window.CurrentRow());
+  window.ShowTable();
+}
+
+// The grid has five data columns; a sixth is refused with a beep.
+void OnAddColumn(Program& program) {
+  DataWindow& window = *program.dataWindow;
+  if (!AddColumn(window.Table())) program.ui.Beep();
+  window.ShowTable();
+}
+
+void OnDeleteColumn(Program& program) {
+  DataWindow& window = *program.dataWindow;
+  ConfirmDialog& dialog = *program.confirmDialog;
+  const int col = window.CurrentColumn();
+  dialog.SetQuestion(QString::fromStdString(DeleteColumnQuestion(col)));
+  if (program.ui.ShowModal(dialog) == ModalResult::Yes) DeleteColumn(window.Table(), col);
+  dialog.hide();
+  window.ShowTable();
+}
+
+void OnDescriptive(Program& program) {
+  DataWindow& window = *program.dataWindow;
+  const bool computed = Descriptive(window.Table(), program.state, window.Statistics());
+  window.ShowTable();
+  if (computed) window.ShowStatistics();
+}
+
+void OnLinearRegression(Program& program) {
+  program.regressionDialog->show();
+  program.regressionDialog->raise();
+}
+
+void OnRegress(Program& program) {
+  AppState& s = program.state;
+  DataWindow& window = *program.dataWindow;
+  const std::vector<std::string> lines =
+      Regress(window.Table(), s, s.regressXColumn, s.regressYColumn);
+  window.ShowTable();
+  window.ShowResults();
+  window.AppendResults(lines);
+}
+
+void CloseDataWindows(Program& program) {
+  program.dataWindow->hide();
+  program.regressionDialog->hide();
+}
+
+}  // namespace grafyx

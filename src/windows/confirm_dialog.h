@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+namespace grafyx {
+
+// The Yes / No / Cancel question of the data window: whether to save before the table
+// is cleared or left, and whether to delete a column. Shown modally; the answer is the
+// dialog's ModalResult (Yes, No or Cancel).
+class ConfirmDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  ConfirmDialog();
+
+  void SetQuestion(const QString& text);
+  QString Question() const;
+
+ private:
+  QLabel* question_ = nullptr;
+};
+
+}  // namespace grafyx

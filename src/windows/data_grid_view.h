@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QTableView>
+#include <functional>
+
+namespace grafyx {
+
+class DataTableModel;
+
+// The data grid on the screen: a fixed title row and label column, cells edited in
+// place. Committing an edit with Enter moves the cursor one row down; Tab leaves the
+// grid for the next control; moving down past the last row adds a row.
+class DataGridView : public QTableView {
+  Q_OBJECT
+
+ public:
+  explicit DataGridView(QWidget* parent = nullptr);
+
+  void SetTableModel(DataTableModel* model);
+
+  // The grid's enter event: the input focus came to the grid from another control, or
+  // the grid's window was shown. Not when its window is only activated again, nor when
+  // focus comes back from the grid's own cell editor.
+  std::function<void()> onEnter;
+
+  // Makes (col, row) of the table the current cell; 1-based data coordinates.
+  void SetCurrentCell(int col, int row);
+  int CurrentColumn() const;
+  int CurrentRow() const;
+
+  // Commits an edit in progress, as a click on another cell would.
+  void FinishEdit();
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+  void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+
+ private:
+  void StepDown();
+
+  DataTableModel* model_ = nullptr;
+  bool focusWentToEditor_ = false;
+};
+
+}  // namespace grafyx

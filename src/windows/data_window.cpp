@@ -1,0 +1,234 @@
+#include "windows/data_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFont>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QStyle>
+#include <QTableView>
+
+#include "data/grid_editing.h"
+#include "data/statistics.h"
+#include "platform/command_guard.h"
+#include "windows/data_grid_view.h"
+#include "windows/data_table_model.h"
+#include "windows/statistics_model.h"
+
+namespace grafyx {
+
+namespace {
+
+constexpr int kClientWidth = 730;
+constexpr int kClientHeight = 566;
+
+QFont PixelFont(const QString& family, int pixels) {
+  QFont font(family);
+  font.setPixelSize(pixels);
+  return font;
+}
+
+}  // namespace
+
+DataWindow::DataWindow(AppState& state, Interaction& ui)
+    : state_(state), ui_(ui), statistics_(kStatisticsRows) {
+  setObjectName(QStringLiteral("DataForm"));
+  setWindowTitle(QString::fromStdString(table_.caption));
+  CreateControls();
+  BuildMenu();
+  setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    move(screen->availableGeometry().center() - rect().center());
+  }
+}
+
+DataWindow::~DataWindow() = default;
+
+void DataWindow::Guard(const std::function<void()>& command) {
+  RunGuarded(ui_, command);
+}
+
+void DataWindow::CreateControls() {
+  auto* client = new QWidget(this);
+  client->setObjectName(QStringLiteral("Client"));
+  client->setAutoFillBackground(true);
+  QPalette cream = client->palette();
+  cream.setColor(QPalette::Window, QColor(0xFF, 0xFB, 0xF0));
+  client->setPalette(cream);
+  setCentralWidget(client);
+
+  tableModel_ = new DataTableModel(table_, state_,
+                                   [this](const std::function<void()>& step) { Guard(step); });
+  tableModel_->setParent(this);
+  grid_ = new DataGridView(client);
+  grid_->setObjectName(QStringLiteral("DataGrid"));
+  grid_->setGeometry(20, 20, 476, 366);
+  grid_->horizontalHeader()->setFont(PixelFont(QStringLiteral("Lucida Grande"), 12));
+  grid_->SetTableModel(tableModel_);
+  grid_->onEnter = [this] { Guard([this] { EnterGrid(); }); };
+  QPalette cells = grid_->palette();
+  cells.setColor(QPalette::Base, QColor(0xFF, 0xFB, 0xF0));
+  grid_->setPalette(cells);
+
+  statisticsModel_ = new StatisticsModel(statistics_);
+  statisticsModel_->setParent(this);
+  statisticsGrid_ = new QTableView(client);
+  statisticsGrid_->setObjectName(QStringLiteral("StatGrid"));
+  statisticsGrid_->setGeometry(20, 392, 451, 110);
+  statisticsGrid_->setModel(statisticsModel_);
+  statisticsGrid_->setFont(PixelFont(QStringLiteral("DejaVu Sans"), 10));
+  statisticsGrid_->horizontalHeader()->hide();
+  statisticsGrid_->verticalHeader()->hide();
+  statisticsGrid_->horizontalHeader()->setDefaultSectionSize(70);
+  statisticsGrid_->verticalHeader()->setDefaultSectionSize(20);
+  statisticsGrid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  statisticsGrid_->setColumnWidth(0, 64);
+  statisticsGrid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  statisticsGrid_->setSelectionMode(QAbstractItemView::NoSelection);
+  statisticsGrid_->setFocusPolicy(Qt::NoFocus);
+  statisticsGrid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  statisticsGrid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  statisticsGrid_->hide();
+
+  results_ = new QPlainTextEdit(client);
+  results_->setObjectName(QStringLiteral("Memo1"));
+  results_->setGeometry(480, 384, 247, 120);
+  results_->setReadOnly(true);
+  results_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  results_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  results_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  results_->setFont(PixelFont(QStringLiteral("DejaVu Sans Mono"), 12));
+  QPalette memo = results_->palette();
+  memo.setColor(QPalette::Base, Qt::white);
+  memo.setColor(QPalette::Text, Qt::red);
+  results_->setPalette(memo);
+  results_->hide();
+
+  plotButton_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
+                                QStringLiteral("Plot Your Data"), client);
+  plotButton_->setObjectName(QStringLiteral("CloseToPlot"));
+  plotButton_->setGeometry(201, 527, 182, 34);
+  plotButton_->setFont(PixelFont(QStringLiteral("DejaVu Sans"), 16));
+  plotButton_->setDefault(true);
+
+  setTabOrder(grid_, plotButton_);
+  grid_->setFocus();
+}
+
+void DataWindow::BuildMenu() {
+  QMenuBar* bar = menuBar();
+  bar->setNativeMenuBar(false);
+  bar->setObjectName(QStringLiteral("MainMenu1"));
+  using C = DataCommand;
+  QMenu* file = bar->addMenu(QStringLiteral("&File"));
+  file->menuAction()->setObjectName(QStringLiteral("File1"));
+  AddItem(file, C::New, "New1", "&New");
+  AddItem(file, C::Open, "Open1", "&Open");
+  AddItem(file, C::Save, "Save1", "&Save");
+  AddItem(file, C::SaveAs, "SaveAs1", "S&ave As");
+  AddItem(file, C::Close, "Close1", "&Close");
+  AddItem(file, C::Print, "Print1", "&Print");
+  AddItem(file, C::Exit, "Exit1", "&Exit");
+  AddItem(nullptr, C::InsertRow, "InserRow1", "&Insert Row");
+  AddItem(nullptr, C::DeleteRow, "DeleteRow1", "&Delete Row");
+  AddItem(nullptr, C::AddColumn, "AddCol1", "&Add Col");
+  AddItem(nullptr, C::DeleteColumn, "DeleteCol1", "D&elete Col");
+  QMenu* stats = bar->addMenu(QStringLiteral("&Statistics"));
+  stats->menuAction()->setObjectName(QStringLiteral("Stats1"));
+  stats->menuAction()->setToolTip(QStringLiteral("Get descriptive statistics"));
+  stats->menuAction()->setStatusTip(QStringLiteral("Get descriptive statistics"));
+  AddItem(stats, C::Descriptive, "Descriptive1", "&Descriptive");
+  AddItem(stats, C::LinearRegression, "LinearRegression1", "&Linear Regression");
+}
+
+// Without a menu the item goes on the bar itself.
+QAction* DataWindow::AddItem(QMenu* menu, DataCommand command, const char* name,
+                             const char* caption) {
+  QAction* item = menu != nullptr ? menu->addAction(QString::fromUtf8(caption))
+                                  : menuBar()->addAction(QString::fromUtf8(caption));
+  item->setObjectName(QString::fromUtf8(name));
+  items_[command] = item;
+  return item;
+}
+
+void DataWindow::OnCommand(DataCommand command, std::function<void()> handler) {
+  // A command ends an edit in progress first, as a click elsewhere would.
+  auto guarded = [this, handler = std::move(handler)] {
+    grid_->FinishEdit();
+    Guard(handler);
+    ShowTable();  // also after a command abandoned halfway
+  };
+  if (command == DataCommand::PlotYourData) {
+    connect(plotButton_, &QPushButton::clicked, this, guarded);
+    return;
+  }
+  connect(items_.at(command), &QAction::triggered, this, guarded);
+}
+
+void DataWindow::ShowTable() {
+  tableModel_->Reload();
+  setWindowTitle(QString::fromStdString(table_.caption));
+  if (!grid_->currentIndex().isValid()) grid_->SetCurrentCell(1, 1);
+}
+
+int DataWindow::CurrentColumn() const {
+  return grid_->CurrentColumn();
+}
+
+int DataWindow::CurrentRow() const {
+  return grid_->CurrentRow();
+}
+
+void DataWindow::SetCurrentCell(int col, int row) {
+  grid_->SetCurrentCell(col, row);
+}
+
+void DataWindow::EnterGrid() {
+  const bool fresh = grafyx::EnterGrid(table_);
+  ShowTable();
+  if (fresh) SetCurrentCell(1, 1);
+}
+
+void DataWindow::ShowStatistics() {
+  statisticsGrid_->setColumnWidth(0, 64);
+  statisticsModel_->Reload();
+  statisticsGrid_->show();
+}
+
+void DataWindow::HideStatistics() {
+  statisticsGrid_->hide();
+}
+
+void DataWindow::AppendResults(const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) results_->appendPlainText(QString::fromStdString(line));
+}
+
+void DataWindow::ShowResults() {
+  results_->show();
+}
+
+void DataWindow::HideResults() {
+  results_->hide();
+}
+
+QStringList DataWindow::ResultLines() const {
+  QStringList lines = results_->toPlainText().split(QLatin1Char('\n'));
+  if (lines.size() == 1 && lines.front().isEmpty()) lines.clear();
+  return lines;
+}
+
+// Showing the window puts the focus in the grid, which is entering it.
+void DataWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (event->spontaneous()) return;
+  grid_->setFocus();
+  Guard([this] { EnterGrid(); });
+}
+
+}  // namespace grafyx

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QStringList>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "data/data_grid.h"
+#include "data/data_table.h"
+
+class QAction;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QTableView;
+
+namespace grafyx {
+
+class DataGridView;
+class DataTableModel;
+class Interaction;
+class StatisticsModel;
+struct AppState;
+
+// What the user can ask of the data window through its menu bar and its button.
+enum class DataCommand {
+  New,
+  Open,
+  Save,
+  SaveAs,
+  Close,
+  Print,
+  Exit,
+  InsertRow,
+  DeleteRow,
+  AddColumn,
+  DeleteColumn,
+  Descriptive,
+  LinearRegression,
+  PlotYourData,
+};
+
+// The data window: the table of numbers in its grid, the statistics grid under it and
+// the regression results beside that. It owns the table; the grid's own events (editing
+// a cell, entering the grid) act on it here, the menu commands are the program's.
+class DataWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  DataWindow(AppState& state, Interaction& ui);
+  ~DataWindow() override;
+
+  // Connects a menu item or the Plot Your Data button to its handler, behind the
+  // command boundary.
+  void OnCommand(DataCommand command, std::function<void()> handler);
+
+  DataTable& Table() { return table_; }
+  DataGrid& Statistics() { return statistics_; }
+
+  // A command changed the table: the grid shows its cells, titles and labels again and
+  // the caption shows the table's file.
+  void ShowTable();
+
+  // The grid's cursor, in data coordinates (column 1.., row 1..).
+  int CurrentColumn() const;
+  int CurrentRow() const;
+  void SetCurrentCell(int col, int row);
+
+  // The grid's enter event.
+  void EnterGrid();
+
+  // The statistics grid, with the figures last computed.
+  void ShowStatistics();
+  void HideStatistics();
+  // The regression results box: earlier results stay above the new lines.
+  void AppendResults(const std::vector<std::string>& lines);
+  void ShowResults();
+  void HideResults();
+  QStringList ResultLines() const;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void CreateControls();
+  void BuildMenu();
+  QAction* AddItem(QMenu* menu, DataCommand command, const char* name, const char* caption);
+  void Guard(const std::function<void()>& command);
+
+  AppState& state_;
+  Interaction& ui_;
+  DataTable table_;
+  DataGrid statistics_;
+  DataTableModel* tableModel_ = nullptr;
+  StatisticsModel* statisticsModel_ = nullptr;
+  DataGridView* grid_ = nullptr;
+  QTableView* statisticsGrid_ = nullptr;
+  QPlainTextEdit* results_ = nullptr;
+  QPushButton* plotButton_ = nullptr;
+  std::map<DataCommand, QAction*> items_;
+};
+
+}  // namespace grafyx

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QDialog>
+#include <functional>
+
+namespace grafyx {
+
+class ColumnSpinBox;
+struct AppState;
+struct DataTable;
+
+// Chooses the response (Y) and predictor (X) columns of the regression. Shown without
+// being modal; Continue hides it and runs the regression.
+class RegressionDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  RegressionDialog(AppState& state, const DataTable& table);
+
+  void OnContinue(std::function<void()> handler);
+
+ private:
+  ColumnSpinBox* response_ = nullptr;
+  ColumnSpinBox* predictor_ = nullptr;
+  std::function<void()> continue_;
+};
+
+}  // namespace grafyx

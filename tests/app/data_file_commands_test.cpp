@@ -1,0 +1,273 @@
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <algorithm>
+
+#include "data_window_fixture.h"
+#include "platform/interaction.h"
+#include "windows/confirm_dialog.h"
+
+namespace grafyx {
+namespace {
+
+class DataFileCommands : public DataWindowTest {
+ protected:
+  QString PathOf(const char* name) const { return folder.filePath(QString::fromUtf8(name)); }
+
+  // Answers the next confirmation with `answer`, noting the question it asked.
+  void Answer(ModalResult answer) {
+    ui.AnswerDialog([this, answer](QDialog& dialog) {
+      questions.push_back(static_cast<ConfirmDialog&>(dialog).Question().toStdString());
+      return answer;
+    });
+  }
+  // Runs a data window command: a menu item, or the Plot Your Data button.
+  void Run(const char* name) {
+    if (std::string(name) == "CloseToPlot") {
+      QTest::mouseClick(&ChildOf<QPushButton>(data(), name), Qt::LeftButton);
+    } else {
+      Command(name);
+    }
+  }
+
+  QTemporaryDir folder;
+  std::vector<std::string> questions;
+};
+
+const CellRows kTyped = {
+    {"      1.0000", "     -2.5000"},
+    {"      6.0000", "nan"},
+    {"1000000.0000", "1234567.5000"},  // fills its twelve characters
+};
+
+// Typed in, saved, the table closed and the file opened again: the same cells.
+TEST_F(DataFileCommands, ATypedTableSavesAndOpensBackTheSame) {
+  const char* names[] = {"typed.txt", "typed.dat", "typed.csv", "TYPED.CSV"};
+  for (const char* name : names) {
+    TypeColumns({{"1", "2*3", "1000000"}, {"-2.5", "abc", "1234567.5"}});
+    ASSERT_EQ(ShownRows(2, 3), kTyped) << name;
+
+    ui.AnswerFile(PathOf(name));
+    Command("Save1");
+    EXPECT_TRUE(table().saved) << name;
+    EXPECT_EQ(data().windowTitle().toStdString(), "     " + PathOf(name).toStdString());
+    EXPECT_TRUE(QFile::exists(PathOf(name))) << name;
+
+    Command("Close1");  // saved: no question
+    EXPECT_EQ(ShownRows(2, 3), (CellRows{{"", ""}, {"", ""}, {"", ""}})) << name;
+    EXPECT_EQ(table().rowsUsed, 1);
+    EXPECT_EQ(data().windowTitle().toStdString(), "    ");
+
+    ui.AnswerFile(PathOf(name));
+    Command("Open1");
+    EXPECT_EQ(table().rowsUsed, 3) << name;
+    EXPECT_EQ(table().colsUsed, 2) << name;
+    EXPECT_EQ(ShownRows(2, 3), kTyped) << name;
+    EXPECT_EQ(data().windowTitle().toStdString(), std::string("    ") + name);
+
+    Command("Close1");
+  }
+  EXPECT_TRUE(questions.empty());
+}
+
+// Save and Save As write text tables; a .csv name gets comma-separated values.
+TEST_F(DataFileCommands, TheFileFormFollowsTheName) {
+  TypeColumns({{"1", "1000000"}, {"2", "-100000"}});
+  const std::pair<const char*, const char*> files[] = {
+      {"plain.txt", "      1.0000      2.0000\r\n1000000.0000 -100000.0000\r\n"},
+      {"plain.csv", "1.0000,2.0000\r\n1000000.0000,-100000.0000\r\n"},
+  };
+  for (const auto& [name, bytes] : files) {
+    ui.AnswerFile(PathOf(name));
+    Command("SaveAs1");
+    QFile file(PathOf(name));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+    EXPECT_EQ(file.readAll().toStdString(), bytes) << name;
+  }
+}
+
+TEST_F(DataFileCommands, SaveWithoutAnyValueWritesNothing) {
+  TypeColumns({{"abc"}});
+  ui.AnswerFile(PathOf("empty.txt"));
+  Command("Save1");
+  EXPECT_FALSE(table().saved);
+  EXPECT_FALSE(QFile::exists(PathOf("empty.txt")));
+}
+
+// A command that clears or leaves the table, the question it asks first, and whether
+// the window stays open once it has gone ahead.
+struct Asking {
+  const char* command;
+  const char* question;
+  bool clears;  // Close and New clear the table; Exit and Plot Your Data leave it
+};
+
+void PrintTo(const Asking& asking, std::ostream* out) {
+  *out << asking.command;
+}
+
+const Asking kAsking[] = {
+    {"Close1", "Save the File   ?", true},
+    {"New1", "Save the File   ?", true},
+    {"Exit1", "Save the File    for plotting?", false},
+    {"CloseToPlot", "Save the File    for plotting?", false},
+};
+
+class AskingCommand : public DataFileCommands, public ::testing::WithParamInterface<Asking> {
+ protected:
+  void ExpectTableKept() {
+    EXPECT_EQ(Shown(1, 1), "      5.0000");
+    EXPECT_TRUE(data().isVisible());
+    EXPECT_FALSE(table().saved);
+  }
+  void ExpectDone() {
+    if (GetParam().clears) {
+      EXPECT_EQ(Shown(1, 1), "");
+      EXPECT_TRUE(data().isVisible());
+    } else {
+      EXPECT_FALSE(data().isVisible());
+      EXPECT_EQ(Shown(1, 1), "      5.0000") << "leaving keeps the table";
+    }
+  }
+};
+
+// Yes starts a Save; cancelling its Save As keeps the table unsaved, neither cleared nor
+// left, and the next try asks again.
+TEST_P(AskingCommand, CancellingTheSaveAsOfYesKeepsTheTable) {
+  Type(1, 1, "5");
+  Answer(ModalResult::Yes);
+  ui.AnswerFile(QString());
+  Run(GetParam().command);
+  EXPECT_EQ(questions, std::vector<std::string>{GetParam().question});
+  ExpectTableKept();
+
+  Answer(ModalResult::No);
+  Run(GetParam().command);
+  EXPECT_EQ(questions.size(), 2u) << "asked again";
+  if (GetParam().clears) {
+    EXPECT_EQ(Shown(1, 1), "");
+  } else {
+    EXPECT_FALSE(data().isVisible());
+  }
+}
+
+// After Cancel the next try asks again while the table is unsaved, and goes ahead
+// without a question once it is saved.
+TEST_P(AskingCommand, AfterCancelTheNextTryAsksAfreshOrGoesAheadWhenSaved) {
+  Type(1, 1, "5");
+  Answer(ModalResult::Cancel);
+  Run(GetParam().command);
+  ExpectTableKept();
+
+  Answer(ModalResult::Cancel);
+  Run(GetParam().command);
+  EXPECT_EQ(questions.size(), 2u) << "asked again";
+  ExpectTableKept();
+
+  ui.AnswerFile(PathOf("kept.txt"));
+  Command("Save1");
+  ASSERT_TRUE(table().saved);
+  Run(GetParam().command);
+  EXPECT_EQ(questions.size(), 2u) << "a saved table goes without a question";
+  ExpectDone();
+}
+
+TEST_P(AskingCommand, YesSavesUnderTheFilesNameThenGoesAhead) {
+  ui.AnswerFile(PathOf("first.txt"));
+  Type(1, 1, "5");
+  Command("Save1");
+  Type(1, 2, "6");
+  Answer(ModalResult::Yes);
+  Run(GetParam().command);
+  const std::string name = PathOf("first.txt").toStdString();
+  EXPECT_EQ(questions, std::vector<std::string>{std::string(GetParam().question).insert(15, name)});
+  ExpectDone();
+  QFile file(PathOf("first.txt"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll().toStdString(),
+            "      5.0000         nan\r\n      6.0000         nan\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(DataFileCommands, AskingCommand, ::testing::ValuesIn(kAsking),
+                         [](const auto& info) { return std::string(info.param.command); });
+
+TEST_F(DataFileCommands, SaveAsCancelledInsideSaveLeavesTheTableUnsaved) {
+  Type(1, 1, "5");
+  ui.AnswerFile(QString());
+  Command("Save1");
+  EXPECT_FALSE(table().saved);
+  Answer(ModalResult::Cancel);
+  Command("Close1");
+  EXPECT_EQ(questions.size(), 1u);
+  EXPECT_EQ(Shown(1, 1), "      5.0000");
+}
+
+// The answer No empties the table at once, even when the open dialog is then cancelled;
+// Cancel, or a Yes whose save did not happen, keeps the table and opens nothing.
+TEST_F(DataFileCommands, OpenAsksAboutATableHoldingData) {
+  Type(1, 1, "5");
+  Answer(ModalResult::Cancel);
+  Command("Open1");
+  EXPECT_EQ(Shown(1, 1), "      5.0000");
+
+  Answer(ModalResult::Yes);
+  ui.AnswerFile(QString());  // Save As cancelled
+  Command("Open1");
+  EXPECT_EQ(Shown(1, 1), "      5.0000");
+
+  Answer(ModalResult::No);
+  ui.AnswerFile(QString());  // the open dialog cancelled
+  Command("Open1");
+  EXPECT_EQ(Shown(1, 1), "");
+  EXPECT_EQ(questions.size(), 3u);
+  EXPECT_EQ(std::count(ui.log.begin(), ui.log.end(), "open Open"), 1);
+}
+
+TEST_F(DataFileCommands, AFileThatCannotBeReadIsReported) {
+  ui.AnswerFile(PathOf("missing.txt"));
+  Command("Open1");
+  EXPECT_EQ(ui.Messages().back(), "File handling error...");
+  EXPECT_FALSE(table().hasData);
+  EXPECT_EQ(data().windowTitle().toStdString(), "    ");
+}
+
+TEST_F(DataFileCommands, AFileThatCannotBeWrittenIsReportedAndNothingIsCleared) {
+  Type(1, 1, "5");
+  Answer(ModalResult::Yes);
+  ui.AnswerFile(PathOf("no-such-folder/table.txt"));
+  Command("Close1");
+  ASSERT_FALSE(ui.log.empty());
+  EXPECT_EQ(std::count_if(ui.log.begin(), ui.log.end(),
+                          [](const std::string& entry) { return entry.rfind("error ", 0) == 0; }),
+            1);
+  EXPECT_EQ(Shown(1, 1), "      5.0000");
+  EXPECT_FALSE(table().saved);
+}
+
+// Leaving names the file on the graph window; a loaded table keeps its columns when
+// the window is opened again.
+TEST_F(DataFileCommands, ALoadedTableIsNamedOnTheGraphWindowAndKeptOnReturn) {
+  {
+    QFile file(PathOf("three.txt"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("1 2 3\r\n4 5 6\r\n");
+  }
+  ui.AnswerFile(PathOf("three.txt"));
+  Command("Open1");
+  Command("Exit1");
+  EXPECT_FALSE(data().isVisible());
+  EXPECT_EQ(Label("Label2").text(), PathOf("three.txt"));
+  EXPECT_EQ(state().plotMode, kDataPoints);
+  Item("DataTable1").trigger();
+  EXPECT_EQ(table().colsUsed, 3);
+  ui.AnswerFile(PathOf("copy.txt"));
+  Command("SaveAs1");
+  QFile copy(PathOf("copy.txt"));
+  ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+  EXPECT_EQ(copy.readAll().toStdString(),
+            "      1.0000      2.0000      3.0000\r\n      4.0000      5.0000      6.0000\r\n");
+}
+
+}  // namespace
+}  // namespace grafyx
