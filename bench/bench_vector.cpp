@@ -33,7 +33,9 @@ void DrawCurve(Canvas& image) {
   for (int i = 0; i < kPoints; ++i) {
     const double x = -5.0 + 10.0 * i / (kPoints - 1);
     const int px = static_cast<int>(std::lround((x + 5) * kWidth / 10));
-    const int py = static_cast<int>(std::lround(kHeight / 2 - 100 * std::sin(3 * x) * x / 5));
+    // A fine ripple on the wave keeps every step a line of its own.
+    const int py = static_cast<int>(std::lround(kHeight / 2 - 100 * std::sin(3 * x) * x / 5)) +
+                   (i % 2 == 0 ? 2 : -2);
     if (i == 0)
       image.MoveTo(px, py);
     else
