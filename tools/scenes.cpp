@@ -1,6 +1,8 @@
 // Opens Grafyx in a known state for screenshots of the documentation:
 //   grafyx_scenes main-menu | rectangular | polar | parametric | data | integration
 //   | tan | rose | lissajous | settings | axes-dialog | tiny-step
+// With a folder after the scene, it saves the full graph there as graph.svg and
+// graph.pdf and ends.
 #include <QApplication>
 #include <QLineEdit>
 #include <QTimer>
@@ -15,9 +17,11 @@
 #include "app/program.h"
 #include "app/reset_defaults.h"
 #include "app/settings_dialogs.h"
+#include "app/vector_graph_save.h"
 #include "state/plot_mode.h"
 #include "windows/axes_dialog.h"
 #include "windows/entry_dialog.h"
+#include "windows/graph_window.h"
 #include "windows/main_menu_window.h"
 #include "windows/parameters_dialog.h"
 #include "windows/qt_interaction.h"
@@ -35,8 +39,8 @@ void Type(QDialog& dialog, const char* entryName, const char* text) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: grafyx_scenes SCENE\n");
+  if (argc != 2 && argc != 3) {
+    std::fprintf(stderr, "usage: grafyx_scenes SCENE [FOLDER]\n");
     return 2;
   }
   QApplication app(argc, argv);
@@ -118,6 +122,18 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "grafyx_scenes: no scene %s\n", argv[1]);
     return 2;
   }
-  QTimer::singleShot(200, [&] { program.Guard(scene->second); });
+  const QString folder = argc == 3 ? QString::fromLocal8Bit(argv[2]) : QString();
+  QTimer::singleShot(200, [&] {
+    program.Guard(scene->second);
+    if (folder.isEmpty()) return;
+    program.graphWindow->CaptureGraph();
+    for (const auto& [name, format] : {std::pair{"/graph.svg", grafyx::VectorFormat::Svg},
+                                       std::pair{"/graph.pdf", grafyx::VectorFormat::Pdf}}) {
+      const grafyx::VectorSave saved = grafyx::SaveGraphAsVector(
+          program, grafyx::GraphPart::Full, format, folder + QString::fromLatin1(name));
+      if (!saved.error.isEmpty()) std::fprintf(stderr, "%s\n", qPrintable(saved.error));
+    }
+    QApplication::quit();
+  });
   return QApplication::exec();
 }

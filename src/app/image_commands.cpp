@@ -6,6 +6,7 @@
 #include "app/command_connection.h"
 #include "app/hidden_graph_controls.h"
 #include "app/program.h"
+#include "app/vector_graph_save.h"
 #include "output/image_files.h"
 #include "output/image_format.h"
 #include "platform/events.h"
@@ -23,7 +24,10 @@ FileDialogRequest SavePictureRequest() {
       QStringLiteral("Special(*.bmp;*.jp;*.jpeg;*.jpg;*.png (*.bmp *.jpeg *.jpg *.png)"),
       QStringLiteral("Bitmaps (*.bmp *.BMP)"),
       QStringLiteral("JPEG images (*.jpg *.JPG *.jpeg *.JPEG)"),
-      QStringLiteral("PNG images (*.png *.PNG)"), QStringLiteral("All files (*)")};
+      QStringLiteral("PNG images (*.png *.PNG)"),
+      QStringLiteral("All files (*)"),
+      QStringLiteral("SVG images (*.svg)"),
+      QStringLiteral("PDF documents (*.pdf)")};
   return request;
 }
 
@@ -70,7 +74,12 @@ void OnSaveFullGraph(Program& program) {
     window.CaptureGraph();
     const QString name = program.ui.SaveFileName(&window, SavePictureRequest());
     if (!name.isEmpty() && GraphHasPicture(program)) {
-      SavePicture(program, program.state.fullBitmap.Image(), FullGraphTarget(name));
+      // Drawings files keep the lines as lines; the rest are pictures.
+      if (const std::optional<VectorFormat> format = VectorFormatOf(name)) {
+        SaveGraphAsVectorAndReport(program, GraphPart::Full, *format, name);
+      } else {
+        SavePicture(program, program.state.fullBitmap.Image(), FullGraphTarget(name));
+      }
     }
   }
   ProcessEvents();
@@ -81,7 +90,11 @@ void OnSaveInsideRectangle(Program& program) {
   window.CaptureGraph();
   const QString name = program.ui.SaveFileName(&window, SavePictureRequest());
   if (name.isEmpty() || !GraphHasPicture(program)) return;
-  SavePicture(program, program.state.graphBitmap.Image(), InsideRectangleTarget(name));
+  if (const std::optional<VectorFormat> format = VectorFormatOf(name)) {
+    SaveGraphAsVectorAndReport(program, GraphPart::InsideRectangle, *format, name);
+  } else {
+    SavePicture(program, program.state.graphBitmap.Image(), InsideRectangleTarget(name));
+  }
   ProcessEvents();
 }
 

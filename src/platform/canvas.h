@@ -86,6 +86,11 @@ class Canvas {
   virtual void BeginPass() {}
   virtual void EndPass() {}
 
+  // Keeps the drawings that follow inside an area, until Unclip: a picture drawn again
+  // at its place on a larger page stays within its own bounds.
+  virtual void ClipTo(const Rect& /*area*/) {}
+  virtual void Unclip() {}
+
  protected:
   virtual void DrawLine(Point from, Point to) = 0;
 

@@ -20,10 +20,10 @@ class ImageCanvas : public PainterCanvas {
 
   const QImage& Image() const { return image_; }
   // Resizes the picture; what was there stays in the top-left corner, new area is white.
-  void SetSize(int width, int height);
+  virtual void SetSize(int width, int height);
   // A fresh picture of this size, all white (a cleared picture).
-  void Clear(int width, int height);
-  void Assign(const QImage& picture);
+  virtual void Clear(int width, int height);
+  virtual void Assign(const QImage& picture);
   bool Empty() const { return image_.isNull() || image_.width() == 0 || image_.height() == 0; }
   Color Pixel(int x, int y) const;
 

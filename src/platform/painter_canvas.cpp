@@ -10,6 +10,8 @@
 #include <optional>
 #include <vector>
 
+#include "platform/clip_geometry.h"
+
 namespace grafyx {
 
 namespace {
@@ -40,6 +42,14 @@ QString Utf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+QPolygonF ToPolygonF(std::span<const Point> points, bool closed = false) {
+  QPolygonF polygon;
+  polygon.reserve(static_cast<qsizetype>(points.size()) + 1);
+  for (const Point& p : points) polygon << QPointF(p.x, p.y);
+  if (closed && !points.empty()) polygon << QPointF(points.front().x, points.front().y);
+  return polygon;
+}
+
 QPolygon ToPolygon(std::span<const Point> points) {
   QPolygon polygon;
   polygon.reserve(static_cast<qsizetype>(points.size()));
@@ -65,6 +75,10 @@ class PainterCanvas::Painting {
       painter_->save();
     } else {
       painter_ = &own_.emplace(canvas.device_);
+    }
+    if (canvas.clip_) {
+      const Rect& r = *canvas.clip_;
+      painter_->setClipRect(r.left, r.top, r.Width(), r.Height());
     }
   }
   ~Painting() {
@@ -121,12 +135,47 @@ int PainterCanvas::Height() const {
 
 void PainterCanvas::ApplyPen(QPainter& p) const {
   QPen qpen(ToQColor(pen.color));
-  qpen.setWidth(pen.width <= 1 ? 0 : pen.width);  // width 0 is Qt's exact one-pixel line
+  // Width 0 is Qt's exact one-pixel line; a scalable device needs a width it can scale.
+  qpen.setWidth(pen.width <= 1 ? (scalable_ ? 1 : 0) : pen.width);
   qpen.setStyle(QtPenStyle(pen.style));
   qpen.setCapStyle(pen.width <= 1 ? Qt::FlatCap : Qt::RoundCap);
   qpen.setJoinStyle(Qt::RoundJoin);
   p.setPen(qpen);
   p.setCompositionMode(QtPenMode(pen.mode));
+}
+
+QRectF PainterCanvas::StrokeArea() const {
+  const Rect& r = *clip_;
+  const double shift = std::max(pen.width, 1) % 2 == 1 ? 0.5 : 0.0;
+  return QRectF(r.left - shift, r.top - shift, r.Width(), r.Height());
+}
+
+void PainterCanvas::StrokePolyline(QPainter& p, const QPolygonF& line) const {
+  if (pen.style == PenStyle::Clear) return;
+  ApplyPen(p);
+  p.setBrush(Qt::NoBrush);
+  CentreStroke(p);
+  if (!clip_) {
+    p.drawPolyline(line);
+    return;
+  }
+  for (const QPolygonF& run : ClipPolyline(line, StrokeArea())) p.drawPolyline(run);
+}
+
+void PainterCanvas::FillArea(QPainter& p, const QPolygonF& area, Color color) const {
+  const QPolygonF kept =
+      clip_ ? ClipPolygon(area, QRectF(clip_->left, clip_->top, clip_->Width(), clip_->Height()))
+            : area;
+  if (kept.size() < 3) return;
+  p.setPen(Qt::NoPen);
+  p.setBrush(ToQColor(color));
+  p.drawPolygon(kept);
+}
+
+// A picture paints a one-pixel line in the pixels right of and below its points; on a
+// scalable device the same pixels are covered when the stroke runs half a unit across.
+void PainterCanvas::CentreStroke(QPainter& p) const {
+  if (scalable_ && std::max(pen.width, 1) % 2 == 1) p.translate(0.5, 0.5);
 }
 
 void PainterCanvas::ApplyBrush(QPainter& p) const {
@@ -142,8 +191,12 @@ void PainterCanvas::DrawLine(Point from, Point to) {
   if (!Drawable(device_) || from == to) return;
   {
     Painting p(*this);
-    ApplyPen(*p);
-    p->drawLine(from.x, from.y, to.x, to.y);
+    if (scalable_) {
+      StrokePolyline(*p, QPolygonF{QPointF(from.x, from.y), QPointF(to.x, to.y)});
+    } else {
+      ApplyPen(*p);
+      p->drawLine(from.x, from.y, to.x, to.y);
+    }
   }
   const int grow = pen.width + 1;
   Touched(std::min(from.x, to.x) - grow, std::min(from.y, to.y) - grow,
@@ -154,11 +207,19 @@ void PainterCanvas::Rectangle(int left, int top, int right, int bottom) {
   if (!Drawable(device_) || right <= left || bottom <= top) return;
   {
     Painting p(*this);
-    if (brush.style == BrushStyle::Solid)
-      p->fillRect(left, top, right - left, bottom - top, ToQColor(brush.color));
-    ApplyPen(*p);
-    p->setBrush(Qt::NoBrush);
-    p->drawRect(left, top, right - left - 1, bottom - top - 1);
+    if (scalable_) {
+      const Point corners[] = {
+          {left, top}, {right - 1, top}, {right - 1, bottom - 1}, {left, bottom - 1}};
+      const Point area[] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
+      if (brush.style == BrushStyle::Solid) FillArea(*p, ToPolygonF(area), brush.color);
+      StrokePolyline(*p, ToPolygonF(corners, true));
+    } else {
+      if (brush.style == BrushStyle::Solid)
+        p->fillRect(left, top, right - left, bottom - top, ToQColor(brush.color));
+      ApplyPen(*p);
+      p->setBrush(Qt::NoBrush);
+      p->drawRect(left, top, right - left - 1, bottom - top - 1);
+    }
   }
   Touched(left - pen.width, top - pen.width, right + pen.width, bottom + pen.width);
 }
@@ -167,7 +228,13 @@ void PainterCanvas::FillRect(const Rect& r) {
   if (!Drawable(device_)) return;
   {
     Painting p(*this);
-    p->fillRect(r.left, r.top, r.Width(), r.Height(), ToQColor(brush.color));
+    if (scalable_) {
+      const Point area[] = {
+          {r.left, r.top}, {r.right, r.top}, {r.right, r.bottom}, {r.left, r.bottom}};
+      FillArea(*p, ToPolygonF(area), brush.color);
+    } else {
+      p->fillRect(r.left, r.top, r.Width(), r.Height(), ToQColor(brush.color));
+    }
   }
   Touched(r.left, r.top, r.right, r.bottom);
 }
@@ -176,9 +243,15 @@ void PainterCanvas::Polygon(std::span<const Point> points) {
   if (!Drawable(device_) || points.empty()) return;
   {
     Painting p(*this);
-    ApplyPen(*p);
-    ApplyBrush(*p);
-    p->drawPolygon(ToPolygon(points));
+    if (scalable_) {
+      // The fill covers the pixels inside; the outline runs through pixel centres.
+      if (brush.style == BrushStyle::Solid) FillArea(*p, ToPolygonF(points), brush.color);
+      StrokePolyline(*p, ToPolygonF(points, true));
+    } else {
+      ApplyPen(*p);
+      ApplyBrush(*p);
+      p->drawPolygon(ToPolygon(points));
+    }
   }
   TouchedAll();
 }
@@ -187,8 +260,12 @@ void PainterCanvas::Polyline(std::span<const Point> points) {
   if (!Drawable(device_) || points.empty()) return;
   {
     Painting p(*this);
-    ApplyPen(*p);
-    p->drawPolyline(ToPolygon(points));
+    if (scalable_) {
+      StrokePolyline(*p, ToPolygonF(points));
+    } else {
+      ApplyPen(*p);
+      p->drawPolyline(ToPolygon(points));
+    }
   }
   if (!points.empty()) MoveTo(points.back().x, points.back().y);
   TouchedAll();
@@ -246,19 +323,42 @@ void PainterCanvas::CopyRect(const Rect& dest, const QImage& source, const Rect&
     case CopyMode::SrcPaint: mode = QPainter::RasterOp_SourceOrDestination; break;
     case CopyMode::SrcInvert: mode = QPainter::RasterOp_SourceXorDestination; break;
   }
+  Rect shown = dest;
+  if (!CropToClip(shown, part)) return;
   {
     Painting p(*this);
     p->setCompositionMode(mode);
-    p->drawImage(QRect(dest.left, dest.top, dest.Width(), dest.Height()), part);
+    p->drawImage(QRect(shown.left, shown.top, shown.Width(), shown.Height()), part);
   }
   Touched(dest.left, dest.top, dest.right, dest.bottom);
 }
 
+// On a scalable device with a clip area, a picture keeps only the part inside it.
+bool PainterCanvas::CropToClip(Rect& dest, QImage& picture) const {
+  if (!scalable_ || !clip_ || dest.Width() <= 0 || dest.Height() <= 0) return true;
+  const Rect shown{std::max(dest.left, clip_->left), std::max(dest.top, clip_->top),
+                   std::min(dest.right, clip_->right), std::min(dest.bottom, clip_->bottom)};
+  if (shown.Width() <= 0 || shown.Height() <= 0) return false;
+  if (shown == dest) return true;
+  const double sx = picture.width() / static_cast<double>(dest.Width());
+  const double sy = picture.height() / static_cast<double>(dest.Height());
+  const int left = static_cast<int>(std::lround((shown.left - dest.left) * sx));
+  const int top = static_cast<int>(std::lround((shown.top - dest.top) * sy));
+  const int right = static_cast<int>(std::lround((shown.right - dest.left) * sx));
+  const int bottom = static_cast<int>(std::lround((shown.bottom - dest.top) * sy));
+  picture = picture.copy(left, top, std::max(1, right - left), std::max(1, bottom - top));
+  dest = shown;
+  return true;
+}
+
 void PainterCanvas::StretchDraw(const Rect& dest, const QImage& picture) {
   if (!Drawable(device_) || picture.isNull()) return;
+  Rect shown = dest;
+  QImage part = picture;
+  if (!CropToClip(shown, part)) return;
   {
     Painting p(*this);
-    p->drawImage(QRect(dest.left, dest.top, dest.Width(), dest.Height()), picture);
+    p->drawImage(QRect(shown.left, shown.top, shown.Width(), shown.Height()), part);
   }
   Touched(dest.left, dest.top, dest.right, dest.bottom);
 }
@@ -267,8 +367,14 @@ void PainterCanvas::SetPixel(int x, int y, Color c) {
   if (!Drawable(device_)) return;
   {
     Painting p(*this);
-    p->setPen(ToQColor(c));
-    p->drawPoint(x, y);
+    if (scalable_) {
+      if (clip_ && (x < clip_->left || x >= clip_->right || y < clip_->top || y >= clip_->bottom))
+        return;
+      p->fillRect(x, y, 1, 1, ToQColor(c));
+    } else {
+      p->setPen(ToQColor(c));
+      p->drawPoint(x, y);
+    }
   }
   Touched(x, y, x + 1, y + 1);
 }

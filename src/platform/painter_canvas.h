@@ -1,7 +1,11 @@
 #pragma once
 
 #include <QFont>
+#include <QImage>
+#include <QPolygonF>
+#include <QRectF>
 #include <memory>
+#include <optional>
 
 #include "platform/canvas.h"
 
@@ -34,9 +38,16 @@ class PainterCanvas : public Canvas {
   void SetPixel(int x, int y, Color c) override;
   void BeginPass() override;
   void EndPass() override;
+  void ClipTo(const Rect& area) override { clip_ = area; }
+  void Unclip() override { clip_.reset(); }
 
   // The QFont that font describes; shared by the extents and the drawing.
   static QFont QtFont(const Font& font);
+
+  // For a scalable device (a drawing file, a page): one-pixel pens get a real width of
+  // one unit and strokes of odd width run through pixel centres, so that the device at
+  // its own size shows what a picture shows and zooming thickens every line evenly.
+  void SetScalable(bool scalable) { scalable_ = scalable; }
 
  protected:
   void DrawLine(Point from, Point to) override;
@@ -50,11 +61,20 @@ class PainterCanvas : public Canvas {
  private:
   void ApplyPen(QPainter& p) const;
   void ApplyBrush(QPainter& p) const;
+  void CentreStroke(QPainter& p) const;
+  // On a scalable device: the stroke of an open polyline and the fill of an area, cut to
+  // the clip area by their geometry when one is set.
+  QRectF StrokeArea() const;
+  void StrokePolyline(QPainter& p, const QPolygonF& line) const;
+  void FillArea(QPainter& p, const QPolygonF& area, Color color) const;
+  bool CropToClip(Rect& dest, QImage& picture) const;
   void TouchedAll() { Touched(0, 0, Width(), Height()); }
   class Painting;
   QPaintDevice* device_;
   std::unique_ptr<QPainter> held_;  // open while a pass runs and something was drawn
   int passes_ = 0;
+  bool scalable_ = false;
+  std::optional<Rect> clip_;
 };
 
 }  // namespace grafyx

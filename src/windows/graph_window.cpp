@@ -382,8 +382,12 @@ Canvas& GraphWindow::WindowCanvas() {
   return windowCanvas_;
 }
 
-ImageCanvas& GraphWindow::GraphImage() {
+RecordedImageCanvas& GraphWindow::GraphImage() {
   return graphImage_->Canvas();
+}
+
+Point GraphWindow::GraphImageOrigin() const {
+  return {graphImage_->x(), graphImage_->y()};
 }
 
 }  // namespace grafyx

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/image_canvas.h"
+#include "platform/recorded_image_canvas.h"
 
 class QAction;
 class QFrame;
@@ -111,7 +111,14 @@ class GraphWindow : public QMainWindow {
   void RedrawYCaption();
   // The window canvas: its pen, brush and font persist between drawings.
   Canvas& WindowCanvas();
-  ImageCanvas& GraphImage();
+  RecordedImageCanvas& GraphImage();
+  // Where the graph image sits on the window surface.
+  Point GraphImageOrigin() const;
+  // Draws the window's own layer and its captions as a full-graph picture shows them, on
+  // any canvas in surface coordinates: the frame, outer ticks and tick labels, the
+  // caption strip with the y caption, the title, the x caption, the function caption and
+  // the parameter captions. The graph image itself is left to the caller.
+  void DrawSurfaceAndCaptions(Canvas& target);
 
   // Hides a menu item for drawDelay milliseconds and shows it again.
   void BlinkItem(GraphCommand command);
@@ -167,6 +174,8 @@ class GraphWindow : public QMainWindow {
   void PlacePanels();
   void SetUpCaptionStrip(int width);
   void PaintSurface(Canvas& surface);
+  void DrawLabel(Canvas& target, const QLabel& label) const;
+  void DrawPanelEdges(Canvas& target, const QFrame& panel) const;
   void ShowPointerPosition(int x, int y);
   void ShowCaption(QLabel& label, const std::string& text);
   void Guard(const std::function<void()>& command);

@@ -3,20 +3,21 @@
 #include <QWidget>
 #include <functional>
 
-#include "platform/image_canvas.h"
+#include "platform/recorded_image_canvas.h"
 
 namespace grafyx {
 
 // An image control: shows its picture stretched to the control (they are kept the same
 // size, so no scaling happens) and reports pointer events in image pixels. Drawing on
-// its canvas repaints only the changed area.
+// its canvas repaints only the changed area; the canvas keeps its drawing calls too.
 class ImageView : public QWidget {
   Q_OBJECT
 
  public:
   explicit ImageView(QWidget* parent = nullptr);
 
-  ImageCanvas& Canvas() { return canvas_; }
+  RecordedImageCanvas& Canvas() { return canvas_; }
+  const RecordedImageCanvas& Canvas() const { return canvas_; }
   const QImage& Picture() const { return canvas_.Image(); }
   // Clears the picture: the next drawing starts on a fresh white picture of the
   // control's size, with a fresh canvas state.
@@ -34,7 +35,7 @@ class ImageView : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  ImageCanvas canvas_;
+  RecordedImageCanvas canvas_;
 };
 
 }  // namespace grafyx

@@ -79,6 +79,7 @@ QString ScriptedInteraction::OpenFileName(QWidget*, const FileDialogRequest& req
 QString ScriptedInteraction::SaveFileName(QWidget*, const FileDialogRequest& request) {
   const std::string entry = "save " + Str(request.caption);
   log.push_back(entry);
+  saveFilters.push_back(request.filters);
   auto answer = Next(files_);
   if (!answer) unexpected.push_back(entry);
   return answer.value_or(QString());

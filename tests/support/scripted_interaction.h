@@ -50,6 +50,8 @@ class ScriptedInteraction final : public Interaction {
   };
   std::vector<ColorRequest> colorRequests;
   std::vector<std::string> unexpected;
+  // The filter list each save dialog offered.
+  std::vector<QStringList> saveFilters;
 
   ModalResult ShowModal(QDialog& dialog) override;
   void ShowMessage(const QString& text) override;
