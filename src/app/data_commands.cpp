@@ -49,6 +49,7 @@ void ConnectDataWindow(Program& program) {
   connect(C::Save, [](Program& q) { SaveData(q); });
   connect(C::SaveAs, [](Program& q) { SaveDataAs(q); });
   connect(C::Close, CloseData);
+  connect(C::Print, PrintData);
   connect(C::Exit, LeaveData);
   connect(C::PlotYourData, LeaveData);
   connect(C::InsertRow, OnInsertRow);

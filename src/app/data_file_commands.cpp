@@ -1,12 +1,18 @@
 #include "app/data_file_commands.h"
 
+#include <QPrinter>
+#include <QStringList>
+#include <vector>
+
 #include "app/program.h"
 #include "data/data_files.h"
 #include "data/data_table.h"
+#include "data/table_check.h"
 #include "platform/interaction.h"
 #include "windows/confirm_dialog.h"
 #include "windows/data_window.h"
 #include "windows/graph_window.h"
+#include "windows/printer_output.h"
 
 namespace grafyx {
 
@@ -153,6 +159,24 @@ void LeaveData(Program& program) {
   program.state.plotMode = kDataPoints;
   table.mayClear = true;
   program.graphWindow->SetDataFileCaption(table.dataFileName);
+}
+
+void PrintData(Program& program) {
+  DataWindow& window = *program.dataWindow;
+  DataTable& table = window.Table();
+  CheckFile(table, program.state);
+  window.ShowTable();
+  if (!program.ui.PrintDialog(&window, *program.printer)) return;
+  std::vector<QStringList> rows;
+  for (int r = 0; r <= table.rowsUsed; ++r) {
+    QStringList cells;
+    for (int c = 0; c <= table.colsUsed; ++c) {
+      cells << QString::fromStdString(table.grid.Cell(c, r));
+    }
+    rows.push_back(cells);
+  }
+  const QString error = PrintDataTable(*program.printer, rows, window.DataColumnWidth());
+  if (!error.isEmpty()) program.ui.ShowError(error);
 }
 
 }  // namespace grafyx

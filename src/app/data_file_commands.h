@@ -20,6 +20,8 @@ SaveOutcome SaveDataAs(Program& program);
 void NewData(Program& program);
 void OpenData(Program& program);
 void CloseData(Program& program);
+// Prints the used area, titles and labels included, after the check that saving makes.
+void PrintData(Program& program);
 // Exit and Plot Your Data: back to the graph window, asking first about unsaved data.
 void LeaveData(Program& program);
 

@@ -48,7 +48,14 @@ DataWindow::DataWindow(AppState& state, Interaction& ui)
   }
 }
 
-DataWindow::~DataWindow() = default;
+// The grids read the tables through their models. As members the tables go before the
+// window's base class hides its children, so the grids and models go first.
+DataWindow::~DataWindow() {
+  delete grid_;
+  delete statisticsGrid_;
+  delete tableModel_;
+  delete statisticsModel_;
+}
 
 void DataWindow::Guard(const std::function<void()>& command) {
   RunGuarded(ui_, command);
@@ -229,6 +236,10 @@ void DataWindow::showEvent(QShowEvent* event) {
   if (event->spontaneous()) return;
   grid_->setFocus();
   Guard([this] { EnterGrid(); });
+}
+
+int DataWindow::DataColumnWidth() const {
+  return grid_->columnWidth(0);
 }
 
 }  // namespace grafyx

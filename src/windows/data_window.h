@@ -57,6 +57,8 @@ class DataWindow : public QMainWindow {
   void OnCommand(DataCommand command, std::function<void()> handler);
 
   DataTable& Table() { return table_; }
+  // The grid's width of data column 1, in screen pixels: the printed column pitch.
+  int DataColumnWidth() const;
   DataGrid& Statistics() { return statistics_; }
 
   // A command changed the table: the grid shows its cells, titles and labels again and

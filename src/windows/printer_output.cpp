@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPrinter>
+#include <algorithm>
 #include <cmath>
 
 namespace grafyx {
@@ -54,6 +55,43 @@ QString PrintGraphPicture(QPrinter& printer, const QImage& picture) {
   if (!painter.begin(&printer)) return kPrinterNotStarted;
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
   painter.drawImage(GraphPrintRect(printer.width(), picture.size()), picture);
+  return {};
+}
+
+QString PrintDataTable(QPrinter& printer, const std::vector<QStringList>& rows, int columnPitch) {
+  QPainter painter;
+  if (!painter.begin(&printer)) return kPrinterNotStarted;
+  QFont font = painter.font();
+  font.setPointSize(kListingFontSize);
+  painter.setFont(font);
+  painter.setPen(Qt::black);
+  const QFontMetrics metrics = painter.fontMetrics();
+  const double scale = printer.resolution() / 96.0;
+  auto printerPixels = [scale](int screenPixels) {
+    return static_cast<int>(screenPixels * scale + 0.5);
+  };
+  const int top = printerPixels(10);
+  const int lineStep = metrics.height();
+  // The grid's pitch, widened where a cell's text would run into the next column.
+  int pitch = printerPixels(columnPitch);
+  for (const QStringList& row : rows) {
+    for (int c = 1; c < row.size(); ++c) {
+      pitch = std::max(pitch, metrics.horizontalAdvance(row[c] + QStringLiteral("  ")));
+    }
+  }
+  int y = top;
+  for (const QStringList& row : rows) {
+    // Each row goes one line further down, its cells' tops on that line.
+    if (y + 2 * lineStep > printer.height() && y > top) {
+      if (!printer.newPage()) return QStringLiteral("The printer could not start a page.");
+      y = top;
+    }
+    y += lineStep;
+    for (int c = 0; c < row.size(); ++c) {
+      const int x = c == 0 ? printerPixels(10) : c * pitch + printerPixels(10 - 40);
+      painter.drawText(x, y + metrics.ascent(), row[c]);
+    }
+  }
   return {};
 }
 

@@ -6,6 +6,7 @@
 
 #include "data_window_fixture.h"
 #include "platform/interaction.h"
+#include "support/pdf_text.h"
 #include "windows/confirm_dialog.h"
 
 namespace grafyx {
@@ -72,6 +73,27 @@ TEST_F(DataFileCommands, ATypedTableSavesAndOpensBackTheSame) {
 }
 
 // Save and Save As write text tables; a .csv name gets comma-separated values.
+// Print puts each row of the used area on its own line, label first, the columns far
+// enough apart on paper that twelve-character values stay separate.
+TEST_F(DataFileCommands, PrintWritesEveryRowOfTheUsedArea) {
+  TypeColumns({{"1", "2*3", "1000000"}, {"-2.5", "abc", "1234567.5"}});
+  ui.AnswerPrintToPdf(PathOf("table.pdf"));
+  Command("Print1");
+  ASSERT_EQ(PdfPageCount(PathOf("table.pdf")), 1);
+  QStringList lines;
+  for (const QString& line : PdfText(PathOf("table.pdf")).split('\n')) {
+    if (!line.simplified().isEmpty()) lines << line.simplified();
+  }
+  ASSERT_GE(lines.size(), 3);
+  EXPECT_EQ(lines.mid(lines.size() - 3),
+            (QStringList{"1 1.0000 -2.5000", "2 6.0000 nan", "3 1000000.0000 1234567.5000"}));
+
+  const auto messages = ui.Messages().size();
+  ui.AnswerPrint(false);
+  Command("Print1");  // a cancelled print dialog prints nothing and says nothing
+  EXPECT_EQ(ui.Messages().size(), messages);
+}
+
 TEST_F(DataFileCommands, TheFileFormFollowsTheName) {
   TypeColumns({{"1", "1000000"}, {"2", "-100000"}});
   const std::pair<const char*, const char*> files[] = {
