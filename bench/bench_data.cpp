@@ -7,7 +7,6 @@
 #include <fstream>
 #include <string>
 
-#include "state/app_state.h"
 #include "data/csv_table.h"
 #include "data/data_files.h"
 #include "data/data_grid.h"
@@ -15,6 +14,7 @@
 #include "data/regression.h"
 #include "data/statistics.h"
 #include "data/text_table.h"
+#include "state/app_state.h"
 
 namespace grafyx {
 namespace {

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "state/app_state.h"
 #include "expr/eval_entry.h"
 #include "numeric/series_sum.h"
+#include "state/app_state.h"
 
 namespace grafyx {
 namespace {

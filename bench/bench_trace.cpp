@@ -52,7 +52,11 @@ void BM_DrawThroughTheGraphWindow(benchmark::State& state) {
   }
   state.counters["points"] = 10001;
 }
-BENCHMARK(BM_DrawThroughTheGraphWindow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_DrawThroughTheGraphWindow)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
 
 // Draws on an image of the graph window's size; no events, no listing.
 class BareHost final : public TraceHost {
@@ -112,8 +116,9 @@ void BM_FloorLinesThroughOnePainter(benchmark::State& state) {
   std::vector<QPoint> points;
   for (int i = 0; i < kPoints; ++i) {
     const double x = -5 + i * 0.001;
-    points.emplace_back(static_cast<int>(std::lround((x + 5) * 103.5)),
-                        static_cast<int>(std::lround(308 - 300 * std::sin(x) * std::exp(-x * x / 4))));
+    points.emplace_back(
+        static_cast<int>(std::lround((x + 5) * 103.5)),
+        static_cast<int>(std::lround(308 - 300 * std::sin(x) * std::exp(-x * x / 4))));
   }
   QPen pen(Qt::black);
   pen.setWidth(2);

@@ -6,12 +6,12 @@
 #include <sstream>
 #include <string>
 
-#include "state/app_state.h"
 #include "data/cell_form.h"
 #include "data/csv_table.h"
 #include "data/data_table.h"
 #include "data/table_check.h"
 #include "platform/arithmetic_error.h"
+#include "state/app_state.h"
 
 namespace {
 

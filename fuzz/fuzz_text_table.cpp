@@ -6,11 +6,11 @@
 #include <sstream>
 #include <string>
 
-#include "state/app_state.h"
 #include "data/cell_form.h"
 #include "data/data_table.h"
 #include "data/table_check.h"
 #include "data/text_table.h"
+#include "state/app_state.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <string_view>
 #include <utility>
 
-#include "state/app_state.h"
 #include "data/cell_form.h"
 #include "data/data_table.h"
 #include "graph/viewport.h"
+#include "state/app_state.h"
 
 namespace grafyx {
 

@@ -3,12 +3,12 @@
 #include <cfloat>
 #include <cmath>
 
-#include "state/app_state.h"
 #include "data/cell_form.h"
 #include "data/checked_double.h"
 #include "data/data_table.h"
 #include "data/table_check.h"
 #include "platform/number_format.h"
+#include "state/app_state.h"
 
 namespace grafyx {
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "state/app_state.h"
 #include "data/cell_form.h"
 #include "data/checked_double.h"
 #include "data/data_table.h"
 #include "data/table_check.h"
+#include "state/app_state.h"
 
 namespace grafyx {
 

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "expr/compiled_expression.h"
-#include "platform/canvas.h"
 #include "expr/eval_entry.h"
 #include "graph/value_rows.h"
 #include "graph/viewport.h"
+#include "platform/canvas.h"
 
 namespace grafyx {
 

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "state/app_state.h"
 #include "platform/canvas.h"
 #include "platform/geometry.h"
+#include "state/app_state.h"
 
 namespace grafyx {
 

@@ -59,8 +59,8 @@ std::string FormatLocal(const char* format, double value) {
     decimals = ReadNumber(p);
   }
   const char conversion = *p;
-  std::string number = conversion == 'E' ? FormatExponent(value, decimals)
-                                         : FormatFixed(value, width, decimals);
+  std::string number =
+      conversion == 'E' ? FormatExponent(value, decimals) : FormatFixed(value, width, decimals);
   number = PadLeft(std::move(number), width);
   const char separator = LocalDecimalSeparator();
   if (separator != '.') {

@@ -14,7 +14,7 @@ namespace grafyx {
 namespace {
 
 // What the one-line editor showed while it was open.
-struct Shown {
+struct EditorShown {
   QString title, prompt, side, text;
   QPoint pos;
   int width = 0, editWidth = 0;
@@ -51,7 +51,7 @@ class FunctionEditorTest : public GuiTest {
     EditFunction(*program, form, [this] { menuItem.insert(menuItem.end(), {false, true}); });
   }
 
-  Shown shown;
+  EditorShown shown;
   std::vector<bool> menuItem;  // the Function item's visibility changes, in order
 };
 

@@ -27,7 +27,7 @@ namespace grafyx {
 namespace {
 
 constexpr Color kMagenta = 0xFF00FF;
-constexpr Color kWhite = 0xFFFFFF;
+constexpr Color kBackground = 0xFFFFFF;
 
 QStringList BoxLines(const QWidget& window, const char* name) {
   const QString text = ChildOf<QPlainTextEdit>(window, name).toPlainText();
@@ -105,10 +105,10 @@ TEST_F(NumericWindows, IntegrationModeDrawsEachRuleChosenInAreaChoices) {
         << c.rule << ": the n used stays for later draws";
     EXPECT_EQ(PixelAt(1.05, 0.5), kMagenta) << c.rule << ": inside the strip";
     EXPECT_EQ(PixelAt(0.45, 0.05), kMagenta) << c.rule;
-    EXPECT_EQ(PixelAt(1.05, 1.7), kWhite) << c.rule << ": above the shapes";
-    EXPECT_EQ(PixelAt(-1, 0.5), kWhite) << c.rule << ": left of the domain";
-    EXPECT_EQ(PixelAt(3, 0.5), kWhite) << c.rule << ": right of the domain";
-    EXPECT_EQ(PixelAt(1.1, -0.5), kWhite) << c.rule << ": below the axis";
+    EXPECT_EQ(PixelAt(1.05, 1.7), kBackground) << c.rule << ": above the shapes";
+    EXPECT_EQ(PixelAt(-1, 0.5), kBackground) << c.rule << ": left of the domain";
+    EXPECT_EQ(PixelAt(3, 0.5), kBackground) << c.rule << ": right of the domain";
+    EXPECT_EQ(PixelAt(1.1, -0.5), kBackground) << c.rule << ": below the axis";
     EXPECT_EQ(PixelAt(1.5, 2.25), state().graphColor) << c.rule << ": the curve over the shapes";
     EXPECT_EQ(state().drawDelay, 40);
   }

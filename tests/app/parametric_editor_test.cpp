@@ -12,7 +12,7 @@
 namespace grafyx {
 namespace {
 
-struct Shown {
+struct ParametricShown {
   QString title, xPrompt, yPrompt, heading, xText, yText;
   QPoint pos;
   int width = 0, bevelWidth = 0, editWidths = 0;
@@ -61,7 +61,7 @@ class ParametricEditorTest : public GuiTest {
     EXPECT_TRUE(ChildOf<QLabel>(dlg, "Label3").text().isEmpty());
   }
 
-  Shown shown;
+  ParametricShown shown;
   std::vector<bool> menuItem;
 };
 

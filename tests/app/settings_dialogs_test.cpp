@@ -29,7 +29,7 @@ namespace grafyx {
 namespace {
 
 // What a dialog showed while it was open.
-struct Shown {
+struct DialogShown {
   QString title;
   std::map<QString, QString> texts;  // labels and edits by name
   QString focused;
@@ -81,7 +81,7 @@ class SettingsDialogs : public GuiTest {
     EXPECT_TRUE(shown.focusedAllSelected);
   }
 
-  Shown shown;
+  DialogShown shown;
 };
 
 TEST_F(SettingsDialogs, AxesDialogShowsTheBoundsAsFixedTexts) {

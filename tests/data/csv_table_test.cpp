@@ -42,14 +42,14 @@ TEST_F(CsvTable, LoadsRecordsAsRowsAndTurnsFieldsIntoValues) {
   EXPECT_EQ(table.grid.RowCount(), kCsvGridRows);
 }
 
-struct Layout {
+struct CsvLayout {
   const char* name;
   std::string bytes;
   Rows cells;
 };
 
 TEST_F(CsvTable, RecordsAndLineEnds) {
-  const Layout layouts[] = {
+  const CsvLayout layouts[] = {
       {"a last line break ends the last record only",
        "1,2\r\n3,4\r\n",
        {{kOne, kTwo}, {kThree, kFour}}},
@@ -74,7 +74,7 @@ TEST_F(CsvTable, RecordsAndLineEnds) {
        {{"      6.0000", "      3.1416", kNan}}},
       {"a quoted field keeps its separators", "\"1,5\",\"2\"\r\n", {{kNan, kTwo}}},
   };
-  for (const Layout& layout : layouts) {
+  for (const CsvLayout& layout : layouts) {
     table = DataTable();
     Load(layout.bytes);
     EXPECT_EQ(UsedArea(table), layout.cells) << layout.name;

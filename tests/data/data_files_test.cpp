@@ -10,8 +10,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "state/app_state.h"
 #include "data/data_file_kind.h"
+#include "state/app_state.h"
 #include "table_fixture.h"
 
 namespace grafyx {

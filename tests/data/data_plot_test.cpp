@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "../graph/trace_host_fixture.h"
-#include "state/app_state.h"
 #include "graph/viewport.h"
+#include "state/app_state.h"
 #include "table_fixture.h"
 
 namespace grafyx {

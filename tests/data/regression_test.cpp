@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "state/app_state.h"
 #include "platform/arithmetic_error.h"
+#include "state/app_state.h"
 #include "table_fixture.h"
 
 namespace grafyx {

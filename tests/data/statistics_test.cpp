@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "state/app_state.h"
 #include "platform/arithmetic_error.h"
+#include "state/app_state.h"
 #include "table_fixture.h"
 
 namespace grafyx {

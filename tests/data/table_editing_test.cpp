@@ -2,12 +2,12 @@
 
 #include <stdexcept>
 
-#include "state/app_state.h"
 #include "data/data_table.h"
 #include "data/grid_editing.h"
 #include "data/table_check.h"
 #include "data/table_clearing.h"
 #include "data/table_commands.h"
+#include "state/app_state.h"
 #include "table_fixture.h"
 
 namespace grafyx {

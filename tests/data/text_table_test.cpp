@@ -6,14 +6,14 @@
 #include <sstream>
 #include <vector>
 
-#include "state/app_state.h"
 #include "data/table_check.h"
+#include "state/app_state.h"
 #include "table_fixture.h"
 
 namespace grafyx {
 namespace {
 
-const std::string kNan = "nan";
+const std::string kNanCell = "nan";
 
 class TextTable : public ::testing::Test {
  protected:
@@ -47,7 +47,7 @@ TEST_F(TextTable, LoadsOneRowPerLineAndNamesTheTable) {
   EXPECT_EQ(table.grid.Cell(3, 1), "nan");
 }
 
-struct Layout {
+struct TextLayout {
   const char* name;
   std::string bytes;
   Rows cells;
@@ -56,7 +56,7 @@ struct Layout {
 TEST_F(TextTable, LinesAndSeparators) {
   const std::string one = "      1.0000", two = "      2.0000", three = "      3.0000",
                     four = "      4.0000";
-  const Layout layouts[] = {
+  const TextLayout layouts[] = {
       {"a line ending in blanks ends its row", "1 2 \r\n3 4\r\n", {{one, two}, {three, four}}},
       {"blanks at the end of the file add no cell", "1 2\r\n3 4  \t ", {{one, two}, {three, four}}},
       {"LF line ends", "1 2\n3 4\n", {{one, two}, {three, four}}},
@@ -72,10 +72,10 @@ TEST_F(TextTable, LinesAndSeparators) {
        "1 2\r\n   \r\n3 4\r\n",
        {{one, two}, {"", ""}, {three, four}}},
       {"LF then CR are two line ends", "1 2\n\r3 4", {{one, two}, {"", ""}, {three, four}}},
-      {"a comma joins two numbers into one bad one", "1,2 3\r\n", {{kNan, three}}},
+      {"a comma joins two numbers into one bad one", "1,2 3\r\n", {{kNanCell, three}}},
       {"one number makes two columns still", "1\r\n", {{one, ""}}},
   };
-  for (const Layout& layout : layouts) {
+  for (const TextLayout& layout : layouts) {
     Load(layout.bytes);
     EXPECT_EQ(UsedArea(table), layout.cells) << layout.name;
   }

@@ -9,7 +9,7 @@
 namespace grafyx {
 namespace {
 
-QByteArray ReadAll(const QString& path) {
+QByteArray ReadListing(const QString& path) {
   QFile file(path);
   EXPECT_TRUE(file.open(QIODevice::ReadOnly));
   return file.readAll();
@@ -19,7 +19,7 @@ TEST(ListingFile, EachLineEndsWithCarriageReturnAndLineFeed) {
   QTemporaryDir dir;
   const QString path = dir.filePath("values.txt");
   ASSERT_EQ(WriteListingFile(path, {"  1.00000  2.00000", "", "last"}), "");
-  EXPECT_EQ(ReadAll(path), "  1.00000  2.00000\r\n\r\nlast\r\n");
+  EXPECT_EQ(ReadListing(path), "  1.00000  2.00000\r\n\r\nlast\r\n");
 }
 
 TEST(ListingFile, ReplacesTheFileWholeAndLeavesNoTemporaryFile) {
@@ -27,7 +27,7 @@ TEST(ListingFile, ReplacesTheFileWholeAndLeavesNoTemporaryFile) {
   const QString path = dir.filePath("values.txt");
   ASSERT_EQ(WriteListingFile(path, {"a much longer first listing", "with two lines"}), "");
   ASSERT_EQ(WriteListingFile(path, {"short"}), "");
-  EXPECT_EQ(ReadAll(path), "short\r\n");
+  EXPECT_EQ(ReadListing(path), "short\r\n");
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"values.txt"});
 }
 

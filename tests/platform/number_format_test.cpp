@@ -1,9 +1,9 @@
+#include "platform/number_format.h"
+
 #include <gtest/gtest.h>
 
 #include <QLocale>
 #include <clocale>
-
-#include "platform/number_format.h"
 
 namespace grafyx {
 namespace {
