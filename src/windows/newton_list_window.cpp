@@ -26,7 +26,7 @@ NewtonListWindow::NewtonListWindow() {
 
   QMenu* file = menu_->addMenu(QStringLiteral("File"));
   file->menuAction()->setObjectName(QStringLiteral("File1"));
-  auto addItem = [this](QMenu* menu, const char* name, const char* caption) {
+  auto addItem = [](QMenu* menu, const char* name, const char* caption) {
     QAction* item = menu->addAction(QString::fromUtf8(caption));
     item->setObjectName(QString::fromUtf8(name));
     return item;
