@@ -5,10 +5,8 @@
 // A step should take less than a frame (16 ms) at the default step.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QSize>
 #include <QSpinBox>
-#include <cstdlib>
 
 #include "app/program.h"
 #include "app/reset_defaults.h"
@@ -39,12 +37,3 @@ BENCHMARK(BM_SliderStep)->Arg(10)->Arg(1000)->Unit(benchmark::kMillisecond)->Min
 
 }  // namespace
 }  // namespace grafyx
-
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

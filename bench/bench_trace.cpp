@@ -6,13 +6,11 @@
 // painter with the curve's pen.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPen>
 #include <QSize>
 #include <cmath>
-#include <cstdlib>
 #include <vector>
 
 #include "app/draw_command.h"
@@ -136,12 +134,3 @@ BENCHMARK(BM_FloorLinesThroughOnePainter)->Unit(benchmark::kMillisecond)->MinTim
 
 }  // namespace
 }  // namespace grafyx
-
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -123,43 +123,46 @@ void ConnectFunctionValuesCommands(Program& program) {
                  }));
 }
 
+namespace {
+
+// Save, Save As and Print of one numeric listing window run the shared listing commands.
+template <typename Window, typename Command>
+void ConnectListingFileCommands(Program& program, Window& window, const ListingParts& parts,
+                                Command save, Command saveAs, Command print) {
+  Program* p = &program;
+  auto connect = [&](Command command, void (*run)(Program&, const ListingParts&)) {
+    window.OnCommand(command, [p, parts, run] { p->Guard([&] { run(*p, parts); }); });
+  };
+  connect(save, SaveListing);
+  connect(saveAs, SaveListingAs);
+  connect(print, PrintListing);
+}
+
+}  // namespace
+
 void ConnectNumericListingCommands(Program& program) {
   Program* p = &program;
-  auto guarded = [p](std::function<void()> command) {
-    return [p, command = std::move(command)] { p->Guard(command); };
-  };
-
   NewtonListWindow& newton = *program.newtonList;
-  ListingParts newtonParts;
-  newtonParts.window = &newton;
-  newtonParts.text = &newton.TextBox();
-  newtonParts.fileName = &newton.fileName;
-  newtonParts.listed = [p] { return p->state.newtonListed; };
-  newtonParts.captionPrefix = QString::fromUtf8(kNewtonCaption);
-  newtonParts.heading = [] { return NewtonHeading(); };
-  newtonParts.lines = [&newton] { return newton.Lines(); };
-  newton.OnCommand(ListingCommand::Save,
-                   guarded([p, newtonParts] { SaveListing(*p, newtonParts); }));
-  newton.OnCommand(ListingCommand::SaveAs,
-                   guarded([p, newtonParts] { SaveListingAs(*p, newtonParts); }));
-  newton.OnCommand(ListingCommand::Print,
-                   guarded([p, newtonParts] { PrintListing(*p, newtonParts); }));
+  const ListingParts newtonParts{.window = &newton,
+                                 .text = &newton.TextBox(),
+                                 .fileName = &newton.fileName,
+                                 .listed = [p] { return p->state.newtonListed; },
+                                 .captionPrefix = QString::fromUtf8(kNewtonCaption),
+                                 .heading = [] { return NewtonHeading(); },
+                                 .lines = [&newton] { return newton.Lines(); }};
+  ConnectListingFileCommands(program, newton, newtonParts, ListingCommand::Save,
+                             ListingCommand::SaveAs, ListingCommand::Print);
 
   SeriesWindow& series = *program.seriesWindow;
-  ListingParts seriesParts;
-  seriesParts.window = &series;
-  seriesParts.text = &series.TextBox();
-  seriesParts.fileName = &series.fileName;
-  seriesParts.listed = [p] { return p->state.seriesListed; };
-  seriesParts.captionPrefix = QString::fromUtf8(kSeriesCaption);
-  seriesParts.heading = [] { return SeriesHeading(); };
-  seriesParts.lines = [&series] { return series.Lines(); };
-  series.OnCommand(SeriesCommand::Save,
-                   guarded([p, seriesParts] { SaveListing(*p, seriesParts); }));
-  series.OnCommand(SeriesCommand::SaveAs,
-                   guarded([p, seriesParts] { SaveListingAs(*p, seriesParts); }));
-  series.OnCommand(SeriesCommand::Print,
-                   guarded([p, seriesParts] { PrintListing(*p, seriesParts); }));
+  const ListingParts seriesParts{.window = &series,
+                                 .text = &series.TextBox(),
+                                 .fileName = &series.fileName,
+                                 .listed = [p] { return p->state.seriesListed; },
+                                 .captionPrefix = QString::fromUtf8(kSeriesCaption),
+                                 .heading = [] { return SeriesHeading(); },
+                                 .lines = [&series] { return series.Lines(); }};
+  ConnectListingFileCommands(program, series, seriesParts, SeriesCommand::Save,
+                             SeriesCommand::SaveAs, SeriesCommand::Print);
 }
 
 }  // namespace grafyx

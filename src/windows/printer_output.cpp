@@ -17,16 +17,23 @@ int Nearest(double value) {
 
 const QString kPrinterNotStarted = QStringLiteral("The printer could not start the job.");
 
+// Begins a job on the printer in the listings' font: 10 points, black, other properties
+// the printer's own.
+bool BeginListingJob(QPainter& painter, QPrinter& printer) {
+  if (!painter.begin(&printer)) return false;
+  QFont font = painter.font();
+  font.setPointSize(kListingFontSize);
+  painter.setFont(font);
+  painter.setPen(Qt::black);
+  return true;
+}
+
 }  // namespace
 
 QString PrintListingPages(QPrinter& printer, const ListingHeading& heading,
                           const QStringList& rows) {
   QPainter painter;
-  if (!painter.begin(&printer)) return kPrinterNotStarted;
-  QFont font = painter.font();
-  font.setPointSize(kListingFontSize);
-  painter.setFont(font);
-  painter.setPen(Qt::black);
+  if (!BeginListingJob(painter, printer)) return kPrinterNotStarted;
   const QFontMetrics metrics = painter.fontMetrics();
   // The line step is the height of a line of text, as the text height of "M" is.
   const int lineStep = metrics.height();
@@ -60,11 +67,7 @@ QString PrintGraphPicture(QPrinter& printer, const QImage& picture) {
 
 QString PrintDataTable(QPrinter& printer, const std::vector<QStringList>& rows, int columnPitch) {
   QPainter painter;
-  if (!painter.begin(&printer)) return kPrinterNotStarted;
-  QFont font = painter.font();
-  font.setPointSize(kListingFontSize);
-  painter.setFont(font);
-  painter.setPen(Qt::black);
+  if (!BeginListingJob(painter, printer)) return kPrinterNotStarted;
   const QFontMetrics metrics = painter.fontMetrics();
   const double scale = printer.resolution() / 96.0;
   auto printerPixels = [scale](int screenPixels) {
