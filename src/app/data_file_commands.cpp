@@ -107,6 +107,17 @@ void AskToSave(Program& program, SaveAsker asker) {
   window.ShowTable();
 }
 
+bool SettleTableBeforeQuit(Program& program) {
+  DataWindow& window = *program.dataWindow;
+  DataTable& table = window.Table();
+  if (table.saved || !table.hasData) return true;
+  window.show();
+  window.raise();
+  table.mayClear = true;
+  AskToSave(program, SaveAsker::Close);
+  return table.mayClear;
+}
+
 void NewData(Program& program) {
   if (TableOf(program).hasData) CloseData(program);
 }

@@ -32,4 +32,9 @@ void LeaveData(Program& program);
 // the command.
 void AskToSave(Program& program, SaveAsker asker);
 
+// Before the program ends: typed or loaded data that is not on disk is asked about as
+// before a Close, with the data window in view. True when the program may end (the table
+// was saved, thrown away, or held nothing unsaved); false after Cancel or a failed save.
+bool SettleTableBeforeQuit(Program& program);
+
 }  // namespace grafyx

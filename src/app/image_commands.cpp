@@ -17,9 +17,15 @@ namespace grafyx {
 
 namespace {
 
-FileDialogRequest SavePictureRequest() {
+// A name typed without an ending takes the one of the file type chosen; with the first
+// type (or All files) Save Full Graph keeps adding ".bmp" and Save Only Inside Rectangle
+// keeps refusing a bare name.
+FileDialogRequest SavePictureRequest(const QString& bareNameSuffix) {
   FileDialogRequest request;
   request.caption = QStringLiteral("Save Graph as");
+  request.defaultSuffix = bareNameSuffix;
+  request.filterSuffixes = {{}, QStringLiteral("bmp"), QStringLiteral("jpg"), QStringLiteral("png"),
+                            {}, QStringLiteral("svg"), QStringLiteral("pdf")};
   request.filters = {
       QStringLiteral("Special(*.bmp;*.jp;*.jpeg;*.jpg;*.png (*.bmp *.jpeg *.jpg *.png)"),
       QStringLiteral("Bitmaps (*.bmp *.BMP)"),
@@ -49,6 +55,16 @@ bool GraphHasPicture(Program& program) {
   return false;
 }
 
+// A bare name is saved under a name the user did not type: an existing file of that name
+// is replaced only after the question the file dialog asks of a name typed in full.
+bool MayReplaceUntypedName(Program& program, const QString& typed, const QString& target) {
+  if (typed == target || !QFileInfo::exists(target)) return true;
+  const QString question = QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                               .arg(QFileInfo(target).fileName());
+  return program.ui.Ask(question, MessageKind::Warning,
+                        Buttons({ModalResult::Yes, ModalResult::No})) == ModalResult::Yes;
+}
+
 void SavePicture(Program& program, const QImage& picture,
                  const std::optional<ImageTarget>& target) {
   if (!target) {
@@ -72,13 +88,17 @@ void OnSaveFullGraph(Program& program) {
   {
     const HiddenGraphControls hidden(window);
     window.CaptureGraph();
-    const QString name = program.ui.SaveFileName(&window, SavePictureRequest());
+    const QString name =
+        program.ui.SaveFileName(&window, SavePictureRequest(QStringLiteral("bmp")));
     if (!name.isEmpty() && GraphHasPicture(program)) {
       // Drawings files keep the lines as lines; the rest are pictures.
       if (const std::optional<VectorFormat> format = VectorFormatOf(name)) {
         SaveGraphAsVectorAndReport(program, GraphPart::Full, *format, name);
       } else {
-        SavePicture(program, program.state.fullBitmap.Image(), FullGraphTarget(name));
+        const std::optional<ImageTarget> target = FullGraphTarget(name);
+        if (!target || MayReplaceUntypedName(program, name, target->path)) {
+          SavePicture(program, program.state.fullBitmap.Image(), target);
+        }
       }
     }
   }
@@ -88,7 +108,7 @@ void OnSaveFullGraph(Program& program) {
 void OnSaveInsideRectangle(Program& program) {
   GraphWindow& window = *program.graphWindow;
   window.CaptureGraph();
-  const QString name = program.ui.SaveFileName(&window, SavePictureRequest());
+  const QString name = program.ui.SaveFileName(&window, SavePictureRequest({}));
   if (name.isEmpty() || !GraphHasPicture(program)) return;
   if (const std::optional<VectorFormat> format = VectorFormatOf(name)) {
     SaveGraphAsVectorAndReport(program, GraphPart::InsideRectangle, *format, name);

@@ -9,6 +9,7 @@
 #include "app/clipboard_commands.h"
 #include "app/color_commands.h"
 #include "app/data_commands.h"
+#include "app/data_file_commands.h"
 #include "app/graph_commands.h"
 #include "app/image_commands.h"
 #include "app/launcher_commands.h"
@@ -94,11 +95,16 @@ void Program::ConnectMainMenu() {
       });
     });
   });
-  // Closing the main menu mid-draw ends the program once the drawing has stopped.
+  // Closing the main menu mid-draw ends the program once the drawing has stopped; the
+  // data table is not lost without a question.
   mainMenu->OnCloseRequest([this] {
-    if (!state.drawing) return true;
-    RunStoppingDraw([this] { mainMenu->close(); });
-    return false;
+    if (state.drawing) {
+      RunStoppingDraw([this] { mainMenu->close(); });
+      return false;
+    }
+    bool mayEnd = false;
+    Guard([this, &mayEnd] { mayEnd = SettleTableBeforeQuit(*this); });
+    return mayEnd;
   });
 }
 

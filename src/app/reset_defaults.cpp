@@ -96,9 +96,11 @@ void ChooseMode(Program& program, char mode) {
 }
 
 void QuitFromMainMenu(Program& program) {
+  const char previousMode = program.state.plotMode;
   program.state.plotMode = kQuit;
   program.ui.Beep();
-  program.mainMenu->close();
+  // Kept open when the user chose to keep unsaved data: the program goes on as it was.
+  if (!program.mainMenu->close()) program.state.plotMode = previousMode;
 }
 
 }  // namespace grafyx

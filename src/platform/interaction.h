@@ -43,7 +43,11 @@ struct FileDialogRequest {
   QString directory;
   QString fileName;     // proposed name
   QStringList filters;  // "Text files (*.txt *.dat)"
+  // The ending a name typed without one takes ("bmp", no dot), by the file type chosen in
+  // the dialog: filterSuffixes[i] belongs to filters[i]; a type without one (or missing
+  // from the list) gives defaultSuffix.
   QString defaultSuffix;
+  QStringList filterSuffixes;
 };
 
 // The one seam through which every modal dialog, message box, beep, file, colour and

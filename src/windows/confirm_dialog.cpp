@@ -32,10 +32,19 @@ ConfirmDialog::ConfirmDialog() {
   question_->setObjectName(QStringLiteral("Label1"));
   question_->setGeometry(16, 20, 360, 60);
   question_->setWordWrap(true);
-  AddAnswer(*this, "YesBtn", QStringLiteral("Yes"), ModalResult::Yes, 40)->setDefault(true);
+  yes_ = AddAnswer(*this, "YesBtn", QStringLiteral("Yes"), ModalResult::Yes, 40);
+  yes_->setDefault(true);
   AddAnswer(*this, "NoBtn", QStringLiteral("No"), ModalResult::No, 151);
   // Escape and the window's close box give Cancel, as the Cancel button does.
   AddAnswer(*this, "CancelBtn", QStringLiteral("Cancel"), ModalResult::Cancel, 262);
+}
+
+// The dialog is reused: the button clicked last time would keep the focus, and Enter
+// would give its answer again. Each showing starts on Yes.
+void ConfirmDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  yes_->setDefault(true);
+  yes_->setFocus(Qt::OtherFocusReason);
 }
 
 void ConfirmDialog::SetQuestion(const QString& text) {

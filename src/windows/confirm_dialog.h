@@ -19,8 +19,12 @@ class ConfirmDialog : public QDialog {
   void SetQuestion(const QString& text);
   QString Question() const;
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   QLabel* question_ = nullptr;
+  QPushButton* yes_ = nullptr;
 };
 
 }  // namespace grafyx

@@ -45,18 +45,23 @@ class CellEditDelegate final : public QStyledItemDelegate {
     model->setData(index, static_cast<QLineEdit*>(editor)->text(), Qt::EditRole);
   }
 
-  // Enter commits the edit at once and moves the cursor down one row.
+  // Enter commits the edit at once and moves the cursor down one row; Tab and Shift+Tab
+  // commit it and move the cursor along the row.
   std::function<void()> onCommittedByEnter;
+  std::function<void(bool forward)> onCommittedByTab;
 
  protected:
   bool eventFilter(QObject* object, QEvent* event) override {
     if (event->type() == QEvent::KeyPress) {
       const int key = static_cast<QKeyEvent*>(event)->key();
-      if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+      const bool tab = key == Qt::Key_Tab || key == Qt::Key_Backtab;
+      if (enter || tab) {
         auto* editor = qobject_cast<QWidget*>(object);
         Q_EMIT commitData(editor);
         Q_EMIT closeEditor(editor, QAbstractItemDelegate::NoHint);
-        if (onCommittedByEnter) onCommittedByEnter();
+        if (enter && onCommittedByEnter) onCommittedByEnter();
+        if (tab && onCommittedByTab) onCommittedByTab(key == Qt::Key_Tab);
         return true;
       }
     }
@@ -96,6 +101,7 @@ void DataGridView::SetTableModel(DataTableModel* model) {
   setModel(model);
   auto* delegate = new CellEditDelegate(*model, this);
   delegate->onCommittedByEnter = [this] { StepDown(); };
+  delegate->onCommittedByTab = [this](bool forward) { StepAcross(forward); };
   setItemDelegate(delegate);
 }
 
@@ -163,6 +169,14 @@ QModelIndex DataGridView::moveCursor(CursorAction action, Qt::KeyboardModifiers 
 
 void DataGridView::StepDown() {
   const QModelIndex next = moveCursor(QAbstractItemView::MoveDown, Qt::NoModifier);
+  if (next.isValid()) {
+    setCurrentIndex(next);
+    scrollTo(next);
+  }
+}
+
+void DataGridView::StepAcross(bool forward) {
+  const QModelIndex next = moveCursor(forward ? MoveRight : MoveLeft, Qt::NoModifier);
   if (next.isValid()) {
     setCurrentIndex(next);
     scrollTo(next);

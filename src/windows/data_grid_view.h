@@ -41,6 +41,7 @@ class DataGridView : public QTableView {
 
  private:
   void StepDown();
+  void StepAcross(bool forward);
 
   DataTableModel* model_ = nullptr;
   bool focusWentToEditor_ = false;

@@ -110,10 +110,21 @@ QString QtInteraction::OpenFileName(QWidget* parent, const FileDialogRequest& re
                                       FilterString(request.filters));
 }
 
+// The dialog adds the ending before it checks for a file to replace, so a bare name
+// that becomes an existing file is asked about like any other.
 QString QtInteraction::SaveFileName(QWidget* parent, const FileDialogRequest& request) {
   QFileDialog dialog(parent, request.caption, request.directory, FilterString(request.filters));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setDefaultSuffix(request.defaultSuffix);
+  const auto suffixOf = [&request](const QString& filter) {
+    const qsizetype i = request.filters.indexOf(filter);
+    if (i >= 0 && i < request.filterSuffixes.size() && !request.filterSuffixes[i].isEmpty())
+      return request.filterSuffixes[i];
+    return request.defaultSuffix;
+  };
+  dialog.setDefaultSuffix(suffixOf(dialog.selectedNameFilter()));
+  QObject::connect(
+      &dialog, &QFileDialog::filterSelected, &dialog,
+      [&dialog, &suffixOf](const QString& filter) { dialog.setDefaultSuffix(suffixOf(filter)); });
   if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return dialog.selectedFiles().first();

@@ -1,9 +1,12 @@
+#include <QFile>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <algorithm>
 
 #include "data_window_fixture.h"
 #include "platform/interaction.h"
 #include "windows/confirm_dialog.h"
+#include "windows/main_menu_window.h"
 
 namespace grafyx {
 namespace {
@@ -29,15 +32,29 @@ TEST_F(DataEditing, ATypedEntryBecomesItsCellFormAndEnterMovesDown) {
   EXPECT_EQ(grid().model()->index(0, 0).data().toString().toStdString(), "6.0000");
 }
 
+struct EditedCell {
+  int col, row;
+  QString typed;
+  std::string shown;
+  std::string title;
+};
+
 TEST_F(DataEditing, EditingACellRaisesTheUsedAreaToIt) {
   EXPECT_EQ(LabelOf(1), "  1");
   EXPECT_EQ(TitleOf(2), "     Col 2");
-  Type(4, 10, "7");
-  EXPECT_EQ(table().colsUsed, 4);
-  EXPECT_EQ(table().rowsUsed, 10);
-  EXPECT_EQ(LabelOf(10), "  10");
-  EXPECT_EQ(LabelOf(7), "") << "rows between keep no label";
-  EXPECT_EQ(TitleOf(4), "   Col 4");
+  const EditedCell cells[] = {
+      {4, 10, "7", "      7.0000", "   Col 4"},
+      {5, 12, "2/8", "      0.2500", "   Col 5"},  // the last data column
+  };
+  for (const EditedCell& c : cells) {
+    Type(c.col, c.row, c.typed);
+    EXPECT_EQ(table().colsUsed, c.col);
+    EXPECT_EQ(table().rowsUsed, c.row);
+    EXPECT_EQ(LabelOf(c.row), "  " + std::to_string(c.row));
+    EXPECT_EQ(LabelOf(c.row - 3), "") << "rows between keep no label";
+    EXPECT_EQ(TitleOf(c.col), c.title);
+    EXPECT_EQ(Shown(c.col, c.row), c.shown);
+  }
 }
 
 TEST_F(DataEditing, EscapePutsTheOldTextBack) {
@@ -131,6 +148,99 @@ TEST_F(DataEditing, ComingBackToTheGridKeepsTheTable) {
   EXPECT_EQ(table().colsUsed, 3);
   EXPECT_EQ(table().rowsUsed, 4) << "as on entering";
   EXPECT_EQ(Shown(3, 2), "      6.0000");
+}
+
+// Tab commits the entry as Enter does, and moves along the row.
+TEST_F(DataEditing, TabCommitsTheEntryAndMovesToTheNextColumn) {
+  Type(1, 1, "1");
+  QTest::keyClick(&grid(), '2');
+  QWidget* editor = grid().indexWidget(grid().currentIndex());
+  ASSERT_NE(editor, nullptr);
+  QTest::keyClicks(editor, ".1");
+  QTest::keyClick(editor, Qt::Key_Tab);
+  QApplication::processEvents();
+  EXPECT_EQ(Shown(1, 2), "      2.1000");
+  EXPECT_EQ(grid().CurrentColumn(), 2);
+  EXPECT_EQ(grid().CurrentRow(), 2);
+  EXPECT_TRUE(grid().hasFocus()) << "the cursor stays in the grid";
+}
+
+// Ending the program with typed data not on disk asks first, whether the main menu's
+// Quit or its close box ends it, and whether the data window is open or hidden.
+TEST_F(DataEditing, QuitAsksToSaveAnUnsavedTableFirst) {
+  struct QuitCase {
+    bool closeBox;
+    bool hideDataWindow;
+    ModalResult answer;
+    bool ends;
+    bool written;
+  };
+  const QuitCase cases[] = {
+      {false, false, ModalResult::Cancel, false, false},
+      {true, true, ModalResult::Cancel, false, false},
+      {false, true, ModalResult::Yes, true, true},
+      {true, false, ModalResult::Yes, true, true},
+      {false, false, ModalResult::No, true, false},
+  };
+  QTemporaryDir dir;
+  program->mainMenu->show();
+  for (const QuitCase& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << "close box " << c.closeBox << ", answer " << static_cast<int>(c.answer));
+    Item("DataTable1").trigger();
+    Type(1, 1, "42");
+    Type(2, 1, "7");
+    if (c.hideDataWindow) data().close();
+    // A table saved before keeps its file: Yes then writes there without a file dialog.
+    const bool named = !table().dataFileName.empty();
+    const QString path = named ? QString::fromStdString(table().dataFileName)
+                               : dir.filePath(QStringLiteral("quit%1.txt").arg(&c - cases));
+    QFile::remove(path);
+    const std::string asked = "Save the File  " + table().dataFileName + " ?";
+    std::string question;
+    ui.AnswerDialog([&](QDialog& dialog) {
+      question = static_cast<ConfirmDialog&>(dialog).Question().toStdString();
+      return c.answer;
+    });
+    if (c.answer == ModalResult::Yes && !named) ui.AnswerFile(path);
+    if (c.closeBox) {
+      program->mainMenu->close();
+    } else {
+      ClickChoice('6');
+    }
+    EXPECT_EQ(question, asked);
+    EXPECT_EQ(!program->mainMenu->isVisible(), c.ends);
+    EXPECT_EQ(QFile::exists(path), c.written);
+    if (QFile saved(path); c.written && saved.open(QIODevice::ReadOnly)) {
+      EXPECT_TRUE(saved.readAll().startsWith("     42.0000      7.0000"));
+    }
+    EXPECT_EQ(ui.PendingAnswers(), 0u);
+    if (!c.ends) {
+      EXPECT_NE(state().plotMode, kQuit) << "the program goes on in its mode";
+    }
+    program->mainMenu->show();
+  }
+  // Once the data is on disk, or thrown away, nothing more is asked.
+  ClickChoice('6');
+  EXPECT_FALSE(program->mainMenu->isVisible());
+  EXPECT_TRUE(ui.unexpected.empty());
+}
+
+// Whatever button answered it last time, Enter answers Yes and Escape Cancel.
+TEST_F(DataEditing, TheSaveQuestionAlwaysOpensWithYesAsItsDefault) {
+  ConfirmDialog& dialog = *program->confirmDialog;
+  for (const char* lastClicked : {"NoBtn", "CancelBtn", "YesBtn"}) {
+    SCOPED_TRACE(lastClicked);
+    dialog.show();
+    QTest::mouseClick(&ChildOf<QPushButton>(dialog, lastClicked), Qt::LeftButton);
+    EXPECT_FALSE(dialog.isVisible());
+    dialog.show();
+    QTest::keyClick(&dialog, Qt::Key_Return);
+    EXPECT_EQ(dialog.result(), static_cast<int>(ModalResult::Yes));
+    dialog.show();
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+  }
 }
 
 }  // namespace

@@ -83,6 +83,37 @@ TEST_F(ImageCommands, FullGraphWithoutExtensionIsABitmapOfTheWindowWithBmpAppend
   ExpectControlsBack();
 }
 
+// The ".bmp" added to a bare name makes a file the user did not name: replacing one asks
+// first, in the file dialog's own words.
+TEST_F(ImageCommands, FullGraphAsksBeforeReplacingTheBitmapItsBareNameBecomes) {
+  DrawCurve();
+  const QByteArray kept("not a picture");
+  for (const ModalResult answer : {ModalResult::No, ModalResult::Yes}) {
+    SCOPED_TRACE(static_cast<int>(answer));
+    {
+      QFile existing(Path("x.bmp"));
+      ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+      existing.write(kept);
+    }
+    ui.log.clear();
+    ui.AnswerQuestion(answer);
+    SaveFull(Path("x"));
+    EXPECT_EQ(ui.log, (std::vector<std::string>{
+                          "save Save Graph as",
+                          "question x.bmp already exists.\nDo you want to replace it?"}));
+    QFile saved(Path("x.bmp"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll() == kept, answer == ModalResult::No);
+    EXPECT_EQ(QImageReader(Path("x.bmp")).canRead(), answer == ModalResult::Yes);
+  }
+  // A bare name whose bitmap does not exist yet is saved without a question.
+  ui.log.clear();
+  SaveFull(Path("y"));
+  EXPECT_EQ(ui.log, std::vector<std::string>{"save Save Graph as"});
+  EXPECT_TRUE(QFile::exists(Path("y.bmp")));
+  ExpectControlsBack();
+}
+
 TEST_F(ImageCommands, TheFullGraphLeavesOutDrawTheSpeedPanelAndTheStatusBar) {
   DrawCurve();
   SaveFull(Path("full.png"));
