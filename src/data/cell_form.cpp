@@ -10,6 +10,7 @@
 #include "expr/eval_entry.h"
 #include "expr/normalise.h"
 #include "expr/scanner.h"
+#include "platform/arithmetic_error.h"
 #include "platform/number_format.h"
 #include "state/app_state.h"
 
@@ -95,7 +96,13 @@ std::optional<double> Dconvert(std::string_view text, AppState& state) {
   state.evalError = state.evalUndefined = false;
   if (const std::optional<double> value = PlainNumberValue(text)) return 0.0 + *value;
   double result = 0;
-  ToValue(text, result, state);
+  try {
+    ToValue(text, result, state);
+  } catch (const ArithmeticError&) {
+    // A cell is data: one whose value lies beyond the double range has none, and the
+    // command that reads the table goes on with the other cells.
+    return std::nullopt;
+  }
   if (state.evalError || state.evalUndefined) return std::nullopt;
   return 0.0 + result;
 }

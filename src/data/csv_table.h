@@ -13,8 +13,9 @@ struct DataTable;
 
 // Loads the fields of a comma-separated table into the grid as they stand: records end
 // at CR LF, LF or CR; a field that starts with a double quote is quoted (separators and
-// line ends inside it belong to it, a doubled quote stands for one); blanks around a
-// field stay part of it and a quote elsewhere is an ordinary character. The grid is
+// line ends inside it belong to it, a doubled quote stands for one, and the closing
+// quote ends the quoting); blanks around a field stay part of it and a quote elsewhere
+// is an ordinary character. A UTF-8 byte-order mark at the start is skipped. The grid is
 // emptied and given 5000 rows first and grows with the records; fields beyond the
 // fifth are left out and counted in the message. The used area spans the records and
 // the widest of them; empty lines at the end of the file are not records.

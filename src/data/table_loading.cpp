@@ -25,6 +25,12 @@ FileOutcome FailLoad(DataTable& table) {
   return {FileResult::Failed, kFileHandlingError};
 }
 
+std::string_view WithoutByteOrderMark(std::string_view text) {
+  constexpr std::string_view kMark = "\xEF\xBB\xBF";
+  if (text.starts_with(kMark)) text.remove_prefix(kMark.size());
+  return text;
+}
+
 void NameLoadedTable(DataTable& table, std::string_view path) {
   WriteRowLabels(table, 1, table.rowsUsed);
   WriteColumnTitles(table, 1, table.colsUsed);

@@ -17,6 +17,10 @@ void StartLoad(DataTable& table);
 // window shows "File handling error...".
 FileOutcome FailLoad(DataTable& table);
 
+// The text of a file without the UTF-8 byte-order mark that spreadsheets write at its
+// start; a mark anywhere else stays.
+std::string_view WithoutByteOrderMark(std::string_view text);
+
 // The end of a load that read its file: labels and titles of the used area, the file
 // name and the caption.
 void NameLoadedTable(DataTable& table, std::string_view path);

@@ -30,15 +30,21 @@ bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
-// Calls visit(line) for each line of `text`, line ends removed. A line end at the very
-// end of the text does not start another line.
+bool IsBlank(std::string_view line) {
+  return std::all_of(line.begin(), line.end(), IsSeparator);
+}
+
+// Calls visit(line) for each line of `text` that is not blank, line ends removed. A
+// blank line makes no row: an empty row would end the used area at the next check, and
+// the rows after it would be lost on the next save.
 template <typename Visit>
-void ForEachLine(std::string_view text, Visit&& visit) {
+void ForEachFilledLine(std::string_view text, Visit&& visit) {
   std::size_t pos = 0;
   while (pos < text.size()) {
     std::size_t end = pos;
     while (end < text.size() && !IsLineEnd(text[end])) ++end;
-    visit(text.substr(pos, end - pos));
+    const std::string_view line = text.substr(pos, end - pos);
+    if (!IsBlank(line)) visit(line);
     if (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n') ++end;
     pos = end + 1;
   }
@@ -139,12 +145,13 @@ FileOutcome LoadTextTable(DataTable& table, std::istream& in, std::string_view p
     text.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
   }
   if (in.bad()) return FailLoad(table);
+  const std::string_view content = WithoutByteOrderMark(text);
 
   // Counting pass: the widest line sets the used columns, the lines the used rows.
   int lines = 0;
   int widest = 0;
   long long leftOut = 0;
-  ForEachLine(text, [&](std::string_view line) {
+  ForEachFilledLine(content, [&](std::string_view line) {
     int count = 0;
     ForEachNumber(line, [&](std::string_view) {
       ++count;
@@ -158,7 +165,7 @@ FileOutcome LoadTextTable(DataTable& table, std::istream& in, std::string_view p
   table.grid.EnsureRows(lines + 1);
 
   int row = 0;
-  ForEachLine(text, [&](std::string_view line) {
+  ForEachFilledLine(content, [&](std::string_view line) {
     ++row;
     int col = 0;
     ForEachNumber(line, [&](std::string_view run) {

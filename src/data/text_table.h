@@ -12,7 +12,8 @@ struct AppState;
 struct DataTable;
 
 // Loads a text table: one table row per line (ended by CR LF, LF or CR), numbers
-// separated by blanks, tabs or any other character of code 32 or below. A number is
+// separated by blanks, tabs or any other character of code 32 or below; blank lines
+// make no row, and a UTF-8 byte-order mark at the start is skipped. A number is
 // an optional sign, digits with an optional point and an optional exponent; any other
 // run of characters becomes "nan". Values are stored in their cell form. The grid is
 // emptied first and grows to hold every line; numbers beyond the fifth of a line are

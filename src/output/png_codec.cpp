@@ -15,6 +15,14 @@ namespace {
 // No honest text or profile chunk comes near this size.
 constexpr png_alloc_size_t kMaxChunkBytes = 8'000'000;
 
+// Whether the file begins with the PNG signature, as far as it goes: any other file
+// would be taken for one whose chunks are damaged. A file cut short within the
+// signature is left to the reader, which says it ends early.
+bool StartsAsPng(const QByteArray& bytes) {
+  const QByteArray signature("\x89PNG\r\n\x1A\n", 8);
+  return signature.startsWith(bytes.left(signature.size()));
+}
+
 // A damaged chunk length may claim up to 2 GB; libpng would set that much memory aside
 // and clear it before finding the file too short. Every chunk up to the end chunk must
 // lie within the file.
@@ -180,6 +188,11 @@ EncodedImage EncodePng(const QImage& image) {
 
 DecodedImage DecodePng(const QByteArray& bytes) {
   const QString damaged = QStringLiteral("The file is not a readable PNG picture: %1");
+  if (!StartsAsPng(bytes)) {
+    return {
+        {},
+        damaged.arg(QStringLiteral("Not a PNG file: it does not start with the PNG signature"))};
+  }
   if (!ChunksFitInFile(bytes)) {
     return {{}, damaged.arg(QStringLiteral("a chunk runs past the end of the file"))};
   }

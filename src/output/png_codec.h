@@ -11,7 +11,7 @@ namespace grafyx {
 // text.
 EncodedImage EncodePng(const QImage& image);
 // An opaque 24-bit bitmap of the file's picture, transparent parts on white; pictures
-// over the size limit, damaged and cut-short files give an error.
+// over the size limit, files of another kind, damaged and cut-short files give an error.
 DecodedImage DecodePng(const QByteArray& bytes);
 
 }  // namespace grafyx

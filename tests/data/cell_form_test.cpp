@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "expr/eval_entry.h"
-#include "platform/arithmetic_error.h"
 #include "platform/number_format.h"
 #include "state/app_state.h"
 
@@ -43,6 +42,10 @@ TEST(Dconvert, EvaluatesTheCellTextAsAnExpression) {
       {"1/0", false, 0},
       {"sqrt(-1)", false, 0},
       {"1,5", false, 0},
+      {"1E400", false, 0},  // beyond the double range: no value either
+      {"-1e400", false, 0},
+      {"1e200*1e200", false, 0},
+      {"exp(1000)", false, 0},
   };
   for (const Conversion& c : cases) {
     const std::optional<double> value = Dconvert(c.text, state);
@@ -60,11 +63,6 @@ TEST(Dconvert, ClearsStaleFlagsAndNeverGivesNegativeZero) {
   ASSERT_TRUE(zero.has_value());
   EXPECT_FALSE(std::signbit(*zero));
   EXPECT_FALSE(state.evalError || state.evalUndefined);
-}
-
-TEST(Dconvert, ArithmeticBeyondTheDoubleRangeIsAnError) {
-  AppState state;
-  EXPECT_THROW(Dconvert("1E400", state), ArithmeticError);
 }
 
 // Cell forms are the texts converted most often; whatever way Dconvert reads them, the

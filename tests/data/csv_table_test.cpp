@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <utility>
 
 #include "state/app_state.h"
 #include "table_fixture.h"
@@ -73,6 +74,12 @@ TEST_F(CsvTable, RecordsAndLineEnds) {
        "2*3, p ,x+\r\n",
        {{"      6.0000", "      3.1416", kNan}}},
       {"a quoted field keeps its separators", "\"1,5\",\"2\"\r\n", {{kNan, kTwo}}},
+      {"a blank after a closing quote belongs to the field and ends no record",
+       "\"1\" ,2\n3,4\n5,7\n",
+       {{kOne, kTwo}, {kThree, kFour}, {"      5.0000", "      7.0000"}}},
+      {"a UTF-8 byte-order mark at the start is skipped",
+       "\xEF\xBB\xBF\"1\",2\r\n3,4",
+       {{kOne, kTwo}, {kThree, kFour}}},
   };
   for (const CsvLayout& layout : layouts) {
     table = DataTable();
@@ -90,6 +97,19 @@ TEST_F(CsvTable, FieldsKeepTheirBlanksAndQuotesAsTheyStand) {
   EXPECT_EQ(table.grid.Cell(3, 1), " \"c\"") << "a quote after a blank is an ordinary character";
   EXPECT_EQ(table.grid.Cell(4, 1), "d\"e\"");
   EXPECT_EQ(table.grid.Cell(5, 1), "line\r\nbreak");
+}
+
+TEST_F(CsvTable, AClosingQuoteEndsTheQuoting) {
+  const std::pair<std::string, Rows> cases[] = {
+      {"\"1\" ,2\n3,4\n", {{"1 ", "2"}, {"3", "4"}}},
+      {"\"a\"b\"c\",d\r\n", {{"ab\"c\"", "d"}}},
+      {"\"a\"\"b\" ,\"c\"\t\r\n\"d\" ", {{"a\"b ", "c\t"}, {"d ", ""}}},
+  };
+  for (const auto& [bytes, fields] : cases) {
+    table = DataTable();
+    LoadFields(bytes);
+    EXPECT_EQ(UsedArea(table), fields) << bytes;
+  }
 }
 
 TEST_F(CsvTable, AnEmptyFileHasOneRowAndNoColumns) {

@@ -75,6 +75,17 @@ TEST_F(StatisticsGrid, AColumnWithoutValuesStaysEmptyAndTheNextAreComputed) {
   EXPECT_EQ(Column(3)[0], "      6.0000");
 }
 
+TEST_F(StatisticsGrid, ACellBeyondTheDoubleRangeIsSkippedAndTheRestComputed) {
+  DataTable table = TableOf({{"1", "1e400", "5"}, {"1e400", "4", "7"}, {"3", "6", "9"}});
+  EXPECT_TRUE(Descriptive(table, state, stats));
+  EXPECT_EQ(table.grid.Cell(1, 2), "nan");
+  EXPECT_EQ(Column(1),
+            (std::vector<std::string>{"      2.0000", "      1.4142", "      2.0000", ""}));
+  EXPECT_EQ(Column(2),
+            (std::vector<std::string>{"      5.0000", "      1.4142", "      5.0000", ""}));
+  EXPECT_EQ(Column(3)[0], "      7.0000");
+}
+
 TEST_F(StatisticsGrid, ARunEmptiesTheWholeGridFirst) {
   DataTable wide = TableOf({{"1", "2", "3", "4", "5"}, {"2", "3", "4", "5", "6"}});
   Descriptive(wide, state, stats);

@@ -32,6 +32,7 @@ TEST_F(Editing, ACommittedEntryBecomesItsCellForm) {
   EXPECT_FALSE(table.saved);
 
   EXPECT_EQ(CommitEdit(table, 1, 2, "2+", state), "nan");
+  EXPECT_EQ(CommitEdit(table, 1, 2, "1e400", state), "nan") << "beyond the double range";
   EXPECT_EQ(CommitEdit(table, 1, 3, "", state), "") << "clearing a cell leaves it empty";
   Type(1, 4, "7");
   for (int row = 1; row <= 4; ++row) Type(2, row, "1");  // column 2 keeps the rows in use

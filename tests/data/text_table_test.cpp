@@ -65,13 +65,22 @@ TEST_F(TextTable, LinesAndSeparators) {
       {"tabs, NULs and control characters separate",
        std::string("1\t2\r\n\0013\0004", 9),
        {{one, two}, {three, four}}},
-      {"an empty line is an empty row",
-       "1 2\r\n\r\n3 4\r\n",
-       {{one, two}, {"", ""}, {three, four}}},
-      {"a blank line is an empty row",
-       "1 2\r\n   \r\n3 4\r\n",
-       {{one, two}, {"", ""}, {three, four}}},
-      {"LF then CR are two line ends", "1 2\n\r3 4", {{one, two}, {"", ""}, {three, four}}},
+      {"an empty line makes no row", "1 2\r\n\r\n3 4\r\n", {{one, two}, {three, four}}},
+      {"a blank line makes no row", "1 2\r\n   \r\n3 4\r\n", {{one, two}, {three, four}}},
+      {"a line of control characters makes no row",
+       "\t\001\r\n1 2\r\n \x1F\n3 4\r\n\r\n",
+       {{one, two}, {three, four}}},
+      {"LF then CR are two line ends, the empty line between makes no row",
+       "1 2\n\r3 4",
+       {{one, two}, {three, four}}},
+      {"a UTF-8 byte-order mark at the start is skipped",
+       "\xEF\xBB\xBF"
+       "1 2\r\n3 4",
+       {{one, two}, {three, four}}},
+      {"a byte-order mark elsewhere is part of a run",
+       "1 \xEF\xBB\xBF"
+       "2\r\n3 4",
+       {{one, kNanCell}, {three, four}}},
       {"a comma joins two numbers into one bad one", "1,2 3\r\n", {{kNanCell, three}}},
       {"one number makes two columns still", "1\r\n", {{one, ""}}},
   };
@@ -89,11 +98,13 @@ TEST_F(TextTable, AnEmptyFileGivesAnEmptyTable) {
   for (int row = 1; row <= 4; ++row) EXPECT_EQ(table.grid.Cell(0, row), RowLabel(row));
 }
 
-TEST_F(TextTable, AnEmptyRowEndsTheUsedAreaAtTheNextCheck) {
-  Load("1 2\r\n\r\n3 4\r\n");
+TEST_F(TextTable, ABlankLineLosesNoRowAtTheNextSave) {
+  Load("1 2\n\n3 4\n5 6\n");
   EXPECT_EQ(table.rowsUsed, 3);
   CheckFile(table, state);
-  EXPECT_EQ(table.rowsUsed, 1);
+  EXPECT_EQ(table.rowsUsed, 3);
+  EXPECT_EQ(Write(),
+            "      1.0000      2.0000\r\n      3.0000      4.0000\r\n      5.0000      6.0000\r\n");
 }
 
 TEST_F(TextTable, NumberSyntax) {

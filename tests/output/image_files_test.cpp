@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <array>
 #include <cstdlib>
+#include <string>
 
 #include "output/image_limits.h"
 #include "output/jpeg_codec.h"
@@ -153,6 +154,29 @@ TEST_F(ImageFilesTest, DamagedAndCutShortFilesGiveAMessage) {
       EXPECT_FALSE(decoded.Ok());
       EXPECT_FALSE(decoded.error.isEmpty());
     }
+  }
+}
+
+// A file of another kind under a picture's name is named as such, not as a damaged one.
+TEST_F(ImageFilesTest, AFileOfAnotherKindIsNotAPictureOfThatKind) {
+  struct Case {
+    ImageFormat format;
+    QByteArray bytes;
+    std::string error;
+  };
+  const std::string notPng =
+      "The file is not a readable PNG picture: Not a PNG file: it does not start with the PNG "
+      "signature";
+  const Case cases[] = {
+      {ImageFormat::Png, "1 2\n3 4\n5 6\n7 8\n", notPng},
+      {ImageFormat::Png, ValidFile(ImageFormat::Jpeg), notPng},
+      {ImageFormat::Png, QByteArray("\x89PNG\r\n\x1A", 7) + "x", notPng},
+      {ImageFormat::Jpeg, "1 2\n3 4\n",
+       "The file is not a readable JPEG picture: Not a JPEG file: starts with 0x31 0x20"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(DecodeImage(c.bytes, c.format).error.toStdString(), c.error)
+        << c.bytes.left(8).toHex().data();
   }
 }
 
