@@ -1,13 +1,17 @@
 #include "app/draw_command.h"
 
+#include <optional>
+
 #include "app/function_editor.h"
 #include "app/graph_trace_host.h"
 #include "app/program.h"
 #include "expr/formula_caption.h"
 #include "graph/history.h"
+#include "graph/tracer.h"
 #include "numeric/integral_panel.h"
 #include "numeric/integration.h"
 #include "platform/events.h"
+#include "platform/interaction.h"
 #include "windows/entry_dialog.h"
 #include "windows/graph_window.h"
 
@@ -48,26 +52,24 @@ void DrawGraph(Program& program) {
   s.valuesListed = true;
   DrawingScope scope(program);
   if (program.entryDialog->isVisible()) program.entryDialog->close();
+  std::optional<StepTooSmall> stall;
   {
     GraphTraceHost host(program);
     switch (s.plotMode) {
       case kRectangular:
       case kDataPoints:
-        if (screen.PlotAsSequence()) {
-          TraceSequence(s, host);
-        } else {
-          TraceRectangular(s, host);
-        }
+        stall = screen.PlotAsSequence() ? TraceSequence(s, host) : TraceRectangular(s, host);
         break;
-      case kPolar: TracePolar(s, host); break;
-      case kParametric: TraceParametric(s, host); break;
-      case kIntegration: TraceRectangular(s, host); break;
+      case kPolar: stall = TracePolar(s, host); break;
+      case kParametric: stall = TraceParametric(s, host); break;
+      case kIntegration: stall = TraceRectangular(s, host); break;
       default: return;
     }
     RecordDrawnFunction(s);
     if (s.plotMode == kIntegration) {
       screen.ShowIntegralResults(IntegralPanelTexts(Integrate(s, screen.GraphImage())));
-      // The curve is traced again at once over the integration shapes.
+      // The curve is traced again at once over the integration shapes; a step too
+      // small for the range has been told already.
       s.drawDelay = 0;
       TraceRectangular(s, host);
       s.drawDelay = 40;
@@ -76,6 +78,7 @@ void DrawGraph(Program& program) {
   scope.End();
   ShowFormula(program);
   screen.CaptureGraph();
+  if (stall) program.ui.ShowMessage(QString::fromStdString(StepTooSmallMessage(*stall)));
   if (s.evalFailed) {
     EditFunction(program, EditorForm::Error);
     ShowFormula(program);

@@ -5,8 +5,9 @@ namespace grafyx {
 class Program;
 
 // The Draw command: traces the current mode's function, records it in the history,
-// sets the formula caption and refreshes the snapshots; reopens the function editor in
-// its error form when the trace stopped on a syntax error.
+// sets the formula caption and refreshes the snapshots; says so when the step is too small
+// for the range, and reopens the function editor in its error form when the trace
+// stopped on a syntax error.
 void DrawGraph(Program& program);
 
 }  // namespace grafyx

@@ -1,5 +1,7 @@
 #include "graph/tracer.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "expr/compiled_expression.h"
@@ -18,11 +20,63 @@ void Advance(double& v, long double d) {
   v = static_cast<double>(v + d);
 }
 
-// v := v + step. A sum that falls short of the end by rounding alone (within a
-// millionth of a step) is the end itself, so the end's own value is evaluated there.
-void StepOn(double& v, long double step, double end) {
-  Advance(v, step);
-  if (v < end && end - v <= 1e-6L * std::fabs(step)) v = end;
+// The points of a range: after k steps the variable is a + k*step, worked in extended
+// precision and stored as a double, so that rounding does not pile up from step to step
+// and the x listed is the x evaluated (int(x) at -4 lists -4, not -5 for -4 - 4e-15).
+class RangeSteps {
+ public:
+  RangeSteps(double& v, double from, long double step, double to)
+      : v_(v), from_(from), step_(step), to_(to) {
+    v_ = from;
+  }
+
+  // Where the next step lands.
+  double Next() const { return At(taken_ + 1); }
+
+  // Moves the variable one step on; false, leaving it, when the step no longer changes it.
+  bool StepOn() {
+    const double next = Next();
+    if (next == v_) return false;
+    v_ = next;
+    ++taken_;
+    return true;
+  }
+
+ private:
+  double At(long double k) const {
+    const double v = static_cast<double>(from_ + k * step_);
+    // Within a billionth of a step of zero the point is zero itself (-5 + 50*0.1 leaves
+    // 2.8e-16, where ln(x) has a value); within a millionth of a step of the end, by
+    // rounding alone, it is the end.
+    if (std::fabs(v) <= 1e-9L * step_) return 0;
+    if (std::fabs(static_cast<long double>(to_) - v) <= 1e-6L * step_) return to_;
+    return v;
+  }
+
+  double& v_;
+  double from_;
+  long double step_;
+  double to_;
+  long double taken_ = 0;  // whole steps, exact up to 2^64
+};
+
+// How a trace ended: at the end of its range, stopped early (syntax error, Cancel Draw,
+// a gap to the end), or on a step too small to move its variable.
+enum class Ending { AtEnd, Stopped, Stalled };
+
+// The shortest text that reads back as v, with a point, and an exponent as it is typed:
+// 0.125, 1E300, -2.5E-7.
+std::string ShortestText(double v) {
+  char buffer[32];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, v).ptr;
+  std::string text(buffer, end);
+  const std::size_t e = text.find('e');
+  if (e == std::string::npos) return text;
+  std::string exponent = text.substr(e + 1);
+  const bool negative = exponent.front() == '-';
+  if (exponent.front() == '+' || negative) exponent.erase(0, 1);
+  exponent.erase(0, std::min(exponent.find_first_not_of('0'), exponent.size() - 1));
+  return text.substr(0, e) + "E" + (negative ? "-" : "") + exponent;
 }
 
 // The mode's texts are compiled once per trace. The events a trace lets run may change
@@ -54,8 +108,9 @@ class Curve {
   virtual bool KeepsListingOnSliderRedraw() const { return false; }
   virtual void FollowTexts() = 0;
 
-  // False when the trace stopped early: syntax error, Cancel Draw, or a gap to the end.
-  bool Trace();
+  Ending Trace();
+  // What a trace that ended on Ending::Stalled hands its caller.
+  StepTooSmall Stall() const { return {s_.stepSize, From(), To()}; }
 
  protected:
   bool Undefined() const { return s_.evalUndefined; }
@@ -71,22 +126,21 @@ class Curve {
   bool penPlaced_ = false;
 };
 
-bool Curve::Trace() {
+Ending Curve::Trace() {
   if (!(s_.sliderRedraw && KeepsListingOnSliderRedraw())) host_.ClearRows();
   s_.evalUndefined = s_.evalError = s_.evalFailed = false;
-  const long double step = s_.stepSize;
   const double b = To();
   double& v = Var();
-  v = From();
+  RangeSteps steps(v, From(), static_cast<long double>(s_.stepSize), b);
 
   Evaluate();
   if (Fatal()) {
     s_.evalFailed = true;
-    return false;
+    return Ending::Stopped;
   }
-  while (Undefined() && v + step <= b) {
+  while (Undefined() && steps.Next() <= b) {
     s_.evalUndefined = false;
-    StepOn(v, step, b);
+    if (!steps.StepOn()) return Ending::Stalled;
     Evaluate();
   }
   bool endListed = false;  // the end's point is drawn and listed once only
@@ -96,24 +150,24 @@ bool Curve::Trace() {
     ListRow(true);
     endListed = v == b;
   }
-  StepOn(v, step, b);
+  if (!steps.StepOn()) return Ending::Stalled;
 
   while (v <= b && s_.drawing) {
     host_.PumpEvents();
-    if (!s_.drawing) return false;
+    if (!s_.drawing) return Ending::Stopped;
     FollowTexts();
     Evaluate();
     if (Fatal()) {
       s_.evalFailed = true;
-      return false;
+      return Ending::Stopped;
     }
     if (Undefined()) {
-      while (Undefined() && v + step <= b) {
+      while (Undefined() && steps.Next() <= b) {
         s_.evalUndefined = false;
-        StepOn(v, step, b);
+        if (!steps.StepOn()) return Ending::Stalled;
         Evaluate();
       }
-      if (Undefined() || GapEndsTrace(v, b)) return false;
+      if (Undefined() || GapEndsTrace(v, b)) return Ending::Stopped;
       MoveToPoint();  // the curve resumes without a line across the gap
       penPlaced_ = true;
     } else {
@@ -123,7 +177,7 @@ bool Curve::Trace() {
     s_.evalUndefined = false;
     ListRow(false);
     endListed = v == b;
-    StepOn(v, step, b);
+    if (!steps.StepOn()) return Ending::Stalled;
   }
 
   if (HasFinalPoint() && !endListed) {
@@ -140,7 +194,7 @@ bool Curve::Trace() {
       ListRow(false);
     }
   }
-  return true;
+  return Ending::AtEnd;
 }
 
 bool Crosses(const AppState& s, double before, double after) {
@@ -173,11 +227,9 @@ class RectangularCurve final : public Curve {
     const double yPrev = EvalF(x, f_, s_);
     x = static_cast<double>((step + x) + 2.0L * h_);
     const double yNext = EvalF(x, f_, s_);
-    x = static_cast<double>(x - static_cast<long double>(h_));
-    // Worked back from the probes, x keeps its rounding: every later step and row
-    // depends on it. Only the end is given back exactly, so that it is drawn and
+    // Given back exactly, not worked back from the probes: the point is drawn and
     // listed with its own value (int(x) at 2 - 2.2e-16 would list 1 for 2).
-    if (x0 == To()) x = x0;
+    x = x0;
     const bool bothBelow = yPrev < s_.yMin && yNext < s_.yMin;
     const bool bothAbove = yPrev > s_.yMax && yNext > s_.yMax;
     if (Crosses(s_, yPrev, yNext) || bothBelow || bothAbove) {
@@ -305,13 +357,23 @@ void DrawTerm(AppState& s, TraceHost& host, double n, double y) {
   }
 }
 
-// Steps n over undefined terms while a next term lies in the domain.
-void SkipSequenceGap(AppState& s, const CompiledExpression& f, double& n, double& y) {
+// n := n + 1; false, leaving n, where n is too large for 1 to change it.
+bool StepToNextTerm(double& n) {
+  const double next = static_cast<double>(n + 1.0L);
+  if (next == n) return false;
+  n = next;
+  return true;
+}
+
+// Steps n over undefined terms while a next term lies in the domain; false when n
+// can no longer be stepped.
+bool SkipSequenceGap(AppState& s, const CompiledExpression& f, double& n, double& y) {
   while (s.evalUndefined && n + 1 <= s.domainEnd) {
     s.evalUndefined = false;
-    Advance(n, 1);
+    if (!StepToNextTerm(n)) return false;
     y = EvalF(n, f, s);
   }
+  return true;
 }
 
 void ListTerm(AppState& s, const CompiledExpression& f, TraceHost& host) {
@@ -321,61 +383,71 @@ void ListTerm(AppState& s, const CompiledExpression& f, TraceHost& host) {
 }  // namespace
 
 // Each trace keeps one painter open on the graph image while it draws.
-void TraceRectangular(AppState& s, TraceHost& host) {
+std::optional<StepTooSmall> TraceRectangular(AppState& s, TraceHost& host) {
   DrawingPass pass(host.GraphCanvas());
-  if (RectangularCurve(s, host).Trace()) host.HideValues();
+  RectangularCurve curve(s, host);
+  const Ending ending = curve.Trace();
+  if (ending == Ending::AtEnd) host.HideValues();
+  if (ending == Ending::Stalled) return curve.Stall();
+  return std::nullopt;
 }
 
-void TracePolar(AppState& s, TraceHost& host) {
+std::optional<StepTooSmall> TracePolar(AppState& s, TraceHost& host) {
   DrawingPass pass(host.GraphCanvas());
-  PolarCurve(s, host).Trace();
+  PolarCurve curve(s, host);
+  if (curve.Trace() == Ending::Stalled) return curve.Stall();
+  return std::nullopt;
 }
 
-void TraceParametric(AppState& s, TraceHost& host) {
+std::optional<StepTooSmall> TraceParametric(AppState& s, TraceHost& host) {
   DrawingPass pass(host.GraphCanvas());
-  ParametricCurve(s, host).Trace();
+  ParametricCurve curve(s, host);
+  if (curve.Trace() == Ending::Stalled) return curve.Stall();
+  return std::nullopt;
 }
 
-void TraceSequence(AppState& s, TraceHost& host) {
+std::optional<StepTooSmall> TraceSequence(AppState& s, TraceHost& host) {
   DrawingPass pass(host.GraphCanvas());
   host.ClearRows();
   s.evalUndefined = s.evalError = s.evalFailed = false;
+  const StepTooSmall stall{1, s.domainStart, s.domainEnd};
   CompiledExpression f = Compile(s.funcText);
   double& n = s.curX;
   n = static_cast<double>(Nearest(s.domainStart));
   double y = EvalF(n, f, s);
   if (s.evalError) {
     s.evalFailed = true;
-    return;
+    return std::nullopt;
   }
   if (s.evalUndefined) {
-    SkipSequenceGap(s, f, n, y);
+    if (!SkipSequenceGap(s, f, n, y)) return stall;
     if (n >= s.domainStart + 1) Advance(n, -1);
   } else {
     DrawTerm(s, host, n, y);
     ListTerm(s, f, host);
   }
-  Advance(n, 1);
+  if (!StepToNextTerm(n)) return stall;
   s.evalUndefined = false;
   while (n <= s.domainEnd && s.drawing) {
     host.PumpEvents();
-    if (!s.drawing) return;
+    if (!s.drawing) return std::nullopt;
     Follow(f, s.funcText);
     y = EvalF(n, f, s);
     if (s.evalError) {
       s.evalFailed = true;
-      return;
+      return std::nullopt;
     }
     if (s.evalUndefined) {
-      SkipSequenceGap(s, f, n, y);
-      if (s.evalUndefined || !(n < s.domainEnd)) return;
+      if (!SkipSequenceGap(s, f, n, y)) return stall;
+      if (s.evalUndefined || !(n < s.domainEnd)) return std::nullopt;
       continue;  // the first defined term after the gap is drawn next, at this n
     }
     DrawTerm(s, host, n, y);
     ListTerm(s, f, host);
     s.evalUndefined = false;
-    Advance(n, 1);
+    if (!StepToNextTerm(n)) return stall;
   }
+  return std::nullopt;
 }
 
 void MoveToWorld(AppState& s, TraceHost& host, double x, double y) {
@@ -424,6 +496,11 @@ void PlotSymbol(AppState& s, TraceHost& host, double x, double y) {
       image.TextOut(at(p.x, 0.3L, w), at(p.y, 0.7L, h), ".");
     }
   }
+}
+
+std::string StepTooSmallMessage(const StepTooSmall& stall) {
+  return "The step " + ShortestText(stall.step) + " is too small for the range " +
+         ShortestText(stall.from) + " to " + ShortestText(stall.to) + ".";
 }
 
 int DrawDelayForSpeed(int position) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/canvas.h"
@@ -26,13 +27,25 @@ class TraceHost {
   virtual bool DotSymbol() const = 0;    // ". Symbol"
 };
 
+// A step that no longer changes the variable it is added to: beside numbers as large
+// as those of the range it is lost to rounding, and the trace would never get on.
+struct StepTooSmall {
+  double step;
+  double from;
+  double to;
+};
+
+// "The step 0.125 is too small for the range -1E300 to 1E300."
+std::string StepTooSmallMessage(const StepTooSmall& stall);
+
 // The four tracers. Each steps its variable across its range, evaluates the mode's
 // texts, skips undefined points, lifts the pen across jumps and writes the listing.
-// A syntax error stops the trace and sets evalFailed.
-void TraceRectangular(AppState& s, TraceHost& host);
-void TraceSequence(AppState& s, TraceHost& host);
-void TracePolar(AppState& s, TraceHost& host);
-void TraceParametric(AppState& s, TraceHost& host);
+// A syntax error stops the trace and sets evalFailed. A trace whose step no longer
+// moves its variable stops there and returns the step, for the caller to tell the user.
+std::optional<StepTooSmall> TraceRectangular(AppState& s, TraceHost& host);
+std::optional<StepTooSmall> TraceSequence(AppState& s, TraceHost& host);
+std::optional<StepTooSmall> TracePolar(AppState& s, TraceHost& host);
+std::optional<StepTooSmall> TraceParametric(AppState& s, TraceHost& host);
 
 // Pen moves in world coordinates on the graph image.
 void MoveToWorld(AppState& s, TraceHost& host, double x, double y);

@@ -50,7 +50,7 @@ TEST_F(Drawing, FunctionThenDrawTracesTheParabolaAndListsItsRows) {
     EXPECT_EQ(ImagePixelAt(x, x * x), state().graphColor) << "x = " << x;
   }
   const QStringList rows = program->functionValues->Lines();
-  ASSERT_EQ(rows.size(), 101);  // -5 .. 4.9 by 0.1 (the sum passes 5 just after), then x = 5
+  ASSERT_EQ(rows.size(), 101);  // -5 .. 5 by 0.1
   EXPECT_EQ(rows.front(), QStringLiteral("    -5.000      25.0000"));
   EXPECT_EQ(rows.back(), QStringLiteral("     5.000      25.0000"));
   EXPECT_FALSE(Child<QPushButton>("DrawBtn").isVisible());
@@ -106,6 +106,34 @@ TEST_F(Drawing, AnOverflowAbandonsTheDrawWithTheErrorBoxAndTheProgramGoesOn) {
   state().funcText = "x";
   Draw();
   EXPECT_EQ(ImagePixelAt(1, 1), state().graphColor) << "the next command works";
+}
+
+// Beside -1E300 the corrected step of 0.125 no longer moves x: the trace stops at once
+// and says why, instead of stepping on the spot until Cancel Draw.
+TEST_F(Drawing, AStepTooSmallForTheRangeEndsTheDrawWithAMessage) {
+  Choose(1);
+  EnterFunction(QStringLiteral("x"));
+  ui.AnswerDialog([](QDialog& d) {
+    SetEditText(d, "Edit1", QStringLiteral("-1E300"));
+    SetEditText(d, "Edit2", QStringLiteral("1E300"));
+    return ModalResult::Ok;
+  });
+  Item("ChangeAxes1").trigger();
+  ASSERT_EQ(state().stepSize, 0.125);
+  // Cancel Draw after a while, so that a trace stepping on the spot ends all the same.
+  bool cancelled = false;
+  QTimer::singleShot(3000, &screen(), [&] {
+    if (!state().drawing) return;
+    cancelled = true;
+    Child<QPushButton>("DrawBtn").click();
+  });
+  Draw();
+  EXPECT_FALSE(cancelled);
+  EXPECT_EQ(ui.Messages(),
+            std::vector<std::string>{"The step 0.125 is too small for the range -1E300 to 1E300."});
+  EXPECT_FALSE(state().drawing);
+  EXPECT_FALSE(Child<QPushButton>("DrawBtn").isVisible());
+  EXPECT_EQ(state().funcHistory[0].text, "x") << "the function itself was fine";
 }
 
 TEST_F(Drawing, IntegrationModeLeavesTheDefaultDelayWhateverTheSpeed) {

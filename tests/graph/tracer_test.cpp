@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -58,6 +59,7 @@ TEST_F(Tracing, ThePenLiftsAtPoles) {
 
 TEST_F(Tracing, SegmentsUseTheCurvePenAndEveryStepPumpsEvents) {
   s.funcText = "x";
+  s.stepSize = 0.3;  // -5 .. 4.9 by steps, then the final point at 5
   s.graphColor = 0x0000FF;
   TraceRectangular(s, host);
   const auto segments = host.Segments();
@@ -373,6 +375,151 @@ TEST_F(Tracing, TheCurveEndsAtTheEndsOwnPointOnce) {
     points.emplace_back(p.x, p.y);
   }
   EXPECT_EQ(ends, points);
+}
+
+// Each row's value is the function's at the x the row lists: the variable is the
+// start plus a whole number of steps, not a sum of steps that sits just below an integer.
+struct GridCase {
+  const char* name;
+  Tracer tracer;
+  double from, to, step;
+  int scale;  // the function is int(scale * v)
+};
+
+// Traces int(scale * v): f(x), r(t), or y(t) with x(t) = t.
+void TraceWholePart(AppState& s, RecordingTraceHost& host, const GridCase& c) {
+  s.stepSize = c.step;
+  s.domainStart = s.tStart = c.from;
+  s.domainEnd = s.tEnd = c.to;
+  const std::string variable = c.tracer == Tracer::Rectangular ? "x" : "t";
+  const std::string text = "int(" + std::to_string(c.scale) + "*" + variable + ")";
+  s.funcText = text;
+  switch (c.tracer) {
+    case Tracer::Rectangular: TraceRectangular(s, host); break;
+    case Tracer::Polar: TracePolar(s, host); break;
+    case Tracer::Parametric:
+      s.funcText = "0";
+      s.xFuncText = "t";
+      s.yFuncText = text;
+      TraceParametric(s, host);
+      break;
+  }
+}
+
+// The thousandths of a listed value, read from its fixed-point text.
+long Thousandths(const std::string& field) {
+  return std::lround(std::stod(field) * 1000);
+}
+
+TEST_F(Tracing, EachRowListsTheValueAtItsOwnX) {
+  const GridCase cases[] = {
+      {"int(x) by tenths", Tracer::Rectangular, -5, 5, 0.1, 1},
+      {"int(x) by eighths", Tracer::Rectangular, -10, 10, 0.125, 1},
+      {"int(10x) by tenths", Tracer::Rectangular, -5, 5, 0.1, 10},
+      {"polar int(t)", Tracer::Polar, 0, 6.3, 0.1, 1},
+      {"parametric int(t)", Tracer::Parametric, 0, 6.3, 0.1, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    host = RecordingTraceHost(600, 400);
+    TraceWholePart(s, host, c);
+    ASSERT_GT(host.rows.size(), 60u);
+    for (const std::string& row : host.rows) {
+      const long x = Thousandths(row.substr(0, 10));
+      const long scaled = c.scale * x;
+      const long whole = scaled >= 0 ? scaled / 1000 : -((-scaled + 999) / 1000);
+      EXPECT_EQ(std::stod(row.substr(row.rfind(' ') + 1)), whole) << row;
+      EXPECT_NE(row.substr(0, 10), "    -0.000") << "zero is listed as itself";
+    }
+  }
+}
+
+// Within a billionth of a step of zero the variable is zero: where the function has no
+// value there, no row lists one at "0.000".
+TEST_F(Tracing, NoValueIsListedAtZeroWhereTheFunctionHasNone) {
+  const EndCase cases[] = {
+      {"1/x by tenths", Tracer::Rectangular, -5, 5, 0.1, "1/x", 100, {"     5.000       0.2000"}},
+      {"ln(x) by hundredths",
+       Tracer::Rectangular,
+       -1,
+       1,
+       0.01,
+       "ln(x)",
+       100,
+       {"     1.000       0.0000"}},
+      {"polar 1/t by tenths", Tracer::Polar, -3, 3, 0.1, "1/t", 60, {"     3.000       0.3333"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    host = RecordingTraceHost(600, 400);
+    TraceCase(s, host, c);
+    EXPECT_EQ(host.rows.size(), c.count);
+    for (const std::string& row : host.rows) {
+      EXPECT_NE(row.substr(0, 10), "     0.000") << row;
+      EXPECT_NE(row.substr(0, 10), "    -0.000") << row;
+    }
+    ASSERT_FALSE(host.rows.empty());
+    EXPECT_EQ(host.rows.back(), c.lastRows.back());
+  }
+}
+
+// Beside -1E300 a step of 0.125 is lost to rounding: the trace stops there and hands the
+// step and the range back, instead of stepping on the spot until Cancel Draw.
+struct StallCase {
+  const char* name;
+  std::optional<StepTooSmall> (*trace)(AppState&, TraceHost&);
+  const char* text;  // f(x) or r(t); y(t) with x(t) = t
+  double step;
+  size_t rows;
+};
+
+TEST_F(Tracing, AStepThatNoLongerMovesTheVariableStopsTheTrace) {
+  const StallCase cases[] = {
+      {"rectangular", TraceRectangular, "x", 0.125, 1},
+      {"rectangular, undefined at the start", TraceRectangular, "sqrt(x)", 0.125, 0},
+      {"polar", TracePolar, "1", 0.125, 1},
+      {"parametric", TraceParametric, "t", 0.125, 0},  // values this large list no row
+      {"sequence", TraceSequence, "x", 1, 1},
+      {"sequence, undefined at the start", TraceSequence, "sqrt(x)", 1, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    host = RecordingTraceHost(600, 400);
+    // Cancel Draw after a while, so that a trace stepping on the spot ends all the same.
+    host.onPump = [this](int pump) {
+      if (pump == 1000) s.drawing = false;
+    };
+    s.drawing = true;
+    s.domainStart = s.tStart = -1e300;
+    s.domainEnd = s.tEnd = 1e300;
+    s.stepSize = c.step;
+    s.funcText = c.trace == TraceParametric ? "0" : c.text;
+    s.xFuncText = "t";
+    s.yFuncText = c.text;
+    const std::optional<StepTooSmall> stall = c.trace(s, host);
+    ASSERT_TRUE(stall.has_value());
+    EXPECT_EQ(stall->step, c.step);
+    EXPECT_EQ(stall->from, -1e300);
+    EXPECT_EQ(stall->to, 1e300);
+    EXPECT_TRUE(s.drawing) << "not cancelled";
+    EXPECT_LT(host.pumps, 10);
+    EXPECT_EQ(host.rows.size(), c.rows);
+    EXPECT_FALSE(s.evalFailed);
+  }
+  s.domainStart = -5;
+  s.domainEnd = 5;
+  s.stepSize = 0.1;
+  s.funcText = "x";
+  EXPECT_FALSE(TraceRectangular(s, host).has_value()) << "an ordinary range runs to its end";
+}
+
+TEST(StepTooSmall, TheMessageNamesTheStepAndTheRange) {
+  const std::pair<StepTooSmall, const char*> cases[] = {
+      {{0.125, -1e300, 1e300}, "The step 0.125 is too small for the range -1E300 to 1E300."},
+      {{1, 1e17, 2.5e17}, "The step 1 is too small for the range 1E17 to 2.5E17."},
+      {{2.5e-7, 100, 1e-5}, "The step 2.5E-7 is too small for the range 100 to 1E-5."},
+  };
+  for (const auto& [stall, text] : cases) EXPECT_EQ(StepTooSmallMessage(stall), text);
 }
 
 TEST_F(Tracing, ParametricPointIsUndefinedWhenEitherPartIs) {
