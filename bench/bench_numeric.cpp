@@ -38,8 +38,8 @@ void BM_NewtonToTheRowLimit(benchmark::State& state) {
   s.funcText = "x^2+1";
   for (auto _ : state) {
     double x = 0.5;
-    const auto lines = NewtonRaphson(x, s);
-    benchmark::DoNotOptimize(lines.data());
+    const auto listing = NewtonRaphson(x, s);
+    benchmark::DoNotOptimize(listing.lines.data());
   }
 }
 BENCHMARK(BM_NewtonToTheRowLimit)->Unit(benchmark::kMillisecond);

@@ -153,10 +153,14 @@ void OnZeros(Program& program) {
   }
   if (!typed) return;
 
-  list.SetRows(NewtonRaphson(s.newtonStart, s));
+  const NewtonListing listing = NewtonRaphson(s.newtonStart, s);
+  list.SetRows(listing.lines);
   program.graphWindow->CaptureGraph();
   list.SetHeading(QString::fromUtf8(kNewtonHeading));
   ListNewtonIterations(program);
+  // An overflow part-way is reported first; the rows before it are then shown, as they
+  // tell where the iterates ran off.
+  if (!listing.error.empty()) program.ui.ShowError(Text(listing.error));
   program.ui.ShowModal(list);
   program.graphWindow->BlinkItem(GraphCommand::Zeros);
 }
@@ -230,14 +234,19 @@ void OnSeriesBoundLeft(Program& program, SeriesBound bound) {
 void OnComputeSeries(Program& program) {
   AppState& s = program.state;
   SeriesWindow& window = *program.seriesWindow;
+  SeriesSum sum;
   {
     const BusyCursor busy;
-    // An arithmetic error midway leaves the listing empty and the sum unfinished.
     window.ClearRows();
     window.SetSumCaption(QStringLiteral("Sum = "));
-    const SeriesSum sum = ComputeSeries(s);
+    sum = ComputeSeries(s);
     window.SetRows(sum.rows);
     window.SetSumCaption(Text(sum.caption));
+  }
+  // An overflow part-way leaves the rows before it listed and the sum unfinished.
+  if (!sum.error.empty()) {
+    program.ui.ShowError(Text(sum.error));
+    return;
   }
   if (s.seriesFailed) {
     s.seriesListed = false;

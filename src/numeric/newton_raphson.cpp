@@ -5,6 +5,7 @@
 #include "expr/compiled_expression.h"
 #include "expr/eval_entry.h"
 #include "expr/stack_value.h"
+#include "platform/arithmetic_error.h"
 #include "platform/number_format.h"
 
 namespace grafyx {
@@ -27,15 +28,10 @@ std::string IterationCount(int iterations) {
   return "  " + std::to_string(iterations) + (iterations == 1 ? " iteration." : " iterations.");
 }
 
-}  // namespace
-
-std::string NewtonRow(int n, double x, double fx) {
-  return RightAligned(std::to_string(n), 8) + " " + Value(x) + " " + Value(fx);
-}
-
-std::vector<std::string> NewtonRaphson(double& x, AppState& s) {
+// The rows of the iteration, each listed as its iterate is found, and then the
+// conclusion.
+void Iterate(double& x, AppState& s, std::vector<std::string>& lines) {
   const CompiledExpression f = Compile(s.funcText);
-  std::vector<std::string> lines;
   lines.push_back(NewtonRow(1, x, EvalF(x, f, s)));
 
   int row = 2;
@@ -70,7 +66,22 @@ std::vector<std::string> NewtonRaphson(double& x, AppState& s) {
     lines.emplace_back("  A zero couldn't be found after");
     lines.push_back(IterationCount(iterations));
   }
-  return lines;
+}
+
+}  // namespace
+
+std::string NewtonRow(int n, double x, double fx) {
+  return RightAligned(std::to_string(n), 8) + " " + Value(x) + " " + Value(fx);
+}
+
+NewtonListing NewtonRaphson(double& x, AppState& s) {
+  NewtonListing listing;
+  try {
+    Iterate(x, s, listing.lines);
+  } catch (const ArithmeticError& error) {
+    listing.error = error.what();
+  }
+  return listing;
 }
 
 }  // namespace grafyx

@@ -13,13 +13,21 @@ inline constexpr const char* kNewtonHeading = "        n             X(n)       
 // Most rows the listing holds: the start and at most 1499 iterations.
 inline constexpr int kNewtonRowLimit = 1500;
 
+// What one run of the iteration gives the listing window.
+struct NewtonListing {
+  std::vector<std::string> lines;
+  // The arithmetic error that ended the run part-way ("Floating point overflow"), for
+  // the command to report; empty when the run came to its conclusion.
+  std::string error;
+};
+
 // Runs the Newton-Raphson iteration on f from x, with the derivative replaced by a
-// forward difference quotient, and leaves the last iterate in x. Returns the lines of
-// the listing: one row per iterate, then two empty lines and either the zero found or
-// the two failure lines. A zero is only reported where f has a value; an iterate where
-// f is undefined counts as 0 on the way. Arithmetic beyond the double range throws
-// ArithmeticError.
-std::vector<std::string> NewtonRaphson(double& x, AppState& s);
+// forward difference quotient, and leaves the last iterate in x. The listing holds one
+// row per iterate, then two empty lines and either the zero found or the two failure
+// lines. A zero is only reported where f has a value; an iterate where f is undefined
+// counts as 0 on the way. Arithmetic beyond the double range ends the run: the rows
+// before it stay, with no conclusion, and `error` names the fault.
+NewtonListing NewtonRaphson(double& x, AppState& s);
 
 // One row: "%8d %15.8f %15.8f" of n, X(n) and F(X(n)), with the system's decimal
 // separator.

@@ -1,10 +1,13 @@
 #include "numeric/series_sum.h"
 
+#include <optional>
+
 #include "expr/compiled_expression.h"
 #include "expr/eval_entry.h"
 #include "expr/stack_value.h"
 #include "numeric/series_bounds.h"
 #include "numeric/series_rows.h"
+#include "platform/arithmetic_error.h"
 #include "platform/number_format.h"
 
 namespace grafyx {
@@ -12,6 +15,25 @@ namespace grafyx {
 namespace {
 
 constexpr const char* kUnfinishedCaption = "Sum = ";
+
+// Sums the terms from seriesFrom to seriesTo, listing each with the running sum as it is
+// summed, so that an arithmetic error part-way leaves the rows before it. Returns the
+// sum, or nothing when a term is not an expression.
+std::optional<double> ListTerms(AppState& s, std::vector<std::string>& rows) {
+  const CompiledExpression a = Compile(s.termText);
+  const char separator = LocalDecimalSeparator();
+  double sum = 0;
+  for (std::int32_t k = s.seriesFrom;; ++k) {
+    const double term = EvalA(k, a, s);
+    if (s.evalError) return std::nullopt;
+    // Only the first term is left out where it has no value; later ones count as 0.
+    if (!(k == s.seriesFrom && s.evalUndefined)) {
+      sum = ToStackValue(static_cast<long double>(term) + sum);
+      rows.push_back(SeriesRow(k, term, sum, separator));
+    }
+    if (k >= s.seriesTo) return sum;
+  }
+}
 
 }  // namespace
 
@@ -28,24 +50,17 @@ SeriesSum ComputeSeries(AppState& s) {
   s.evalError = s.evalUndefined = s.seriesFailed = false;
   if (s.seriesTo >= s.seriesFrom) result.rows.reserve(s.seriesTo - s.seriesFrom + 1);
 
-  const CompiledExpression a = Compile(s.termText);
-  const char separator = LocalDecimalSeparator();
-  double sum = 0;
-  for (std::int32_t k = s.seriesFrom;; ++k) {
-    const double term = EvalA(k, a, s);
-    if (s.evalError) {
+  try {
+    const std::optional<double> sum = ListTerms(s, result.rows);
+    if (!sum) {
       s.seriesFailed = true;
       s.seriesListed = false;
       return result;
     }
-    // Only the first term is left out where it has no value; later ones count as 0.
-    if (!(k == s.seriesFrom && s.evalUndefined)) {
-      sum = ToStackValue(static_cast<long double>(term) + sum);
-      result.rows.push_back(SeriesRow(k, term, sum, separator));
-    }
-    if (k >= s.seriesTo) break;
+    result.caption = SeriesSumCaption(*sum);
+  } catch (const ArithmeticError& error) {
+    result.error = error.what();
   }
-  result.caption = SeriesSumCaption(sum);
   return result;
 }
 

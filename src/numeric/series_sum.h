@@ -17,13 +17,17 @@ std::string TermCaption(const AppState& s);
 struct SeriesSum {
   std::vector<std::string> rows;  // one per listed term, in order of k
   std::string caption;            // "Sum = " while unfinished, else "Sum =" and the sum
+  // The arithmetic error that ended the sum part-way ("Floating point overflow"), for the
+  // command to end with; empty when the sum ran its course.
+  std::string error;
 };
 
 // Sums a(k) = termText for k from seriesFrom to seriesTo (first held to 0..60000) and
 // lists every term with the running sum. An undefined first term is left out; later
 // undefined terms count as 0. A term that is not an expression stops the sum there:
 // the rows so far stay, seriesFailed is set and seriesListed cleared. Otherwise
-// seriesListed is set. A sum beyond the double range throws ArithmeticError.
+// seriesListed is set. A term or sum beyond the double range stops the sum as well:
+// the rows so far stay, the caption stays unfinished and `error` names the fault.
 SeriesSum ComputeSeries(AppState& s);
 
 }  // namespace grafyx

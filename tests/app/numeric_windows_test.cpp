@@ -12,6 +12,7 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -222,6 +223,29 @@ TEST_F(NumericWindows, ZerosListsTheIterationsModally) {
   EXPECT_NEAR(state().newtonStart, 1, 1e-12) << "the last iterate stays";
 }
 
+// From 1.4 the iterates of 1/x double until fac overflows at 179.2: the overflow is
+// reported, and the listing then shows the seven rows before it.
+TEST_F(NumericWindows, AnOverflowInTheIterationsKeepsTheRowsBeforeIt) {
+  Choose(kRectangular);
+  state().funcText = "1/x+0*fac(x)";
+  Answer(QStringLiteral("1.4"));
+  QStringList lines;
+  std::vector<std::string> logBeforeListing;
+  ui.AnswerDialog([&](QDialog& d) {
+    lines = BoxLines(d, "Values");
+    logBeforeListing = ui.log;
+    return ModalResult::Close;
+  });
+  Item("Zeros1").trigger();
+  EXPECT_EQ(ui.PendingAnswers(), 0u) << "the listing was shown";
+  ASSERT_EQ(lines.size(), 7);
+  EXPECT_EQ(lines.front(), QStringLiteral("       1      1.40000000      0.71428571"));
+  EXPECT_TRUE(lines.back().startsWith(QStringLiteral("       7"))) << lines.back().toStdString();
+  EXPECT_NE(
+      std::find(logBeforeListing.begin(), logBeforeListing.end(), "error Floating point overflow"),
+      logBeforeListing.end());
+}
+
 TEST_F(NumericWindows, CancellingTheStartListsNothing) {
   Choose(kRectangular);
   state().funcText = "x^2-2";
@@ -353,6 +377,23 @@ TEST_F(SeriesWindowTest, AFailedTermOpensTheEditorTenTimes) {
   Compute();  // the corrected term now sums
   EXPECT_EQ(BoxLines(Series(), "SeriesVals").size(), 10);
   EXPECT_FALSE(state().seriesFailed);
+}
+
+// 170! is the last factorial within range: the rows of 165 .. 170 stay listed, the sum
+// stays unfinished and the command ends with the overflow message.
+TEST_F(SeriesWindowTest, AnOverflowPartWayKeepsTheRowsBeforeIt) {
+  EnterTerm("fac(k)");
+  Type("Edit2", "175");
+  Type("Edit1", "165");
+  Compute();
+  const QStringList rows = BoxLines(Series(), "SeriesVals");
+  ASSERT_EQ(rows.size(), 6);
+  EXPECT_TRUE(rows.front().startsWith(QStringLiteral("   165")));
+  EXPECT_TRUE(rows.back().startsWith(QStringLiteral("   170")));
+  EXPECT_EQ(SeriesLabel("Label5"), QStringLiteral("Sum = "));
+  ASSERT_FALSE(ui.log.empty());
+  EXPECT_EQ(ui.log.back(), "error Floating point overflow");
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the busy cursor is gone";
 }
 
 TEST_F(SeriesWindowTest, CloseHidesAndEmptiesReopeningKeepsTheTermAndRange) {

@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "expr/eval_entry.h"
+#include "platform/arithmetic_error.h"
 
 namespace grafyx {
 namespace {
@@ -24,7 +25,7 @@ class NewtonRaphsonListing : public ::testing::Test {
   std::vector<std::string> Run(const char* f, double start) {
     s.funcText = f;
     x = start;
-    lines = NewtonRaphson(x, s);
+    lines = NewtonRaphson(x, s).lines;
     const auto blank = std::find(lines.begin(), lines.end(), std::string());
     EXPECT_TRUE(blank + 1 < lines.end() && blank[1].empty()) << "two empty lines";
     conclusion.assign(std::min(blank + 2, lines.end()), lines.end());
@@ -94,11 +95,29 @@ TEST_F(NewtonRaphsonListing, NoZeroIsReportedWhereFIsUndefined) {
   EXPECT_EQ(conclusion, std::vector<std::string>{"    A zero is at X =       1.00000000"});
 }
 
+// From 1.4 the iterates of 1/x double (1.4, 2.8, ..., 89.6), and the next, 179.2, takes
+// fac past the double range: the seven rows before it stay, with no conclusion.
+TEST_F(NewtonRaphsonListing, AnOverflowPartWayKeepsTheRowsBeforeIt) {
+  s.funcText = "1/x+0*fac(x)";
+  x = 1.4;
+  NewtonListing listing;
+  ASSERT_NO_THROW(listing = NewtonRaphson(x, s));
+  EXPECT_EQ(listing.error, kOverflowMessage);
+  ASSERT_EQ(listing.lines.size(), 7u);
+  EXPECT_EQ(listing.lines.front(), "       1      1.40000000      0.71428571");
+  EXPECT_EQ(listing.lines.back().substr(0, 8), "       7");
+  EXPECT_NEAR(x, 89.6063, 1e-6) << "the last iterate listed is written back";
+
+  s.funcText = "x^2-2";
+  x = 1;
+  EXPECT_TRUE(NewtonRaphson(x, s).error.empty()) << "a run that concludes has no error";
+}
+
 TEST_F(NewtonRaphsonListing, AnEmptyStartEntryStartsAtZero) {
   s.newtonStart = 0;
   ToValue("", s.newtonStart, s);
   s.funcText = "x-1";
-  const auto listing = NewtonRaphson(s.newtonStart, s);
+  const auto listing = NewtonRaphson(s.newtonStart, s).lines;
   EXPECT_EQ(listing.front(), "       1      0.00000000     -1.00000000");
   EXPECT_EQ(listing.back(), "    A zero is at X =       1.00000000");
   EXPECT_EQ(s.newtonStart, 1);

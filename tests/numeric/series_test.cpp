@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QLocale>
+#include <string>
 
 #include "numeric/series_bounds.h"
 #include "numeric/series_rows.h"
@@ -129,9 +130,30 @@ TEST_F(Series, RowsFollowTheSystemSeparatorAndTheFixedCaptionKeepsItsPoint) {
   EXPECT_EQ(sum.caption, "Sum =1,0000000E-0003");
 }
 
-TEST_F(Series, ASumBeyondTheDoubleRangeEndsTheCommand) {
-  // Each term is 1.5e308, within range; their sum is not.
-  EXPECT_THROW(Sum("10^38*10^38*10^38*10^38*10^38*10^38*10^38*10^38*15000", 1, 2), ArithmeticError);
+// The rows listed before an overflow stay; the sum is left unfinished and the error
+// is handed on for the command to end with.
+TEST_F(Series, AnOverflowPartWayKeepsTheRowsBeforeIt) {
+  const struct {
+    const char* term;
+    std::int32_t from, to;
+    std::int32_t firstK, lastK;  // of the rows that stay
+  } cases[] = {
+      // Each term is 1.5e308, within range; the sum of two is not.
+      {"10^38*10^38*10^38*10^38*10^38*10^38*10^38*10^38*15000", 1, 2, 1, 1},
+      // 170! is the last factorial within range: the term of 171 overflows.
+      {"fac(k)", 165, 175, 165, 170},
+  };
+  for (const auto& c : cases) {
+    SeriesSum sum;
+    ASSERT_NO_THROW(sum = Sum(c.term, c.from, c.to)) << c.term;
+    EXPECT_EQ(sum.error, kOverflowMessage) << c.term;
+    EXPECT_EQ(sum.caption, "Sum = ") << c.term;
+    ASSERT_EQ(sum.rows.size(), static_cast<std::size_t>(c.lastK - c.firstK + 1)) << c.term;
+    EXPECT_EQ(std::stoi(sum.rows.front().substr(0, 6)), c.firstK) << c.term;
+    EXPECT_EQ(std::stoi(sum.rows.back().substr(0, 6)), c.lastK) << c.term;
+    EXPECT_TRUE(s.seriesListed) << c.term << ": the rows listed can be saved";
+  }
+  EXPECT_TRUE(Sum("1", 1, 3).error.empty()) << "a sum that runs its course has no error";
 }
 
 TEST_F(Series, TheCaptionOfTheTerm) {
