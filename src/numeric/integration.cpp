@@ -90,6 +90,9 @@ int ShadingStrips(const AppState& s) {
 // The pen is left as the trace left it: the strips are outlined in the curve's colour.
 void ShadeUnderCurve(AppState& s, Canvas& image, const CompiledExpression& f) {
   const int strips = ShadingStrips(s);
+  // A range running backwards has no strips to shade (the Domain dialog mends such a
+  // range; this keeps the strip width from being divided by zero all the same).
+  if (strips == 0) return;
   const long double a = s.domainStart;
   const long double width = ToStackValue((s.domainEnd - a) / strips);
   auto u = [&](int j) { return static_cast<double>(j * width + a); };

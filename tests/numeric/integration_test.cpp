@@ -170,8 +170,8 @@ TEST_F(Integration, SimpsonShadesByTheDomainWidth) {
   const struct {
     double a, b;
     std::size_t strips;
-  } cases[] = {{0, 0.5, 200},  {0, 0, 200},  {0, 1.5, 50},  {-1, 1, 100},
-               {0, 9.99, 450}, {-5, 5, 500}, {-20, 20, 500}};
+  } cases[] = {{0, 0.5, 200},  {0, 0, 200},  {0, 1.5, 50},   {-1, 1, 100},
+               {0, 9.99, 450}, {-5, 5, 500}, {-20, 20, 500}, {2, 0, 0}};
   for (const auto& c : cases) {
     canvas.ops.clear();
     Domain("x^2", c.a, c.b, 4, '5');
