@@ -18,6 +18,9 @@ namespace {
 // the draw-speed panel, so that neither is covered.
 constexpr QPoint kOffsetFromSliders(170, 260);
 
+// "White (Erase)", the last of the six curve colours.
+constexpr int kEraseChoice = DrawingColorsWindow::kChoices - 1;
+
 // Where the window goes when it opens, kept wholly on the screen.
 QPoint ColorsWindowPlace(const GraphWindow& screen, const QWidget& colors) {
   QPoint place = screen.CompanionWindowPlace() + kOffsetFromSliders;
@@ -103,7 +106,9 @@ void ChooseCurveColor(Program& program, int choice) {
   AppState& s = program.state;
   SetStandardColors(s);
   const Color old = s.graphColor;
-  s.graphColor = s.choiceColor.at(choice);
+  // The erase choice draws in the background the graph has, which a chosen background
+  // makes other than white.
+  s.graphColor = choice == kEraseChoice ? s.axesEraseColor : s.choiceColor.at(choice);
   s.colorChanged = s.graphColor != old;
   program.graphWindow->CaptureGraph();
 }

@@ -10,6 +10,7 @@ void ConnectColorCommands(Program& program);
 // Refreshes the snapshot and shows the colours window.
 void OpenColors(Program& program);
 // Curve colour `choice` (0 = blue .. 5 = white) for the next curves, lines and rays.
+// White is the erase choice: it takes the graph's background colour, white or chosen.
 void ChooseCurveColor(Program& program, int choice);
 // The five buttons that take a colour from the colour dialog.
 void ChooseOtherCurveColor(Program& program);

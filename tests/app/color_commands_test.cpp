@@ -20,6 +20,7 @@ constexpr Color kWhite = 0xFFFFFF;
 constexpr Color kRed = 0x0000FF;
 constexpr Color kBlue = 0xFF0000;
 constexpr Color kYellow = 0x00FFFF;
+constexpr Color kPaleYellow = 0xC0FFFF;  // #ffffc0
 constexpr Color kGreen = 0x008000;
 
 class Colors : public GuiTest {
@@ -99,12 +100,23 @@ TEST_F(Colors, RedrawnInRedTheNewestEntryTurnsRed) {
   EXPECT_EQ(state().funcHistory[1].text, "0") << "recoloured, not recorded again";
 }
 
+// "White (Erase)" draws in the background in force: a curve drawn again with it is gone,
+// from the white graph and from a graph on a chosen background alike.
 TEST_F(Colors, WhiteErasesACurveDrawnAgain) {
-  Draw("x");
-  ASSERT_EQ(ImagePixelAt(1, 1), kBlue);
-  Choose(6);
-  Draw("x");
-  for (double x : {-2.0, 1.0, 3.5}) EXPECT_EQ(ImagePixelAt(x, x), kWhite) << x;
+  for (const Color background : {kWhite, kPaleYellow}) {
+    if (background != kWhite) {
+      ui.AnswerColor(background);
+      Press("BackBtn");
+    }
+    Item("ClearScreen1").trigger();
+    Choose(4);
+    Draw("x");
+    ASSERT_EQ(ImagePixelAt(1, 1), kRed);
+    Choose(6);
+    EXPECT_EQ(state().graphColor, background);
+    Draw("x");
+    for (double x : {-2.0, 1.0, 3.5}) EXPECT_EQ(ImagePixelAt(x, x), background) << x;
+  }
 }
 
 // Choosing the colour that is already current, by button or from the dialog, and a
