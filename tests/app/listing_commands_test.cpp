@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QDialog>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QTextCursor>
@@ -7,6 +8,7 @@
 #include "output/listing_layout.h"
 #include "support/pdf_text.h"
 #include "windows/function_values_window.h"
+#include "windows/series_window.h"
 
 namespace grafyx {
 namespace {
@@ -50,6 +52,40 @@ TEST_F(ListingCommands, SaveAsksForANameOnceThenWritesTheSameFileWithoutAsking) 
   ListItem("Save1").trigger();
   EXPECT_EQ(Count("save Save As"), 2);
   EXPECT_TRUE(QFile::exists(Path("again.txt")));
+}
+
+// The Newton-Raphson and series listings share that Save: after a Save As it writes the
+// same file again without asking.
+TEST_F(ListingCommands, NumericListingsSaveAgainToTheFileOfTheirSaveAs) {
+  auto saveAsThenSave = [this](QWidget& window, const char* name) {
+    SCOPED_TRACE(name);
+    const int asked = Count("save Save As");
+    ui.AnswerFile(Path(name));
+    ChildOf<QAction>(window, "SaveAs1").trigger();
+    const QByteArray written = Read(Path(name));
+    EXPECT_FALSE(written.isEmpty());
+    ASSERT_TRUE(QFile::remove(Path(name)));
+    ChildOf<QAction>(window, "Save1").trigger();
+    EXPECT_EQ(Count("save Save As"), asked + 1) << "no second question";
+    EXPECT_EQ(Read(Path(name)), written) << "the same file, written again";
+  };
+
+  EnterFunction(QStringLiteral("x^2-2"));
+  ui.AnswerDialog([](QDialog& d) {
+    SetEditText(d, "Edit1", QStringLiteral("1"));
+    return ModalResult::Ok;
+  });
+  ui.AnswerDialog([&](QDialog& d) {
+    saveAsThenSave(d, "newton.txt");
+    return ModalResult::Close;
+  });
+  Item("Zeros1").trigger();
+  EXPECT_EQ(ui.PendingAnswers(), 0u);
+
+  Item("Series1").trigger();
+  state().termText = "1/(k*k)";
+  QTest::mouseClick(&ChildOf<QPushButton>(*program->seriesWindow, "Compute"), Qt::LeftButton);
+  saveAsThenSave(*program->seriesWindow, "series.txt");
 }
 
 TEST_F(ListingCommands, SaveAsOffersTheCurrentNameAndACancelKeepsIt) {

@@ -188,7 +188,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LimitCase{"EndWhileStartDoesNotRead", "(", "8", -5, 5, "8"},
                       LimitCase{"Overflow", "1E300*1E300", nullptr, -5, 5, "  5"},
                       LimitCase{"TooLarge", "1E12", nullptr, -5, 5, "  5"},
-                      LimitCase{"StartAboveEnd", "9", nullptr, 9, 10, "10"}),
+                      LimitCase{"StartAboveEnd", "9", nullptr, 9, 10, "10"},
+                      LimitCase{"StartEqualToEnd", "5", nullptr, 5, 6, "6"}),
     [](const ::testing::TestParamInfo<LimitCase>& info) { return std::string(info.param.name); });
 
 // Key by key, as the student types: the End field turns into 4 at once.

@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "platform/recorded_image_canvas.h"
@@ -204,6 +205,32 @@ TEST_F(VectorGraphFile, ADrawingPastTheBudgetIsSavedAsItsPixelsWithANotice) {
   EXPECT_EQ(svg.elements.at(QStringLiteral("image")), 1);
   EXPECT_FALSE(svg.HasText(QStringLiteral("parabola")));
   EXPECT_LT(DifferingShare(RenderSvg(path, kWidth, kHeight), image.Image()), 0.002);
+}
+
+// Two recorded lines that meet only in x, (0,0)-(10,10) and (10,50)-(20,60), stay two
+// strokes: run together they would join (10,10) to (10,50), or to (20,60).
+TEST_F(VectorGraphFile, LinesSharingOnlyAnEndXStaySeparateStrokes) {
+  RecordedImageCanvas image(kWidth, kHeight);
+  image.pen = Pen{0x000000, 2};
+  image.MoveTo(0, 0);
+  image.LineTo(10, 10);
+  image.MoveTo(10, 50);
+  image.LineTo(20, 60);
+  const bool havePdf = HavePdftoppm();
+  for (const VectorFormat format : {VectorFormat::Svg, VectorFormat::Pdf}) {
+    if (format == VectorFormat::Pdf && !havePdf) continue;
+    const bool svg = format == VectorFormat::Svg;
+    SCOPED_TRACE(svg ? "SVG" : "PDF");
+    const QString path = PathOf(svg ? "ends.svg" : "ends.pdf");
+    ASSERT_TRUE(SaveGraphImageAsVector(format, path, image).error.isEmpty());
+    const QImage back = svg ? RenderSvg(path, kWidth, kHeight) : RenderPdf(path, 72);
+    ASSERT_EQ(back.size(), image.Image().size());
+    auto dark = [&back](int x, int y) { return qGray(back.pixel(x, y)) < 128; };
+    EXPECT_TRUE(dark(5, 5)) << "the first line";
+    EXPECT_TRUE(dark(15, 55)) << "the second line";
+    for (const auto& [x, y] : {std::pair{10, 30}, std::pair{9, 30}, std::pair{15, 35}})
+      EXPECT_EQ(back.pixel(x, y), qRgb(255, 255, 255)) << "no join through " << x << "," << y;
+  }
 }
 
 TEST_F(VectorGraphFile, ASaveReplacesTheFileWholeAndLeavesNothingElse) {
