@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-qpa-plugins libgl-dev
   qt6-svg-dev libjpeg62-turbo-dev libpng-dev libcsv-dev
   libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
-  fonts-dejavu-core xvfb xauth locales poppler-utils librsvg2-bin
+  fonts-dejavu-core xvfb xauth openbox wmctrl xdotool imagemagick locales poppler-utils librsvg2-bin
   desktop-file-utils appstream dpkg-dev file
 )
 
