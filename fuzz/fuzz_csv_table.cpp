@@ -10,7 +10,6 @@
 #include "data/csv_table.h"
 #include "data/data_table.h"
 #include "data/table_check.h"
-#include "platform/arithmetic_error.h"
 #include "state/app_state.h"
 
 namespace {
@@ -44,12 +43,9 @@ bool Load(grafyx::DataTable& table, const std::string& bytes, grafyx::AppState& 
   Check(outcome.result == grafyx::FileResult::Done);
   Check(table.colsUsed >= 0 && table.colsUsed <= grafyx::kDataColumns);
   Check(table.rowsUsed >= 1 && table.rowsUsed < table.grid.RowCount());
-  try {
-    grafyx::FinishCsvLoad(table, "fuzz.csv", state);
-  } catch (const grafyx::ArithmeticError&) {
-    // A field such as 1E400: the command would end with the error box.
-    return false;
-  }
+  // Every field converts to a value or to the missing-value marker, 1E400 included: an
+  // arithmetic error escaping here is a fault.
+  grafyx::FinishCsvLoad(table, "fuzz.csv", state);
   Check(table.hasData && table.saved);
   return true;
 }
