@@ -1,12 +1,11 @@
 #include "app/color_commands.h"
 
-#include <QScreen>
-#include <algorithm>
 #include <optional>
 
 #include "app/program.h"
 #include "platform/events.h"
 #include "platform/interaction.h"
+#include "windows/companion_window.h"
 #include "windows/drawing_colors_window.h"
 #include "windows/graph_window.h"
 
@@ -21,17 +20,9 @@ constexpr QPoint kOffsetFromSliders(170, 260);
 // "White (Erase)", the last of the six curve colours.
 constexpr int kEraseChoice = DrawingColorsWindow::kChoices - 1;
 
-// Where the window goes when it opens, kept wholly on the screen.
-QPoint ColorsWindowPlace(const GraphWindow& screen, const QWidget& colors) {
-  QPoint place = screen.CompanionWindowPlace() + kOffsetFromSliders;
-  if (const QScreen* display = screen.screen()) {
-    const QRect area = display->availableGeometry();
-    place.setX(
-        std::clamp(place.x(), area.left(), std::max(area.left(), area.right() - colors.width())));
-    place.setY(
-        std::clamp(place.y(), area.top(), std::max(area.top(), area.bottom() - colors.height())));
-  }
-  return place;
+// Where the window goes when it opens; showing it keeps its frame on the screen.
+QPoint ColorsWindowPlace(const GraphWindow& screen) {
+  return screen.CompanionWindowPlace() + kOffsetFromSliders;
 }
 
 void RepaintColorsWindow(Program& program) {
@@ -96,9 +87,8 @@ void OpenColors(Program& program) {
   screen.CaptureGraph();
   DrawingColorsWindow& colors = *program.colors;
   // A window already open stays where the user put it.
-  if (!colors.isVisible()) colors.move(ColorsWindowPlace(screen, colors));
-  colors.show();
-  colors.raise();
+  if (!colors.isVisible()) colors.move(ColorsWindowPlace(screen));
+  ShowAboveOwner(colors, screen);
   screen.BlinkItem(GraphCommand::Colors);
 }
 

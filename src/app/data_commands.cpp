@@ -8,6 +8,7 @@
 #include "data/statistics.h"
 #include "data/table_commands.h"
 #include "platform/interaction.h"
+#include "windows/companion_window.h"
 #include "windows/confirm_dialog.h"
 #include "windows/data_window.h"
 #include "windows/graph_window.h"
@@ -104,8 +105,7 @@ void OnDataTable(Program& program) {
 
 void OnFeatures(Program& program) {
   program.graphWindow->CaptureGraph();
-  program.plotOptions->show();
-  program.plotOptions->raise();
+  ShowAboveOwner(*program.plotOptions, *program.graphWindow);
   program.graphWindow->BlinkItem(GraphCommand::Features);
 }
 
@@ -163,8 +163,7 @@ void OnDescriptive(Program& program) {
 }
 
 void OnLinearRegression(Program& program) {
-  program.regressionDialog->show();
-  program.regressionDialog->raise();
+  ShowAboveOwner(*program.regressionDialog, *program.dataWindow);
 }
 
 void OnRegress(Program& program) {

@@ -1,11 +1,13 @@
 #include "app/draw_command.h"
 
 #include <optional>
+#include <string>
 
 #include "app/function_editor.h"
 #include "app/graph_trace_host.h"
 #include "app/program.h"
 #include "expr/formula_caption.h"
+#include "graph/draw_reasons.h"
 #include "graph/history.h"
 #include "graph/tracer.h"
 #include "numeric/integral_panel.h"
@@ -43,6 +45,14 @@ void ShowFormula(Program& program) {
   program.graphWindow->SetFunctionCaption(FormulaCaption(program.state));
 }
 
+// Why the graph came out empty or flat, one reason a line; empty when it is as expected.
+std::string DrawReason(const AppState& s, bool foundAPoint) {
+  std::string reason = foundAPoint ? std::string() : NoValueReason(s);
+  const std::string parameter = ZeroParameterReason(s);
+  if (!parameter.empty()) reason += (reason.empty() ? "" : "\n") + parameter;
+  return reason;
+}
+
 }  // namespace
 
 void DrawGraph(Program& program) {
@@ -53,6 +63,8 @@ void DrawGraph(Program& program) {
   DrawingScope scope(program);
   if (program.entryDialog->isVisible()) program.entryDialog->close();
   std::optional<StepTooSmall> stall;
+  bool foundAPoint = false;
+  bool cancelled = false;
   {
     GraphTraceHost host(program);
     switch (s.plotMode) {
@@ -65,6 +77,8 @@ void DrawGraph(Program& program) {
       case kIntegration: stall = TraceRectangular(s, host); break;
       default: return;
     }
+    foundAPoint = host.FoundAPoint();
+    cancelled = !s.drawing;
     RecordDrawnFunction(s);
     if (s.plotMode == kIntegration) {
       screen.ShowIntegralResults(IntegralPanelTexts(Integrate(s, screen.GraphImage())));
@@ -82,6 +96,8 @@ void DrawGraph(Program& program) {
   if (s.evalFailed) {
     EditFunction(program, EditorForm::Error);
     ShowFormula(program);
+  } else if (!stall && !cancelled) {
+    screen.ShowDrawReason(DrawReason(s, foundAPoint));
   }
   ProcessEvents();
   scope.End();

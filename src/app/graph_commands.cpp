@@ -11,6 +11,7 @@
 #include "expr/formula_caption.h"
 #include "graph/tracer.h"
 #include "platform/events.h"
+#include "windows/companion_window.h"
 #include "windows/drawing_colors_window.h"
 #include "windows/function_values_window.h"
 #include "windows/graph_window.h"
@@ -48,6 +49,7 @@ void ConnectGraphCommands(Program& program) {
   connect(C::Ray, OnRay);
   connect(C::PreviousFunctions, OnPreviousFunctions);
   connect(C::ListFunctionValues, OnListFunctionValues);
+  connect(C::Resized, OnResized);
 }
 
 // A command given during the drawing runs once the drawing has stopped; Draw given
@@ -99,8 +101,7 @@ void OnListFunctionValues(Program& program) {
   FunctionValuesWindow& list = *program.functionValues;
   list.fileName.clear();
   list.setWindowTitle(QStringLiteral("Function Values "));
-  list.show();
-  list.raise();
+  ShowAboveOwner(list, *program.graphWindow);
   const char m = program.state.plotMode;
   if (m == kPolar) {
     list.SetHeading(QStringLiteral("         t             R(t)"));
@@ -154,6 +155,21 @@ void OnChangeAxes(Program& program) {
     window.DrawAxes();
   }
   ProcessEvents();
+}
+
+// The graph is laid out for the window's new size, which leaves the old picture out of
+// place: it is cleared as after Change Axes and, when something was drawn on it, the
+// current function is drawn again.
+void OnResized(Program& program) {
+  GraphWindow& window = *program.graphWindow;
+  const bool drawn = program.state.graphDrawn;
+  window.LayoutGraph();
+  window.ClearScreen();
+  window.DrawImageTicks();
+  window.DrawTickLabels();
+  window.DrawAxes();
+  ProcessEvents();
+  if (drawn) OnDraw(program);
 }
 
 // The title is shown after Cancel too; it is then the old one.

@@ -23,5 +23,6 @@ void OnDrawAxes(Program& program);
 void OnChangeAxes(Program& program);
 void OnGraphTitle(Program& program);
 void OnLabelAxes(Program& program);
+void OnResized(Program& program);
 
 }  // namespace grafyx

@@ -35,6 +35,7 @@ void GraphTraceHost::ClearRows() {
 }
 
 void GraphTraceHost::AddRow(const std::string& row) {
+  ++pointsListed_;
   program_.functionValues->AddRow(row);
 }
 

@@ -28,12 +28,16 @@ class GraphTraceHost final : public TraceHost {
   bool RoundSymbol() const override;
   bool DotSymbol() const override;
 
+  // Whether the trace listed a point, that is, found one where the function has a value.
+  bool FoundAPoint() const { return pointsListed_ > 0; }
+
   // Events run at least this often during a trace.
   static constexpr int kPumpIntervalMs = 8;
 
  private:
   Program& program_;
   std::int64_t lastPump_;
+  std::int64_t pointsListed_ = 0;
 };
 
 }  // namespace grafyx

@@ -15,6 +15,7 @@
 #include "platform/busy_cursor.h"
 #include "platform/interaction.h"
 #include "windows/area_choices_window.h"
+#include "windows/companion_window.h"
 #include "windows/entry_dialog.h"
 #include "windows/graph_window.h"
 #include "windows/newton_list_window.h"
@@ -122,8 +123,7 @@ void OnAreaType(Program& program) {
   AreaChoicesWindow& window = *program.areaChoices;
   window.ShowRule(program.state.areaMethod);
   window.AlignRight(program.state.screenWidth);
-  window.show();
-  window.raise();
+  ShowAboveOwner(window, *program.graphWindow);
 }
 
 void ChooseAreaRule(Program& program, char rule) {
@@ -179,8 +179,7 @@ void OnSeries(Program& program) {
   window.SetBoundText(SeriesBound::End, Text(SeriesBoundTextOnOpen(s.seriesTo)));
   window.fileName.clear();
   if (!window.isVisible()) PlaceBesideGraph(window, s);
-  window.show();
-  window.raise();
+  ShowAboveOwner(window, *program.graphWindow);
   window.activateWindow();
   program.graphWindow->BlinkItem(GraphCommand::Series);
 }

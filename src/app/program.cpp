@@ -20,6 +20,7 @@
 #include "app/slider_commands.h"
 #include "platform/command_guard.h"
 #include "platform/interaction.h"
+#include "windows/accessible_names.h"
 #include "windows/area_choices_window.h"
 #include "windows/axes_dialog.h"
 #include "windows/confirm_dialog.h"
@@ -29,12 +30,14 @@
 #include "windows/function_values_window.h"
 #include "windows/graph_window.h"
 #include "windows/main_menu_window.h"
+#include "windows/menu_keys.h"
 #include "windows/newton_list_window.h"
 #include "windows/parameter_sliders_window.h"
 #include "windows/parameters_dialog.h"
 #include "windows/plot_options_window.h"
 #include "windows/previous_functions_dialog.h"
 #include "windows/regression_dialog.h"
+#include "windows/screen_fit.h"
 #include "windows/series_window.h"
 #include "windows/two_field_dialog.h"
 
@@ -49,7 +52,12 @@ QSize PrimaryScreenSize() {
 
 }  // namespace
 
-Program::Program(Interaction& ui_) : ui(ui_), screenSize(PrimaryScreenSize) {
+Program::Program(Interaction& ui_)
+    : ui(ui_),
+      screenSize(PrimaryScreenSize),
+      menuKeys_(std::make_unique<MenuKeys>()),
+      controlNaming_(std::make_unique<ControlNaming>()) {
+  KeepWindowsOnScreen();
   mainMenu = std::make_unique<MainMenuWindow>();
   graphWindow = std::make_unique<GraphWindow>(state, ui);
   entryDialog = std::make_unique<EntryDialog>();

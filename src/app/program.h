@@ -28,6 +28,8 @@ class PlotOptionsWindow;
 class AreaChoicesWindow;
 class SeriesWindow;
 class NewtonListWindow;
+class ControlNaming;
+class MenuKeys;
 
 // The running program: the one AppState record, the interaction seam and the windows,
 // created once in a fixed order and destroyed in reverse when the program ends. It
@@ -79,6 +81,10 @@ class Program {
  private:
   void ConnectMainMenu();
   std::function<void()> waitingCommand_;
+  // The keyboard and the screen reader reach every window: F10 and the menu keys, and a
+  // name for each control.
+  std::unique_ptr<MenuKeys> menuKeys_;
+  std::unique_ptr<ControlNaming> controlNaming_;
 };
 
 // The short product title given to the application at start-up.

@@ -91,8 +91,12 @@ void ChooseMode(Program& program, char mode) {
   program.graphWindow->raise();
   program.graphWindow->activateWindow();
   ProcessEvents();
-  if (s.plotMode == kDataPoints)
+  if (s.plotMode == kDataPoints) {
     program.ui.ShowMessage(QStringLiteral("Click on Data Table to enter your data"));
+    // The message may belong to the main menu, which came forward with it.
+    program.graphWindow->raise();
+    program.graphWindow->activateWindow();
+  }
 }
 
 void QuitFromMainMenu(Program& program) {

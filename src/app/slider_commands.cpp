@@ -13,6 +13,7 @@
 #include "graph/viewport.h"
 #include "platform/arithmetic_error.h"
 #include "platform/events.h"
+#include "windows/companion_window.h"
 #include "windows/graph_window.h"
 #include "windows/parameter_sliders_window.h"
 
@@ -66,6 +67,8 @@ void EraseGraphImage(Program& program) {
   screen.PlaceGraphImage();
   ImageCanvas& image = screen.GraphImage();
   image.brush = Brush{s.backColor, BrushStyle::Clear};
+  // The fresh picture's pen is black; the outline keeps the colour Clear Screen gave it.
+  image.pen.color = s.graphColor;
   image.Rectangle(0, 0, image.Width(), image.Height());
   screen.DrawFrame();
   screen.DrawAxes();
@@ -117,14 +120,12 @@ void ConnectSliderCommands(Program& program) {
 
 void OpenSliders(Program& program) {
   ParameterSlidersWindow& sliders = *program.sliders;
-  // Before showing: changing a shown window's flags would hide it again.
-  sliders.setWindowFlag(Qt::WindowStaysOnTopHint, true);
   for (int i = 0; i < ParameterSlidersWindow::kSliders; ++i) {
     sliders.SetStartText(i, LimitText(sliders.Minimum(i)));
     sliders.SetEndText(i, LimitText(sliders.Maximum(i)));
   }
-  sliders.show();
-  sliders.raise();
+  // On top of the graph window, not of every window: a colour dialog goes above it.
+  ShowAboveOwner(sliders, *program.graphWindow);
   program.graphWindow->BlinkItem(GraphCommand::Sliders);
 }
 

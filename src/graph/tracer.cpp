@@ -1,7 +1,5 @@
 #include "graph/tracer.h"
 
-#include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "expr/compiled_expression.h"
@@ -9,6 +7,7 @@
 #include "graph/value_rows.h"
 #include "graph/viewport.h"
 #include "platform/canvas.h"
+#include "platform/number_format.h"
 
 namespace grafyx {
 
@@ -63,21 +62,6 @@ class RangeSteps {
 // How a trace ended: at the end of its range, stopped early (syntax error, Cancel Draw,
 // a gap to the end), or on a step too small to move its variable.
 enum class Ending { AtEnd, Stopped, Stalled };
-
-// The shortest text that reads back as v, with a point, and an exponent as it is typed:
-// 0.125, 1E300, -2.5E-7.
-std::string ShortestText(double v) {
-  char buffer[32];
-  const auto end = std::to_chars(buffer, buffer + sizeof buffer, v).ptr;
-  std::string text(buffer, end);
-  const std::size_t e = text.find('e');
-  if (e == std::string::npos) return text;
-  std::string exponent = text.substr(e + 1);
-  const bool negative = exponent.front() == '-';
-  if (exponent.front() == '+' || negative) exponent.erase(0, 1);
-  exponent.erase(0, std::min(exponent.find_first_not_of('0'), exponent.size() - 1));
-  return text.substr(0, e) + "E" + (negative ? "-" : "") + exponent;
-}
 
 // The mode's texts are compiled once per trace. The events a trace lets run may change
 // a text: it is then compiled again, so every point evaluates the text in force.

@@ -23,6 +23,7 @@ void DrawingList::Reset() {
   for (bool& kept : stateKept_) kept = false;
   used_ = 0;
   complete_ = true;
+  ++generation_;
 }
 
 void DrawingList::GiveUp() {
@@ -168,9 +169,9 @@ void DrawingList::ReplayLineRun(Canvas& target, std::size_t& index) const {
   }
 }
 
-void DrawingList::Replay(Canvas& target) const {
+void DrawingList::Replay(Canvas& target, std::size_t fromCall) const {
   DrawingPass pass(target);
-  for (std::size_t i = 0; i < calls_.size(); ++i) {
+  for (std::size_t i = fromCall; i < calls_.size(); ++i) {
     const Call& call = calls_[i];
     const std::int32_t* v = call.v;
     const Rect rect{v[0], v[1], v[2], v[3]};

@@ -25,6 +25,9 @@ class DrawingList {
 
   // Forgets every call; the list is complete again.
   void Reset();
+  // Changes at every Reset, so that a copy drawn from the calls in steps knows when the
+  // list started over.
+  std::uint64_t Generation() const { return generation_; }
   bool Complete() const { return complete_; }
   bool Empty() const { return calls_.empty(); }
   std::size_t CallCount() const { return calls_.size(); }
@@ -43,8 +46,9 @@ class DrawingList {
   void SetPixel(Point at, Color c);
 
   // Draws the calls again, in order, on another canvas. Runs of joined lines in one pen
-  // go over as one polyline, which a scalable device keeps as one path.
-  void Replay(Canvas& target) const;
+  // go over as one polyline, which a scalable device keeps as one path. From a later
+  // call, the target must hold the pen, brush and font the calls before it left.
+  void Replay(Canvas& target, std::size_t fromCall = 0) const;
 
  private:
   enum class Op : std::uint8_t {
@@ -89,6 +93,7 @@ class DrawingList {
   CopyMode copyMode_ = CopyMode::SrcCopy;
   bool stateKept_[4] = {false, false, false, false};
   std::size_t used_ = 0;
+  std::uint64_t generation_ = 0;
   bool complete_ = true;
 };
 

@@ -20,6 +20,10 @@ std::string FormatExponent(double value, int decimals);
 // form of the listings and the pointer readout.
 std::string FormatLocal(const char* format, double value);
 
+// The shortest text that reads back as value, with a point, and an exponent as it is
+// typed: 0.125, -5, 1E300, -2.5E-7.
+std::string ShortestText(double value);
+
 // The system decimal separator: '.' or ','.
 char LocalDecimalSeparator();
 

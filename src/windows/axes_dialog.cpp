@@ -40,6 +40,7 @@ AxesDialog::AxesDialog() : NumberEntriesDialog(kEntries) {
     entries_[i] = new QLineEdit(this);
     entries_[i]->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
     entries_[i]->setGeometry(kBevelLeft + 100, top, 112, 26);
+    prompts_[i]->setBuddy(entries_[i]);
   }
   const OkCancelButtons buttons = AddOkCancelButtons(*this);
   okButton_ = buttons.ok;

@@ -1,5 +1,6 @@
 #include "windows/confirm_dialog.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 
@@ -20,6 +21,27 @@ QPushButton* AddAnswer(QDialog& dialog, const char* name, const QString& caption
   return button;
 }
 
+// A word too long for a line, such as a file's path, loses the middle of its folders so
+// that it fits: the start of the path, the file's name and what follows stay in view.
+QString FittedWord(const QString& word, const QFontMetrics& metrics, int width) {
+  if (metrics.horizontalAdvance(word) <= width) return word;
+  const qsizetype slash = word.lastIndexOf(QLatin1Char('/'));
+  const QString name = slash < 0 ? QString() : word.mid(slash);
+  const int folderRoom = width - metrics.horizontalAdvance(name);
+  if (slash < 0 || folderRoom < metrics.horizontalAdvance(QStringLiteral("/\u2026/"))) {
+    return metrics.elidedText(word, Qt::ElideMiddle, width);
+  }
+  return metrics.elidedText(word.left(slash), Qt::ElideMiddle, folderRoom) + name;
+}
+
+// The question as its label can show it whole: words wrap onto the label's lines, and a
+// word wider than a line is shortened in its middle.
+QString FittedQuestion(const QString& question, const QFontMetrics& metrics, int width) {
+  QStringList words = question.split(QLatin1Char(' '));
+  for (QString& word : words) word = FittedWord(word, metrics, width);
+  return words.join(QLatin1Char(' '));
+}
+
 }  // namespace
 
 ConfirmDialog::ConfirmDialog() {
@@ -32,6 +54,7 @@ ConfirmDialog::ConfirmDialog() {
   question_->setObjectName(QStringLiteral("Label1"));
   question_->setGeometry(16, 20, 360, 60);
   question_->setWordWrap(true);
+  question_->setTextFormat(Qt::PlainText);
   yes_ = AddAnswer(*this, "YesBtn", QStringLiteral("Yes"), ModalResult::Yes, 40);
   yes_->setDefault(true);
   AddAnswer(*this, "NoBtn", QStringLiteral("No"), ModalResult::No, 151);
@@ -48,11 +71,15 @@ void ConfirmDialog::showEvent(QShowEvent* event) {
 }
 
 void ConfirmDialog::SetQuestion(const QString& text) {
-  question_->setText(text);
+  questionText_ = text;
+  // The dialog's style sheet sets the label's font, once it has been polished.
+  question_->ensurePolished();
+  question_->setText(
+      FittedQuestion(text, question_->fontMetrics(), question_->contentsRect().width()));
 }
 
 QString ConfirmDialog::Question() const {
-  return question_->text();
+  return questionText_;
 }
 
 }  // namespace grafyx

@@ -16,6 +16,8 @@ class ConfirmDialog : public QDialog {
  public:
   ConfirmDialog();
 
+  // The label shows the question whole: a path too long for a line is shortened in the
+  // middle of its folders. Question() is the question as it was set.
   void SetQuestion(const QString& text);
   QString Question() const;
 
@@ -24,6 +26,7 @@ class ConfirmDialog : public QDialog {
 
  private:
   QLabel* question_ = nullptr;
+  QString questionText_;
   QPushButton* yes_ = nullptr;
 };
 

@@ -5,7 +5,9 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QStyle>
 #include <QStyledItemDelegate>
+#include <algorithm>
 
 #include "windows/data_table_model.h"
 
@@ -75,6 +77,8 @@ class CellEditDelegate final : public QStyledItemDelegate {
 constexpr int kColumnWidth = 70;
 constexpr int kRowHeight = 25;
 constexpr int kLabelWidth = 64;
+// The widest twelve-character forms of a value: digits are the widest characters.
+const char* const kWidestCellForms[] = {"0000000.0000", "-000000.0000"};
 
 }  // namespace
 
@@ -85,7 +89,6 @@ DataGridView::DataGridView(QWidget* parent) : QTableView(parent) {
   setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                   QAbstractItemView::AnyKeyPressed);
   setWordWrap(false);
-  horizontalHeader()->setDefaultSectionSize(kColumnWidth);
   horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
   horizontalHeader()->setHighlightSections(false);
   horizontalHeader()->setSectionsClickable(false);
@@ -94,6 +97,62 @@ DataGridView::DataGridView(QWidget* parent) : QTableView(parent) {
   verticalHeader()->setFixedWidth(kLabelWidth);
   verticalHeader()->setHighlightSections(false);
   verticalHeader()->setSectionsClickable(false);
+  SizeColumnsToCellForms();
+}
+
+// The width a column needs to show the text of a cell whole, measured as the grid's
+// items measure themselves, with the grid line beside it.
+int DataGridView::ColumnWidthFor(const QString& text) const {
+  QStyleOptionViewItem item;
+  initViewItemOption(&item);
+  item.text = text;
+  item.features |= QStyleOptionViewItem::HasDisplay;
+  const int gridLine = showGrid() ? 1 : 0;
+  return style()->sizeFromContents(QStyle::CT_ItemViewItem, &item, QSize(), this).width() +
+         gridLine;
+}
+
+// A column shows any value in its twelve-character form whole.
+void DataGridView::SizeColumnsToCellForms() {
+  int width = kColumnWidth;
+  for (const char* form : kWidestCellForms) {
+    width = std::max(width, ColumnWidthFor(QString::fromLatin1(form)));
+  }
+  horizontalHeader()->setDefaultSectionSize(width);
+  for (int c = 0; c < horizontalHeader()->count(); ++c) setColumnWidth(c, width);
+  if (model_ != nullptr) WidenColumnsFor(0, model_->rowCount() - 1, 0, model_->columnCount() - 1);
+}
+
+// A value that needs more than twelve characters is written in full: its column widens.
+void DataGridView::WidenColumnsFor(int firstRow, int lastRow, int firstColumn, int lastColumn) {
+  for (int c = firstColumn; c <= lastColumn; ++c) {
+    int width = columnWidth(c);
+    for (int r = firstRow; r <= lastRow; ++r) {
+      width = std::max(width, ColumnWidthFor(model_->index(r, c).data().toString()));
+    }
+    if (width != columnWidth(c)) setColumnWidth(c, width);
+  }
+}
+
+void DataGridView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                               const QList<int>& roles) {
+  QTableView::dataChanged(topLeft, bottomRight, roles);
+  if (model_ != nullptr && topLeft.isValid() && bottomRight.isValid()) {
+    WidenColumnsFor(topLeft.row(), bottomRight.row(), topLeft.column(), bottomRight.column());
+  }
+}
+
+// The columns start again at the width of the twelve-character forms.
+void DataGridView::reset() {
+  QTableView::reset();
+  SizeColumnsToCellForms();
+}
+
+void DataGridView::changeEvent(QEvent* event) {
+  QTableView::changeEvent(event);
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+    SizeColumnsToCellForms();
+  }
 }
 
 void DataGridView::SetTableModel(DataTableModel* model) {

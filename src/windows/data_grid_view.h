@@ -9,7 +9,8 @@ class DataTableModel;
 
 // The data grid on the screen: a fixed title row and label column, cells edited in
 // place. Committing an edit with Enter moves the cursor one row down; Tab leaves the
-// grid for the next control; moving down past the last row adds a row.
+// grid for the next control; moving down past the last row adds a row. Its columns are
+// wide enough for any value in its twelve-character form, and for longer ones it holds.
 class DataGridView : public QTableView {
   Q_OBJECT
 
@@ -31,7 +32,12 @@ class DataGridView : public QTableView {
   // Commits an edit in progress, as a click on another cell would.
   void FinishEdit();
 
+  void reset() override;
+
  protected:
+  void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                   const QList<int>& roles = QList<int>()) override;
+  void changeEvent(QEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
@@ -40,6 +46,9 @@ class DataGridView : public QTableView {
   void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
  private:
+  int ColumnWidthFor(const QString& text) const;
+  void SizeColumnsToCellForms();
+  void WidenColumnsFor(int firstRow, int lastRow, int firstColumn, int lastColumn);
   void StepDown();
   void StepAcross(bool forward);
 

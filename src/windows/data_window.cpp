@@ -3,20 +3,22 @@
 #include <QAction>
 #include <QApplication>
 #include <QFont>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
+#include <QScrollArea>
 #include <QShowEvent>
 #include <QStyle>
 #include <QTableView>
+#include <algorithm>
+#include <functional>
 
 #include "data/grid_editing.h"
 #include "data/statistics.h"
 #include "platform/command_guard.h"
+#include "windows/centred_on_screen.h"
 #include "windows/data_grid_view.h"
 #include "windows/data_table_model.h"
 #include "windows/statistics_model.h"
@@ -27,12 +29,32 @@ namespace {
 
 constexpr int kClientWidth = 730;
 constexpr int kClientHeight = 566;
+constexpr int kGridHeight = 366;
+// On a short screen the table gives up height, down to this much, before the window
+// scrolls.
+constexpr int kShortestGrid = 120;
 
 QFont PixelFont(const QString& family, int pixels) {
   QFont font(family);
   font.setPixelSize(pixels);
   return font;
 }
+
+// The client area: it tells the window of each new size, so the controls follow it.
+class DataClient final : public QWidget {
+ public:
+  DataClient(QWidget* parent, std::function<void(QSize)> resized)
+      : QWidget(parent), resized_(std::move(resized)) {}
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QWidget::resizeEvent(event);
+    resized_(size());
+  }
+
+ private:
+  std::function<void(QSize)> resized_;
+};
 
 }  // namespace
 
@@ -42,10 +64,12 @@ DataWindow::DataWindow(AppState& state, Interaction& ui)
   setWindowTitle(QString::fromStdString(table_.caption));
   CreateControls();
   BuildMenu();
-  setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    move(screen->availableGeometry().center() - rect().center());
-  }
+  // The designed size is the largest; a screen too short for it takes height from the
+  // table, and one smaller still gets scroll bars.
+  const QSize designed(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+  setMaximumSize(designed);
+  resize(designed);
+  CentreOnScreen(*this);
 }
 
 // The grids read the tables through their models. As members the tables go before the
@@ -62,20 +86,27 @@ void DataWindow::Guard(const std::function<void()>& command) {
 }
 
 void DataWindow::CreateControls() {
-  auto* client = new QWidget(this);
+  auto* client = new DataClient(this, [this](QSize size) { PlaceControls(size.height()); });
   client->setObjectName(QStringLiteral("Client"));
   client->setAutoFillBackground(true);
+  client->setMinimumSize(kClientWidth, kClientHeight - (kGridHeight - kShortestGrid));
   QPalette cream = client->palette();
   cream.setColor(QPalette::Window, QColor(0xFF, 0xFB, 0xF0));
   client->setPalette(cream);
-  setCentralWidget(client);
+  auto* scroller = new QScrollArea(this);
+  scroller->setObjectName(QStringLiteral("ClientScroller"));
+  scroller->setFrameShape(QFrame::NoFrame);
+  scroller->setFocusPolicy(Qt::NoFocus);
+  scroller->setWidgetResizable(true);
+  scroller->setWidget(client);
+  setCentralWidget(scroller);
 
   tableModel_ = new DataTableModel(table_, state_,
                                    [this](const std::function<void()>& step) { Guard(step); });
   tableModel_->setParent(this);
   grid_ = new DataGridView(client);
   grid_->setObjectName(QStringLiteral("DataGrid"));
-  grid_->setGeometry(20, 20, 476, 366);
+  grid_->setAccessibleName(QStringLiteral("Data table"));
   grid_->horizontalHeader()->setFont(PixelFont(QStringLiteral("Lucida Grande"), 12));
   grid_->SetTableModel(tableModel_);
   grid_->onEnter = [this] { Guard([this] { EnterGrid(); }); };
@@ -87,7 +118,7 @@ void DataWindow::CreateControls() {
   statisticsModel_->setParent(this);
   statisticsGrid_ = new QTableView(client);
   statisticsGrid_->setObjectName(QStringLiteral("StatGrid"));
-  statisticsGrid_->setGeometry(20, 392, 451, 110);
+  statisticsGrid_->setAccessibleName(QStringLiteral("Statistics"));
   statisticsGrid_->setModel(statisticsModel_);
   statisticsGrid_->setFont(PixelFont(QStringLiteral("DejaVu Sans"), 10));
   statisticsGrid_->horizontalHeader()->hide();
@@ -105,7 +136,7 @@ void DataWindow::CreateControls() {
 
   results_ = new QPlainTextEdit(client);
   results_->setObjectName(QStringLiteral("Memo1"));
-  results_->setGeometry(480, 384, 247, 120);
+  results_->setAccessibleName(QStringLiteral("Results"));
   results_->setReadOnly(true);
   results_->setLineWrapMode(QPlainTextEdit::NoWrap);
   results_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -120,12 +151,23 @@ void DataWindow::CreateControls() {
   plotButton_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
                                 QStringLiteral("Plot Your Data"), client);
   plotButton_->setObjectName(QStringLiteral("CloseToPlot"));
-  plotButton_->setGeometry(201, 527, 182, 34);
   plotButton_->setFont(PixelFont(QStringLiteral("DejaVu Sans"), 16));
   plotButton_->setDefault(true);
 
   setTabOrder(grid_, plotButton_);
   grid_->setFocus();
+  PlaceControls(kClientHeight);
+}
+
+// The designed places, for a client of the designed height; a shorter client shortens the
+// table and moves what lies under it up.
+void DataWindow::PlaceControls(int clientHeight) {
+  if (grid_ == nullptr || plotButton_ == nullptr) return;  // still being built
+  const int shorter = std::clamp(kClientHeight - clientHeight, 0, kGridHeight - kShortestGrid);
+  grid_->setGeometry(20, 20, 476, kGridHeight - shorter);
+  statisticsGrid_->setGeometry(20, 392 - shorter, 451, 110);
+  results_->setGeometry(480, 384 - shorter, 247, 120);
+  plotButton_->setGeometry(201, 527 - shorter, 182, 34);
 }
 
 void DataWindow::BuildMenu() {
@@ -203,9 +245,19 @@ void DataWindow::EnterGrid() {
 }
 
 void DataWindow::ShowStatistics() {
-  statisticsGrid_->setColumnWidth(0, 64);
   statisticsModel_->Reload();
+  FitStatisticsColumns();
   statisticsGrid_->show();
+}
+
+// Every figure is shown whole: a column is as wide as its widest figure, and never
+// narrower than the designed 64 (labels) or 70 pixels; the grid scrolls sideways.
+void DataWindow::FitStatisticsColumns() {
+  for (int c = 0; c < statisticsModel_->columnCount(); ++c) {
+    const int designed = c == 0 ? 64 : 70;
+    statisticsGrid_->resizeColumnToContents(c);
+    if (statisticsGrid_->columnWidth(c) < designed) statisticsGrid_->setColumnWidth(c, designed);
+  }
 }
 
 void DataWindow::HideStatistics() {

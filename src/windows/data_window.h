@@ -87,6 +87,8 @@ class DataWindow : public QMainWindow {
 
  private:
   void CreateControls();
+  void PlaceControls(int clientHeight);
+  void FitStatisticsColumns();
   void BuildMenu();
   QAction* AddItem(QMenu* menu, DataCommand command, const char* name, const char* caption);
   void Guard(const std::function<void()>& command);

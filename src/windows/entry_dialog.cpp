@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringList>
 #include <algorithm>
 
 #include "platform/interaction.h"
@@ -34,6 +35,7 @@ EntryDialog::EntryDialog() {
   okButton_ = buttons.ok;
   cancelButton_ = buttons.cancel;
   Layout();
+  NameEntry();
 }
 
 void EntryDialog::SetDialogWidth(int width) {
@@ -61,10 +63,23 @@ void EntryDialog::Layout() {
 
 void EntryDialog::SetHeading(const QString& text) {
   heading_->setText(text);
+  NameEntry();
 }
 
 void EntryDialog::SetPrompt(const QString& text) {
   prompt_->setText(text);
+  NameEntry();
+}
+
+// A screen reader says what the entry is for: the heading, then the prompt ("Y="), or
+// else the dialog's title.
+void EntryDialog::NameEntry() {
+  QStringList parts;
+  for (const QLabel* label : {heading_, prompt_}) {
+    const QString caption = label->text().simplified();
+    if (!caption.isEmpty()) parts << caption;
+  }
+  entry_->setAccessibleName(parts.isEmpty() ? windowTitle() : parts.join(QStringLiteral(", ")));
 }
 
 void EntryDialog::SetEntry(const QString& text) {

@@ -34,6 +34,7 @@ class EntryDialog : public QDialog {
 
  private:
   void Layout();
+  void NameEntry();
 
   QLabel* heading_ = nullptr;
   QLabel* prompt_ = nullptr;

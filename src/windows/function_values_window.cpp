@@ -29,6 +29,7 @@ FunctionValuesWindow::FunctionValuesWindow() {
   rows_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   rows_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   rows_->setPlainText(QStringLiteral("Values"));
+  rows_->setAccessibleName(QStringLiteral("Function values"));
   layout->addWidget(heading_);
   layout->addWidget(rows_);
   setCentralWidget(central);
@@ -39,14 +40,14 @@ FunctionValuesWindow::FunctionValuesWindow() {
     item->setObjectName(QString::fromUtf8(name));
     items_[command] = item;
   };
-  keep(ListingCommand::Print, bar->addAction(QStringLiteral("Print")), "Print1");
-  QMenu* edit = bar->addMenu(QStringLiteral("Edit"));
+  keep(ListingCommand::Print, bar->addAction(QStringLiteral("&Print")), "Print1");
+  QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
   edit->menuAction()->setObjectName(QStringLiteral("Edit1"));
-  keep(ListingCommand::Cut, edit->addAction(QStringLiteral("Cut")), "Cut1");
-  keep(ListingCommand::Copy, edit->addAction(QStringLiteral("Copy")), "Copy1");
-  keep(ListingCommand::SaveAs, bar->addAction(QStringLiteral("SaveAs")), "SaveAs1");
-  keep(ListingCommand::Save, bar->addAction(QStringLiteral("Save")), "Save1");
-  keep(ListingCommand::Exit, bar->addAction(QStringLiteral("Exit")), "Exit1");
+  keep(ListingCommand::Cut, edit->addAction(QStringLiteral("Cu&t")), "Cut1");
+  keep(ListingCommand::Copy, edit->addAction(QStringLiteral("&Copy")), "Copy1");
+  keep(ListingCommand::SaveAs, bar->addAction(QStringLiteral("Save&As")), "SaveAs1");
+  keep(ListingCommand::Save, bar->addAction(QStringLiteral("&Save")), "Save1");
+  keep(ListingCommand::Exit, bar->addAction(QStringLiteral("E&xit")), "Exit1");
 }
 
 void FunctionValuesWindow::OnCommand(ListingCommand command, std::function<void()> handler) {

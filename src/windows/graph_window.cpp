@@ -1,13 +1,16 @@
 #include "windows/graph_window.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSlider>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
@@ -18,6 +21,7 @@
 #include "platform/events.h"
 #include "platform/painter_canvas.h"
 #include "state/app_state.h"
+#include "windows/fitted_label.h"
 #include "windows/image_view.h"
 
 namespace grafyx {
@@ -84,6 +88,12 @@ const QColor kMaroon(0x80, 0, 0);
 const QColor kTeal(0, 0x80, 0x80);
 const QColor kSilver(0xC0, 0xC0, 0xC0);
 
+// Below this the graph and the controls around it no longer fit.
+constexpr int kSmallestWidth = 320;
+constexpr int kSmallestHeight = 240;
+// Milliseconds without a new size before the graph is laid out for it.
+constexpr int kRelayoutWait = 150;
+
 }  // namespace
 
 GraphWindow::GraphWindow(AppState& state, Interaction& ui) : state_(state), ui_(ui) {
@@ -92,6 +102,13 @@ GraphWindow::GraphWindow(AppState& state, Interaction& ui) : state_(state), ui_(
   setFont(PixelFont(16));
   CreateControls();
   BuildMenu();
+  // The menu bar in the menus' own font, as a desktop menu bar is: in the window's large
+  // font its titles overflow a narrow window.
+  menuBar()->setFont(QApplication::font(menuBar()));
+  setMinimumSize(kSmallestWidth, kSmallestHeight);
+  relayoutTimer_ = new QTimer(this);
+  relayoutTimer_->setSingleShot(true);
+  relayoutTimer_->setInterval(kRelayoutWait);
   // The snapshot bitmaps live in AppState for the whole run; here they get their
   // first size with the first layout.
   LayoutGraph();
@@ -236,6 +253,11 @@ void GraphWindow::OnCommand(GraphCommand command, std::function<void()> handler)
     case GraphCommand::DrawSpeed:
       connect(speedSlider_, &QSlider::valueChanged, this, guarded);
       return;
+    case GraphCommand::Resized:
+      connect(relayoutTimer_, &QTimer::timeout, this, [this, guarded] {
+        if (isVisible() && size() != laidOutSize_) guarded();
+      });
+      return;
     default: break;
   }
   QAction* item = Item(command);
@@ -307,7 +329,7 @@ void GraphWindow::ResetControls() {
 void GraphWindow::ShowPointerPosition(int x, int y) {
   if (state_.drawing) return;
   GraphImage().MoveTo(x, y);
-  pointerReadout_->setText(QString::fromStdString(PointerReadout(state_, x, y)));
+  ShowStatus(PointerReadout(state_, x, y));
   ProcessEvents();
 }
 
@@ -353,8 +375,9 @@ void GraphWindow::ClearResultCaptions() {
 
 void GraphWindow::ShowIntegralResults(const IntegralPanel& panel) {
   resultHeadings_[0]->setText(QString::fromStdString(panel.heading));
-  resultValues_[0]->setText(QString::fromStdString(panel.integral));
-  resultValues_[1]->setText(QString::fromStdString(panel.area));
+  // A large sum is shown whole, in smaller figures where it needs them.
+  ShowFittedText(*resultValues_[0], QString::fromStdString(panel.integral), 16);
+  ShowFittedText(*resultValues_[1], QString::fromStdString(panel.area), 16);
   resultHeadings_[3]->setText(QString::fromStdString(panel.caption));
   resultValues_[2]->setText(QString::fromStdString(panel.count));
 }

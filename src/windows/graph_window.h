@@ -16,6 +16,7 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QSlider;
+class QTimer;
 
 namespace grafyx {
 
@@ -67,6 +68,7 @@ enum class GraphCommand {
   Draw,        // the Draw button (and Enter)
   CancelDraw,  // the Cancel Draw button
   DrawSpeed,   // the draw-speed track bar moved
+  Resized,     // the user gave the window a new size, which the graph is laid out for
 };
 
 // The graph window: the one place where graphs are drawn. It draws in three layers:
@@ -147,6 +149,12 @@ class GraphWindow : public QMainWindow {
   int DrawSpeedPosition() const;
   // Moves the track bar, which runs the draw-speed command as the user's move does.
   void SetDrawSpeedPosition(int position);
+  // The status area beside the graph, where the pointer readout shows: a longer text
+  // wraps onto as many lines as it needs.
+  void ShowStatus(const std::string& text);
+  // Why the graph just drawn is empty or surprising; it stays until the pointer moves over
+  // the graph, and an empty reason takes the last one away.
+  void ShowDrawReason(const std::string& reason);
   // Where a companion window beside the graph goes, on the screen: 40 pixels below the
   // graph image's top, at the left edge of the Cancel Draw button.
   QPoint CompanionWindowPlace() const;
@@ -163,6 +171,7 @@ class GraphWindow : public QMainWindow {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void CreateControls();
@@ -171,6 +180,8 @@ class GraphWindow : public QMainWindow {
   QAction* AddBarItem(GraphCommand command, const char* name, const char* caption);
   QAction* Item(GraphCommand command) const;
   void ApplyModeTable();
+  // The rectangle made smaller where the window has no room for the controls around it.
+  Rect RoomForControls(Rect rectangle) const;
   void PlacePanels();
   void SetUpCaptionStrip(int width);
   void PaintSurface(Canvas& surface);
@@ -203,7 +214,12 @@ class GraphWindow : public QMainWindow {
   QFrame* parameterPanel_ = nullptr;
   std::array<QLabel*, 6> parameterCaptions_{};
   QLabel* pointerReadout_ = nullptr;
+  QString drawReason_;  // the reason the status area shows for the last draw
   QLabel* dataFileCaption_ = nullptr;
+
+  QSize laidOutSize_;  // the window size the graph was last laid out for
+  // A new size is laid out once the user has stopped resizing.
+  QTimer* relayoutTimer_ = nullptr;
 
   std::map<GraphCommand, QAction*> items_;
   std::vector<std::function<void()>> modeShownHandlers_;

@@ -2,6 +2,8 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QTimer>
 #include <algorithm>
 
 #include "graph/axes.h"
@@ -10,21 +12,47 @@
 #include "state/app_state.h"
 #include "windows/graph_window.h"
 #include "windows/image_view.h"
+#include "windows/logical_picture.h"
 
 namespace grafyx {
 
 namespace {
 
-// The Cancel Draw button stands just right of the graph rectangle.
+// The Cancel Draw button stands just right of the graph rectangle, the panels and the
+// readout a little further right; the function caption is under the x caption.
+constexpr int kCancelDrawOffset = 25;
+constexpr int kPanelOffset = 35;
+constexpr int kXCaptionOffset = 30;
+constexpr int kFunctionCaptionOffset = 60;
+// Room kept between two controls and at the window's edge.
+constexpr int kGap = 2;
+constexpr int kEdge = 4;
+// The rectangle never shrinks below this side, however small the window.
+constexpr int kSmallestSide = 60;
+// The data file's name, in data mode, at the top right of the Draw button.
+constexpr int kDataFileCaptionLeft = 583;
+constexpr int kDataFileCaptionTop = 10;
+constexpr int kDataFileCaptionWidth = 300;
+
 int CancelDrawLeft(const AppState& s) {
-  return s.graphRight + 25;
+  return s.graphRight + kCancelDrawOffset;
+}
+
+// A caption's height: its design height, or more for a larger font.
+int CaptionHeight(const QLabel& caption, int designHeight) {
+  return std::max(designHeight, QFontMetrics(caption.font()).height() + 2);
+}
+
+QString ReadoutSample() {
+  return QStringLiteral("x=-1.2345, y=-1.2345         ");
 }
 
 }  // namespace
 
 void GraphWindow::LayoutGraph() {
   AppState& s = state_;
-  const Rect r = GraphRectangle(width(), height(), s.plotMode);
+  const Rect r = RoomForControls(GraphRectangle(width(), height(), s.plotMode));
+  laidOutSize_ = size();
   s.graphLeft = r.left;
   s.graphTop = r.top;
   s.graphRight = r.right;
@@ -49,10 +77,39 @@ void GraphWindow::LayoutGraph() {
     s.fullBitmap.font.color = s.fontColor;
     s.fullBitmap.font.size = s.fontSize;
     s.fullBitmap.Assign(
-        surface_->grab(QRect(0, 0, s.fullRect.Width(), s.fullRect.Height())).toImage());
+        PictureAtLogicalPixels(*surface_, QRect(0, 0, s.fullRect.Width(), s.fullRect.Height())));
   }
   SetUpCaptionStrip(40);
   ProcessEvents();
+}
+
+// Where the window is large enough the rectangle is the one computed from its size;
+// a smaller window (a small screen, a high scale factor, the user's resizing) gives up
+// graph to keep the controls right of the graph and the captions under it inside.
+Rect GraphWindow::RoomForControls(Rect r) const {
+  const int clientHeight = height() - menuBar()->sizeHint().height();
+  const QFrame* rightPanel = state_.plotMode == kIntegration ? resultsPanel_ : speedPanel_;
+  const int readoutWidth = QFontMetrics(font()).horizontalAdvance(ReadoutSample());
+  const int rightRoom = std::max(kCancelDrawOffset + cancelDrawButton_->width(),
+                                 kPanelOffset + std::max(rightPanel->width(), readoutWidth)) +
+                        kEdge;
+  const int functionOffset =
+      std::max(kFunctionCaptionOffset, kXCaptionOffset + CaptionHeight(*xAxisCaption_, 25) + kGap);
+  const int bottomRoom =
+      functionOffset + functionPanel_->height() + kGap + parameterPanel_->height() + kEdge;
+  r.right = std::max(r.left + kSmallestSide, std::min(r.right, width() - rightRoom));
+  r.bottom = std::max(r.top + kSmallestSide, std::min(r.bottom, clientHeight - bottomRoom));
+  if (state_.plotMode == kPolar || state_.plotMode == kParametric) {
+    const int side = std::min(r.right - r.left, r.bottom - r.top);
+    r.right = r.left + side;
+    r.bottom = r.top + side;
+  }
+  return r;
+}
+
+void GraphWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  if (isVisible() && size() != laidOutSize_) relayoutTimer_->start();
 }
 
 void GraphWindow::PlaceGraphImage() {
@@ -118,21 +175,40 @@ void GraphWindow::PlacePanels() {
   const AppState& s = state_;
   const int imageLeft = s.graphLeft + 1;
   const int imageTop = s.graphTop + 1;
-  functionPanel_->move(functionPanel_->x(), s.graphBottom + 60);
-  parameterPanel_->move(parameterPanel_->x(),
-                        height() - menuBar()->height() - 3 * QFontMetrics(font()).height());
-  resultsPanel_->move(s.graphRight + 35, s.graphTop + 5);
   // The title and the x caption grow with their font (the graph's fontSize).
-  const int titleHeight = std::max(28, QFontMetrics(titleCaption_->font()).height() + 2);
-  const int xCaptionHeight = std::max(25, QFontMetrics(xAxisCaption_->font()).height() + 2);
-  titleCaption_->setGeometry(imageLeft, imageTop - titleHeight - 2, graphImage_->width(),
-                             titleHeight);
-  xAxisCaption_->setGeometry(imageLeft, s.graphBottom + 30, graphImage_->width(), xCaptionHeight);
+  const int titleHeight = CaptionHeight(*titleCaption_, 28);
+  xAxisCaption_->setGeometry(imageLeft, s.graphBottom + kXCaptionOffset, graphImage_->width(),
+                             CaptionHeight(*xAxisCaption_, 25));
+  // Under the x caption, however large its font.
+  functionPanel_->move(functionPanel_->x(),
+                       std::max(s.graphBottom + kFunctionCaptionOffset,
+                                xAxisCaption_->geometry().bottom() + 1 + kGap));
+  // Three lines above the window's bottom, but never over the function caption.
+  const int parameterTop = height() - menuBar()->height() - 3 * QFontMetrics(font()).height();
+  parameterPanel_->move(
+      parameterPanel_->x(),
+      std::max(parameterTop, functionPanel_->y() + functionPanel_->height() + kGap));
+  resultsPanel_->move(s.graphRight + kPanelOffset, s.graphTop + 5);
   cancelDrawButton_->move(CancelDrawLeft(s), s.graphBottom - 30);
-  pointerReadout_->setGeometry(
-      s.graphRight + 35, cancelDrawButton_->y() + cancelDrawButton_->height() + 10,
-      QFontMetrics(font()).horizontalAdvance(QStringLiteral("x=-1.2345, y=-1.2345         ")), 29);
-  speedPanel_->move(s.graphRight + 35, s.graphBottom - 150);
+  pointerReadout_->setGeometry(s.graphRight + kPanelOffset,
+                               cancelDrawButton_->y() + cancelDrawButton_->height() + 10,
+                               QFontMetrics(font()).horizontalAdvance(ReadoutSample()), 29);
+  speedPanel_->move(s.graphRight + kPanelOffset, s.graphBottom - 150);
+
+  // Above the graph, a short window brings the title close to the Draw button and to the
+  // data file's name: the name moves up out of the title's way (cut at the window's right
+  // edge), and the title gives up width to both.
+  QRect title(imageLeft, imageTop - titleHeight - 2, graphImage_->width(), titleHeight);
+  dataFileCaption_->setGeometry(
+      kDataFileCaptionLeft,
+      std::clamp(title.top() - kGap - dataFileCaption_->height(), 0, kDataFileCaptionTop),
+      std::clamp(width() - kDataFileCaptionLeft - kEdge, 0, kDataFileCaptionWidth),
+      dataFileCaption_->height());
+  const QRect drawButton = drawButton_->geometry();
+  if (title.intersects(drawButton)) title.setLeft(drawButton.right() + 1 + kGap);
+  if (title.intersects(dataFileCaption_->geometry()))
+    title.setRight(dataFileCaption_->x() - 1 - kGap);
+  titleCaption_->setGeometry(title);
 }
 
 // Computed from the rectangle, so it holds during a Clear Screen before the panels move.
@@ -146,7 +222,7 @@ void GraphWindow::CaptureGraph() {
   s.fullRect = {0, 0, graphImage_->width() + 2 * s.labelMargin, height() - s.menuHeight};
   ProcessEvents();
   s.fullBitmap.Assign(
-      surface_->grab(QRect(0, 0, s.fullRect.Width(), s.fullRect.Height())).toImage());
+      PictureAtLogicalPixels(*surface_, QRect(0, 0, s.fullRect.Width(), s.fullRect.Height())));
   s.fullBitmap.brush.style = BrushStyle::Clear;
   s.fullBitmap.brush.color = s.backColor;
   s.fullBitmap.font.color = s.graphColor;

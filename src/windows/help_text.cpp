@@ -19,7 +19,9 @@ Parameters. Up to six letters a, b, c, d, e and f may stand for numbers that you
 while the program runs (Edit | Parameters, or the Sliders). Change them and draw again
 to see how the graph moves. Each starts at 0.
 
-Reserved letters. p stands for pi (3.14159...). There is no letter for e: type EXP(1).
+Reserved letters. p stands for pi (3.14159...). There is no letter for Euler's number
+e: type EXP(1), and exp(x) for e^x. The letter e is the parameter e, which is 0 until
+you set it, so e^x is 0^x, not the exponential curve.
 
 Arithmetic. + add, - subtract, * multiply, / divide. Brackets group as usual.
 
@@ -50,13 +52,18 @@ Built-in operators and functions (capitals or small letters, as you like):
     nroot(exp,root)   the root-th root of exp; root must be a whole number from 1 to
              99. Odd roots of negative numbers are allowed     nroot(x,3)
 
+A power of a negative number is taken for whole exponents only, so x^(1/3) is drawn
+for x >= 0 only. For the cube root on the whole line type nroot(x,3).
+
 Two more examples:
     a*x^3 + b*x^2 + c*x + d     a cubic; set a, b, c and d under Edit | Parameters
     a^x                         an exponential curve; try a = 2, then a = 0.5
 
 Where a function has no value (sqrt of a negative number, ln 0, a division by 0) the
 point is skipped and the curve continues where it has a value again. A mistake in the
-function is reported when you press Draw, and the Function Editor opens again.
+function is reported when you press Draw, and the Function Editor opens again. When a
+graph comes out empty, or uses a parameter that is still 0, the box under the Draw
+Speed panel says why.
 
 
 2. OPTIONS FROM THE MAIN MENU
@@ -114,8 +121,9 @@ it off the graph with the pointer (its position is shown under the Draw Speed pa
 
 OPENING GRAPHS
 
-File | Open Graph reads a picture saved as .bmp, .jpg or .png. It is converted to a
-bitmap and stretched to fill the graph rectangle, whatever its own shape. Any graph you
+File | Open Graph reads a picture saved as .bmp, .jpg (or .jpeg) or .png; it cannot read
+.svg or .pdf files. The picture is converted to a bitmap and stretched to fill the graph
+rectangle, whatever its own shape. Any graph you
 then draw goes on top of it, so you can draw on a watermark, on graph paper or on a
 graph saved earlier. Pictures of more than 20,000 pixels on a side, or of more than 200
 million pixels, are not opened.
@@ -131,10 +139,32 @@ File | Save Graph | Save Only Inside Rectangle saves just the picture inside the
 rectangle. Opened again with Open Graph it fits the rectangle exactly, so you can go on
 drawing on it later.
 
-The three formats: .bmp files are large but exact, every pixel as drawn. .png files are
-exact too and much smaller; they are the best choice for graphs. .jpg files are small,
-but the compression blurs thin lines and text slightly, even at the highest quality the
-program uses; they suit photographs better than graphs.
+The three picture formats: .bmp files are large but exact, every pixel as drawn. .png
+files are exact too and much smaller; they are the best choice for graphs. .jpg files
+are small, but the compression blurs thin lines and text slightly, even at the highest
+quality the program uses; they suit photographs better than graphs.
+
+A name ending in .svg or .pdf saves the graph as a drawing instead, sharp at any size,
+for a word processor, a web page or a printer. These two are written only: Open Graph
+cannot read them back, so keep a .png as well if you want to go on drawing on a graph.
+
+
+USING THE KEYBOARD
+
+Every command can be reached without the mouse.
+    Main menu     Alt+1 .. Alt+6 choose a numbered line.
+    Menus         Alt and the underlined letter opens a menu or runs a command:
+                  Alt+F File, Alt+E Edit, Alt+N Function, Alt+S Sequence, Alt+A Axes,
+                  Alt+V Vert, Alt+R Ray, Alt+P Plot Data, Alt+T Data Table,
+                  Alt+U Features, Alt+B Subintervals, Alt+Y AreaType, Alt+Z Zeros,
+                  Alt+C Calc, Alt+I Series, Alt+M MathSite, Alt+L Sliders,
+                  Alt+G GrafyxHelp (only the commands of the current mode are shown).
+                  F10 opens the first menu. In a menu, the underlined letter or the
+                  arrow keys and Enter choose a command; Escape closes the menu.
+    Draw          Enter draws the function; Escape stops a drawing (Cancel Draw).
+    Dialogs       Tab moves from field to field, Enter is OK, Escape is Cancel.
+    Other windows The listings, the series window and the data table have menus with
+                  underlined letters too, and F10 opens their first menu.
 
 
 SCREENSHOTS

@@ -1,6 +1,7 @@
 #include "windows/image_view.h"
 
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -31,10 +32,18 @@ void ImageView::paintEvent(QPaintEvent* event) {
     p.fillRect(event->rect(), Qt::white);
     return;
   }
+  // The device this painting lands on: the screen, or a picture grabbed at any ratio.
+  const double ratio = p.paintEngine()->paintDevice()->devicePixelRatio();
+  const bool sharper = ratio != 1 && devicePicture_.Update(canvas_, ratio);
+  const QImage& shown = sharper ? devicePicture_.Image() : picture;
   if (picture.size() == size()) {
-    p.drawImage(event->rect(), picture, event->rect());
+    const QRectF area = event->rect();
+    const double scale = sharper ? ratio : 1;
+    p.drawImage(
+        area, shown,
+        QRectF(area.x() * scale, area.y() * scale, area.width() * scale, area.height() * scale));
   } else {
-    p.drawImage(rect(), picture);
+    p.drawImage(rect(), shown);
   }
 }
 

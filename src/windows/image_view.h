@@ -4,12 +4,15 @@
 #include <functional>
 
 #include "platform/recorded_image_canvas.h"
+#include "windows/device_picture.h"
 
 namespace grafyx {
 
 // An image control: shows its picture stretched to the control (they are kept the same
 // size, so no scaling happens) and reports pointer events in image pixels. Drawing on
 // its canvas repaints only the changed area; the canvas keeps its drawing calls too.
+// The picture is in the control's own pixels; on a high-density screen it is shown
+// drawn again from its calls at the screen's device pixels, so it is as sharp there.
 class ImageView : public QWidget {
   Q_OBJECT
 
@@ -36,6 +39,7 @@ class ImageView : public QWidget {
 
  private:
   RecordedImageCanvas canvas_;
+  DevicePicture devicePicture_;
 };
 
 }  // namespace grafyx

@@ -10,12 +10,16 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
 #include <cmath>
 
 namespace grafyx {
 
 namespace {
 
+constexpr int kWidth = 845;
+constexpr int kHeight = 544;
 constexpr int kButtonTops[6] = {20, 64, 104, 146, 189, 235};
 constexpr const char* kChoiceTexts[6] = {
     "Draw functions in Rectangular Coordinates",
@@ -67,13 +71,26 @@ QPixmap GraphIcon(int width, int height) {
 MainMenuWindow::MainMenuWindow() {
   setObjectName(QStringLiteral("Main1"));
   setWindowTitle(QStringLiteral("Grafyx Main Menu"));
-  setFixedSize(845, 544);
+  // No larger than its design size; on a smaller screen its page scrolls where the
+  // choices and the panels would not show whole.
+  resize(kWidth, kHeight);
+  setMaximumSize(kWidth, kHeight);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     move(screen->availableGeometry().center() - rect().center());
   }
   Paint(this, QColor(0, 0, 0xFF));
 
-  choicePanel_ = new QFrame(this);
+  auto* scroller = new QScrollArea(this);
+  scroller->setObjectName(QStringLiteral("Page"));
+  scroller->setFrameShape(QFrame::NoFrame);
+  scroller->setWidgetResizable(true);
+  auto* page = new QWidget(scroller);
+  scroller->setWidget(page);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(scroller);
+
+  choicePanel_ = new QFrame(page);
   choicePanel_->setObjectName(QStringLiteral("Panel1"));
   choicePanel_->setFrameShape(QFrame::Panel);
   choicePanel_->setFrameShadow(QFrame::Raised);
@@ -93,7 +110,7 @@ MainMenuWindow::MainMenuWindow() {
     label->setGeometry(64, kButtonTops[i], 410, 20);
   }
 
-  versionPanel_ = new QFrame(this);
+  versionPanel_ = new QFrame(page);
   versionPanel_->setObjectName(QStringLiteral("Panel2"));
   versionPanel_->setFrameShape(QFrame::Panel);
   versionPanel_->setFrameShadow(QFrame::Raised);
@@ -109,11 +126,13 @@ MainMenuWindow::MainMenuWindow() {
   memoPalette.setColor(QPalette::Text, QColor(0xFF, 0xFF, 0));
   versionMemo_->setPalette(memoPalette);
 
-  picture_ = new QLabel(this);
+  picture_ = new QLabel(page);
   picture_->setObjectName(QStringLiteral("Image1"));
   picture_->setGeometry(584, 24, 131, 128);
   picture_->setPixmap(GraphIcon(131, 128));
   picture_->setScaledContents(true);
+  // As much margin under the choices as above them.
+  page->setMinimumSize(kWidth, page->childrenRect().bottom() + 1 + choicePanel_->y());
 }
 
 void MainMenuWindow::PlacePanels() {

@@ -24,21 +24,21 @@ NewtonListWindow::NewtonListWindow() {
   menu_->setNativeMenuBar(false);
   layout->setMenuBar(menu_);
 
-  QMenu* file = menu_->addMenu(QStringLiteral("File"));
+  QMenu* file = menu_->addMenu(QStringLiteral("&File"));
   file->menuAction()->setObjectName(QStringLiteral("File1"));
   auto addItem = [](QMenu* menu, const char* name, const char* caption) {
     QAction* item = menu->addAction(QString::fromUtf8(caption));
     item->setObjectName(QString::fromUtf8(name));
     return item;
   };
-  items_[ListingCommand::Save] = addItem(file, "Save1", "Save");
-  items_[ListingCommand::SaveAs] = addItem(file, "SaveAs1", "SaveAs");
-  items_[ListingCommand::Print] = addItem(file, "Print1", "Print");
-  QMenu* edit = menu_->addMenu(QStringLiteral("Edit"));
+  items_[ListingCommand::Save] = addItem(file, "Save1", "&Save");
+  items_[ListingCommand::SaveAs] = addItem(file, "SaveAs1", "Save&As");
+  items_[ListingCommand::Print] = addItem(file, "Print1", "&Print");
+  QMenu* edit = menu_->addMenu(QStringLiteral("&Edit"));
   edit->menuAction()->setObjectName(QStringLiteral("Edit1"));
-  QAction* cut = addItem(edit, "Cut1", "Cut");
-  QAction* copy = addItem(edit, "Copy1", "Copy");
-  QAction* exit = menu_->addAction(QStringLiteral("Exit"));
+  QAction* cut = addItem(edit, "Cut1", "Cu&t");
+  QAction* copy = addItem(edit, "Copy1", "&Copy");
+  QAction* exit = menu_->addAction(QStringLiteral("E&xit"));
   exit->setObjectName(QStringLiteral("Exit1"));
 
   QFont mono(QStringLiteral("DejaVu Sans Mono"));
@@ -49,6 +49,7 @@ NewtonListWindow::NewtonListWindow() {
   rows_ = new ListingBox(this);
   rows_->setObjectName(QStringLiteral("Values"));
   heading_->setContentsMargins(rows_->TextIndent(), 0, 0, 0);
+  rows_->setAccessibleName(QStringLiteral("Newton-Raphson iterations"));
   closeButton_ = new QPushButton(QStringLiteral("Close"), this);
   closeButton_->setObjectName(QStringLiteral("CloseBtn"));
   closeButton_->setAutoDefault(false);

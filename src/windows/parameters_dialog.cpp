@@ -42,6 +42,7 @@ ParametersDialog::ParametersDialog() : NumberEntriesDialog(kEntries) {
     entries_[i] = new QLineEdit(this);
     entries_[i]->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
     entries_[i]->setGeometry(left + 30, top, 112, 26);
+    prompts_[i]->setBuddy(entries_[i]);
   }
   const OkCancelButtons buttons = AddOkCancelButtons(*this);
   okButton_ = buttons.ok;

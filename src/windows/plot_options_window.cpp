@@ -9,6 +9,7 @@
 
 #include "data/data_table.h"
 #include "state/app_state.h"
+#include "windows/centred_on_screen.h"
 #include "windows/column_spin_box.h"
 
 namespace grafyx {
@@ -65,6 +66,7 @@ PlotOptionsWindow::PlotOptionsWindow(AppState& state, const DataTable& table) : 
   close->setGeometry(95, 280, 95, 30);
   close->setDefault(true);
   connect(close, &QPushButton::clicked, this, &QDialog::close);
+  CentreOnScreen(*this);
 }
 
 void PlotOptionsWindow::ShowChoicesInForce() {

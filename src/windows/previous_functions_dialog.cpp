@@ -53,6 +53,11 @@ void PreviousFunctionsDialog::ShowRow(int row, const std::string& first, Color f
     palette.setColor(QPalette::WindowText, ToQColor(colors[line]));
     label->setPalette(palette);
   }
+  // A screen reader says the row's function, the button's only caption.
+  const QString function =
+      QString::fromStdString(second.empty() ? first : first + "; " + second).simplified();
+  rowButtons_.at(row)->setAccessibleName(QStringLiteral("%1. %2").arg(row + 1).arg(
+      function.isEmpty() ? QStringLiteral("(empty)") : function));
 }
 
 void PreviousFunctionsDialog::CheckFirstRow() {

@@ -5,6 +5,7 @@
 
 #include "data/data_table.h"
 #include "state/app_state.h"
+#include "windows/centred_on_screen.h"
 #include "windows/column_spin_box.h"
 #include "windows/dialog_style.h"
 
@@ -43,6 +44,7 @@ RegressionDialog::RegressionDialog(AppState& state, const DataTable& table) {
     if (continue_) continue_();
   });
   connect(buttons.cancel, &QPushButton::clicked, this, &QDialog::hide);
+  CentreOnScreen(*this);
 }
 
 void RegressionDialog::OnContinue(std::function<void()> handler) {

@@ -68,9 +68,14 @@ void SeriesWindow::CreateControls() {
     edit->setFixedWidth(90);
     edit->installEventFilter(this);
   }
-  range->addWidget(MakeLabel(central, "Label2", QStringLiteral("Start k at")), 0, 0);
+  QLabel* startCaption = MakeLabel(central, "Label2", QStringLiteral("Start k at"));
+  QLabel* endCaption = MakeLabel(central, "Label3", QStringLiteral("End k at"));
+  // The captions name the edits for a screen reader.
+  startCaption->setBuddy(startEdit_);
+  endCaption->setBuddy(endEdit_);
+  range->addWidget(startCaption, 0, 0);
   range->addWidget(startEdit_, 0, 1);
-  range->addWidget(MakeLabel(central, "Label3", QStringLiteral("End k at")), 1, 0);
+  range->addWidget(endCaption, 1, 0);
   range->addWidget(endEdit_, 1, 1);
   computeButton_ = new QPushButton(QStringLiteral("Compute The Sum"), central);
   computeButton_->setObjectName(QStringLiteral("Compute"));
@@ -100,6 +105,7 @@ void SeriesWindow::CreateControls() {
                      selection.color(QPalette::Active, QPalette::HighlightedText));
   rows_->setPalette(selection);
   heading_->setContentsMargins(rows_->TextIndent(), 0, 0, 0);
+  rows_->setAccessibleName(QStringLiteral("Terms and partial sums"));
   panelLayout->addWidget(heading_);
   panelLayout->addWidget(rows_);
   layout->addWidget(panel, 1);
@@ -137,15 +143,15 @@ void SeriesWindow::BuildMenu() {
     items_[command] = item;
   };
   addItem(SeriesCommand::KthTerm, "kthterm1", "&K th term");
-  addItem(SeriesCommand::Parameters, "Parameters1", "Parameters");
+  addItem(SeriesCommand::Parameters, "Parameters1", "&Parameters");
   addItem(SeriesCommand::Print, "Print1", "P&rint");
   addItem(SeriesCommand::SaveAs, "SaveAs1", "S&ave As");
   addItem(SeriesCommand::Save, "Save1", "&Save");
-  QMenu* edit = bar->addMenu(QStringLiteral("Edit"));
+  QMenu* edit = bar->addMenu(QStringLiteral("E&dit"));
   edit->menuAction()->setObjectName(QStringLiteral("EditMenu1"));
-  QAction* cut = edit->addAction(QStringLiteral("Cut"));
+  QAction* cut = edit->addAction(QStringLiteral("Cu&t"));
   cut->setObjectName(QStringLiteral("Cut1"));
-  QAction* copy = edit->addAction(QStringLiteral("Copy"));
+  QAction* copy = edit->addAction(QStringLiteral("&Copy"));
   copy->setObjectName(QStringLiteral("Copy1"));
   addItem(SeriesCommand::Help, "Help1", "&GrafyxHelp");
   QAction* exit = bar->addAction(QStringLiteral("&Exit"));

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
+#include <utility>
 
 #include "platform/interaction.h"
 #include "windows/dialog_style.h"
@@ -43,6 +44,7 @@ TwoFieldDialog::TwoFieldDialog() {
   okButton_ = buttons.ok;
   cancelButton_ = buttons.cancel;
   Layout();
+  NameEntries();
 }
 
 void TwoFieldDialog::SetDialogWidth(int width) {
@@ -80,11 +82,24 @@ void TwoFieldDialog::Layout() {
 
 void TwoFieldDialog::SetHeading(const QString& text) {
   heading_->setText(text);
+  NameEntries();
 }
 
 void TwoFieldDialog::SetPrompts(const QString& first, const QString& second) {
   firstPrompt_->setText(first);
   secondPrompt_->setText(second);
+  NameEntries();
+}
+
+// A screen reader says what each entry is for: its prompt, else the heading or the title.
+void TwoFieldDialog::NameEntries() {
+  for (const auto& [prompt, entry] :
+       {std::pair{firstPrompt_, firstEntry_}, std::pair{secondPrompt_, secondEntry_}}) {
+    QString name = prompt->text().simplified();
+    if (name.isEmpty()) name = heading_->text().simplified();
+    if (name.isEmpty()) name = windowTitle();
+    entry->setAccessibleName(name);
+  }
 }
 
 void TwoFieldDialog::SetEntries(const QString& first, const QString& second) {

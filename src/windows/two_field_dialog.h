@@ -38,6 +38,7 @@ class TwoFieldDialog : public QDialog {
 
  private:
   void Layout();
+  void NameEntries();
 
   QLabel* heading_ = nullptr;
   QLabel* firstPrompt_ = nullptr;

@@ -62,6 +62,22 @@ TEST_F(DataAnalysis, DescriptiveFillsTheStatisticsGrid) {
                                                     "      0.0000"}));
 }
 
+// Figures of eleven or more characters are shown whole: each column is at least as wide as
+// its widest figure needs, and no narrower than designed.
+TEST_F(DataAnalysis, EveryFigureFitsItsColumn) {
+  TypeColumns(
+      {{"100000.5", "100000.5", "300001.5"}, {"-1234567.25", "2", "-1234567.25"}, {"1", "2", "3"}});
+  Command("Descriptive1");
+  ASSERT_EQ(Figure(1, 2), " 100000.5000");   // eleven characters
+  ASSERT_EQ(Figure(2, 3), "-1234567.2500");  // thirteen: longer than the cell form
+  QAbstractItemView& view = statGrid();
+  for (int c = 0; c <= 3; ++c) {
+    SCOPED_TRACE(c);
+    EXPECT_LE(view.sizeHintForColumn(c), statGrid().columnWidth(c));
+    EXPECT_GE(statGrid().columnWidth(c), c == 0 ? 64 : 70);
+  }
+}
+
 TEST_F(DataAnalysis, AColumnWithoutValuesLeavesItsFiguresEmptyAndTheNextAreComputed) {
   TypeColumns({{"4", "1", "3", "2"}, {"x+", "x+", "x+", "x+"}, {"5", "7", "5", "9"}});
   Command("Descriptive1");

@@ -1,8 +1,11 @@
 #include <QFile>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <algorithm>
 
+#include "data/table_clearing.h"
 #include "data_window_fixture.h"
 #include "platform/interaction.h"
 #include "windows/confirm_dialog.h"
@@ -30,6 +33,48 @@ TEST_F(DataEditing, ATypedEntryBecomesItsCellFormAndEnterMovesDown) {
   EXPECT_EQ(table().rowsUsed, 5);
   // The grid shows a value without the padding of its twelve characters.
   EXPECT_EQ(grid().model()->index(0, 0).data().toString().toStdString(), "6.0000");
+}
+
+// Any value in its twelve-character form shows whole in its column, in every column, and so
+// does a value written in full beyond twelve characters.
+TEST_F(DataEditing, ValuesFitTheirColumns) {
+  const QString widest[] = {"1234567.5", "-999999.5", "29241", "88888.8888", "-1234567.25"};
+  for (int c = 1; c <= 5; ++c) Type(c, 1, widest[c - 1]);
+  ASSERT_EQ(Shown(1, 1), "1234567.5000");
+  ASSERT_EQ(Shown(3, 1), "  29241.0000");
+  ASSERT_EQ(Shown(5, 1), "-1234567.2500");
+  QAbstractItemView& view = grid();
+  for (int c = 0; c < 5; ++c) {
+    SCOPED_TRACE(c + 1);
+    EXPECT_LE(view.sizeHintForColumn(c), grid().columnWidth(c));
+  }
+}
+
+// The save question shows a long path in the middle of its folders cut, keeping the file's
+// name and the question mark in view, on the label's lines.
+TEST_F(DataEditing, TheSaveQuestionShowsALongPathWithItsNameAndQuestionMark) {
+  ConfirmDialog& dialog = *program->confirmDialog;
+  const QLabel& label = ChildOf<QLabel>(dialog, "Label1");
+  const std::string folder = "/home/student/" + std::string(120, 'f') + "/calculus/week3";
+  table().dataFileName = folder + "/measurements.txt";
+  for (const SaveAsker asker : {SaveAsker::Close, SaveAsker::Leave}) {
+    const QString question = QString::fromStdString(SaveQuestion(table(), asker));
+    SCOPED_TRACE(question.toStdString());
+    dialog.SetQuestion(question);
+    dialog.show();
+    EXPECT_EQ(dialog.Question(), question);
+    const QString shown = label.text();
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("Save the File  /home/")));
+    EXPECT_TRUE(shown.contains(QStringLiteral("/measurements.txt")));
+    EXPECT_TRUE(shown.endsWith(QLatin1Char('?')));
+    const QFontMetrics metrics = label.fontMetrics();
+    for (const QString& word : shown.split(QLatin1Char(' '))) {
+      EXPECT_LE(metrics.horizontalAdvance(word), label.contentsRect().width())
+          << word.toStdString();
+    }
+    EXPECT_LE(label.heightForWidth(label.width()), label.height()) << "every line shows";
+    dialog.hide();
+  }
 }
 
 struct EditedCell {

@@ -80,14 +80,14 @@ TEST_F(GraphWindowTest, MenuCaptionsInOrder) {
   QStringList captions;
   for (QAction* a : screen().menuBar()->actions()) captions << a->text();
   EXPECT_EQ(captions.join('|'),
-            QStringLiteral(
-                "File|Edit|Function|Draw|Sequence|Axes|Vert|Ray|Plot Data|Data Table|"
-                "Features|Subintervals|AreaType|Zeros|Calc|Series|MathSite|Sliders|GrafyxHelp"));
+            QStringLiteral("&File|&Edit|Fu&nction|Draw|&Sequence|&Axes|&Vert|&Ray|&Plot Data|"
+                           "Da&ta Table|Feat&ures|Su&bintervals|AreaT&ype|&Zeros|&Calc|Ser&ies|"
+                           "&MathSite|S&liders|&GrafyxHelp"));
   QStringList sequence;
   for (QAction* a : Item("Sequence1").menu()->actions())
     sequence << (a->isSeparator() ? "—" : a->text());
   EXPECT_EQ(sequence.join('|'),
-            QStringLiteral("&Plot f(x) as sequence|&Join points|—| 0 Symbol|. Symbol"));
+            QStringLiteral("&Plot f(x) as sequence|&Join points|—| &0 Symbol|. &Symbol"));
   EXPECT_TRUE(Item("N0Symbol1").isChecked());
   EXPECT_EQ(Item("Draw1").shortcut(), QKeySequence(Qt::ALT | Qt::Key_D));
 }

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -116,6 +117,25 @@ TEST_F(NumericWindows, IntegrationModeDrawsEachRuleChosenInAreaChoices) {
 
   QTest::mouseClick(&ChildOf<QPushButton>(AreaForm(), "Close1"), Qt::LeftButton);
   EXPECT_FALSE(AreaForm().isVisible());
+}
+
+// A sum of sixteen digits before its five decimals shows whole in the results panel.
+TEST_F(NumericWindows, ALargeIntegralShowsWholeInThePanel) {
+  Choose(kIntegration);
+  state().funcText = "3602879701896397";
+  state().domainStart = 0;
+  state().domainEnd = 1;
+  Draw();
+  for (const char* name : {"Label3", "Label5"}) {
+    SCOPED_TRACE(name);
+    const QLabel& value = Label(name);
+    EXPECT_TRUE(value.text().startsWith(QStringLiteral("36028797018963")))
+        << value.text().toStdString();
+    EXPECT_EQ(value.text().size() - value.text().indexOf(QLatin1Char('.')), 6)
+        << "the five decimals are there";
+    EXPECT_LE(QFontMetrics(value.font()).horizontalAdvance(value.text()),
+              value.contentsRect().width());
+  }
 }
 
 TEST_F(NumericWindows, TheRuleWindowBelongsToIntegrationModeOnly) {

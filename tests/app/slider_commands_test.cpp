@@ -5,6 +5,7 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <array>
 
 #include "graph/viewport.h"
@@ -94,6 +95,28 @@ TEST_F(Sliders, FourCurvesStayWithEraseUncheckedFromAZeroDraw) {
   for (int a = 0; a <= 3; ++a) EXPECT_TRUE(CurveAt(1.2, a * 1.44)) << "a = " << a;
 }
 
+// The graph image's outline is the frame the student sees around the graph: an erasing
+// step draws it again in the colour it had, not in a fresh picture's black.
+TEST_F(Sliders, AnErasingStepKeepsTheFramesColour) {
+  StartWithParabola();
+  DrawFast();
+  const auto frame = [this] {
+    const ImageCanvas& image = screen().GraphImage();
+    const int w = image.Width();
+    const int h = image.Height();
+    // Between the inner ticks and away from the axes and the parabola's ends.
+    return std::array<Color, 4>{image.Pixel(3 * w / 20, 0), image.Pixel(0, 3 * h / 20),
+                                image.Pixel(w - 1, 3 * h / 20), image.Pixel(3 * w / 20, h - 1)};
+  };
+  const std::array<Color, 4> drawn = frame();
+  ASSERT_EQ(drawn, (std::array<Color, 4>{state().graphColor, state().graphColor, state().graphColor,
+                                         state().graphColor}));
+  OpenSliders();
+  ASSERT_TRUE(EraseBox().isChecked());
+  Spin(1).stepUp();
+  EXPECT_EQ(frame(), drawn);
+}
+
 TEST_F(Sliders, AStepSetsTheParameterItsCaptionTheHistoryAndFullSpeed) {
   StartWithParabola();
   DrawFast();
@@ -138,7 +161,10 @@ TEST_F(Sliders, OpeningShowsTheLimitsInThreeCharactersOnTop) {
   ClickChoice('1');
   OpenSliders();
   EXPECT_TRUE(window().isVisible());
-  EXPECT_TRUE(window().windowFlags() & Qt::WindowStaysOnTopHint);
+  // On top of the graph window as its tool window, but not of every window.
+  ASSERT_NE(window().windowHandle(), nullptr);
+  EXPECT_EQ(window().windowHandle()->transientParent(), screen().windowHandle());
+  EXPECT_FALSE(window().windowFlags() & Qt::WindowStaysOnTopHint);
   EXPECT_EQ(window().windowTitle(), QStringLiteral("SliderFm"));
   EXPECT_EQ(Field(1).text(), QStringLiteral(" -5"));
   EXPECT_EQ(Field(2).text(), QStringLiteral("  5"));

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "state/app_state.h"
+
+namespace grafyx {
+
+// What the status area beside the graph says after a draw, so that a student is not left
+// wondering why the graph is empty or flat. Each is empty when there is nothing to say.
+
+// A draw that found no point with a value: "1/0 has no value between -5 and 5", over the
+// range the mode's tracer steps through.
+std::string NoValueReason(const AppState& s);
+
+// The first parameter a..f that the mode's function reads while its value is 0, which a
+// student easily takes for a constant: "e is the parameter e, now 0; for Euler's number
+// use exp(x)", or for the others where their values are set.
+std::string ZeroParameterReason(const AppState& s);
+
+// The parameter letters a..f an expression text reads, in order of first use, lower case.
+std::string ParametersRead(std::string_view text);
+
+}  // namespace grafyx

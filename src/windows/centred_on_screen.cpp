@@ -1,0 +1,18 @@
+#include "windows/centred_on_screen.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+namespace grafyx {
+
+void CentreOnScreen(QWidget& window) {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return;
+  const QRect area = screen->availableGeometry();
+  const QSize shown = window.size().boundedTo(area.size());
+  window.move(area.left() + (area.width() - shown.width()) / 2,
+              area.top() + (area.height() - shown.height()) / 2);
+}
+
+}  // namespace grafyx

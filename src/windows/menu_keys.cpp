@@ -1,0 +1,106 @@
+#include "windows/menu_keys.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QShortcutEvent>
+#include <QWidget>
+
+namespace grafyx {
+
+namespace {
+
+QMenuBar* MenuBarOf(QWidget& window) {
+  for (QMenuBar* bar : window.findChildren<QMenuBar*>()) {
+    if (bar->window() == &window && bar->isVisible()) return bar;
+  }
+  return nullptr;
+}
+
+// The Alt+letter reaches the bar for a hidden item only: no item shown answers it.
+bool OnlyHiddenItemsAnswer(const QMenuBar& bar, const QKeySequence& key) {
+  bool answered = false;
+  for (const QAction* item : bar.actions()) {
+    if (QKeySequence::mnemonic(item->text()) != key) continue;
+    if (item->isVisible()) return false;
+    answered = true;
+  }
+  return answered;
+}
+
+bool IsEnter(int key) {
+  return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+}
+
+}  // namespace
+
+MenuKeys::MenuKeys() {
+  QApplication::instance()->installEventFilter(this);
+}
+
+MenuKeys::~MenuKeys() {
+  QApplication::instance()->removeEventFilter(this);
+}
+
+bool MenuKeys::OpenFirstMenu(QWidget& window) {
+  QMenuBar* bar = MenuBarOf(window);
+  if (bar == nullptr) return false;
+  for (QAction* item : bar->actions()) {
+    if (!item->isVisible() || !item->isEnabled() || item->isSeparator()) continue;
+    if (bar != bar_) {
+      if (bar_ != nullptr) disconnect(bar_, nullptr, this, nullptr);
+      connect(bar, &QMenuBar::triggered, this, &MenuKeys::GiveFocusBack);
+      bar_ = bar;
+    }
+    if (!bar->hasFocus()) returnFocus_ = window.focusWidget();
+    // The bar takes the keys while a title is highlighted and no menu is open.
+    bar->setFocus(Qt::MenuBarFocusReason);
+    bar->setActiveAction(item);
+    return true;
+  }
+  return false;
+}
+
+void MenuKeys::GiveFocusBack() {
+  if (bar_ == nullptr || !bar_->hasFocus()) return;
+  if (returnFocus_ != nullptr) {
+    returnFocus_->setFocus(Qt::MenuBarFocusReason);
+  } else {
+    bar_->clearFocus();
+  }
+}
+
+bool MenuKeys::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::ShortcutOverride: {
+      // Enter on a highlighted title is the bar's, before any shortcut of the window.
+      auto* bar = qobject_cast<QMenuBar*>(watched);
+      if (bar == nullptr || bar->activeAction() == nullptr ||
+          !IsEnter(static_cast<QKeyEvent*>(event)->key()))
+        return false;
+      event->accept();
+      return true;
+    }
+    case QEvent::Shortcut: {
+      auto* bar = qobject_cast<QMenuBar*>(watched);
+      return bar != nullptr &&
+             OnlyHiddenItemsAnswer(*bar, static_cast<QShortcutEvent*>(event)->key());
+    }
+    case QEvent::KeyRelease:
+      // Escape (or a command's end) has left no title highlighted: the keyboard is done.
+      if (watched == bar_ && bar_->activeAction() == nullptr) GiveFocusBack();
+      return false;
+    case QEvent::KeyPress: {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      auto* widget = qobject_cast<QWidget*>(watched);
+      if (key->key() != Qt::Key_F10 || key->modifiers() != Qt::NoModifier || widget == nullptr)
+        return false;
+      return OpenFirstMenu(*widget->window());
+    }
+    default: return false;
+  }
+}
+
+}  // namespace grafyx
