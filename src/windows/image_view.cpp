@@ -33,7 +33,9 @@ void ImageView::paintEvent(QPaintEvent* event) {
     return;
   }
   // The device this painting lands on: the screen, or a picture grabbed at any ratio.
-  const double ratio = p.paintEngine()->paintDevice()->devicePixelRatio();
+  const QPaintEngine* engine = p.paintEngine();
+  const double ratio =
+      engine != nullptr ? engine->paintDevice()->devicePixelRatio() : devicePixelRatio();
   const bool sharper = ratio != 1 && devicePicture_.Update(canvas_, ratio);
   const QImage& shown = sharper ? devicePicture_.Image() : picture;
   if (picture.size() == size()) {
