@@ -5,7 +5,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
-#include <QShortcutEvent>
 #include <QWidget>
 
 namespace grafyx {
@@ -17,17 +16,6 @@ QMenuBar* MenuBarOf(QWidget& window) {
     if (bar->window() == &window && bar->isVisible()) return bar;
   }
   return nullptr;
-}
-
-// The Alt+letter reaches the bar for a hidden item only: no item shown answers it.
-bool OnlyHiddenItemsAnswer(const QMenuBar& bar, const QKeySequence& key) {
-  bool answered = false;
-  for (const QAction* item : bar.actions()) {
-    if (QKeySequence::mnemonic(item->text()) != key) continue;
-    if (item->isVisible()) return false;
-    answered = true;
-  }
-  return answered;
 }
 
 bool IsEnter(int key) {
@@ -54,7 +42,13 @@ bool MenuKeys::OpenFirstMenu(QWidget& window) {
       connect(bar, &QMenuBar::triggered, this, &MenuKeys::GiveFocusBack);
       bar_ = bar;
     }
-    if (!bar->hasFocus()) returnFocus_ = window.focusWidget();
+    // The focus goes back to the window's own control, never to another window's.
+    QWidget* focus = window.focusWidget();
+    if (focus != bar) {
+      returnFocus_ = focus;
+    } else if (returnFocus_ != nullptr && returnFocus_->window() != &window) {
+      returnFocus_ = nullptr;
+    }
     // The bar takes the keys while a title is highlighted and no menu is open.
     bar->setFocus(Qt::MenuBarFocusReason);
     bar->setActiveAction(item);
@@ -82,11 +76,6 @@ bool MenuKeys::eventFilter(QObject* watched, QEvent* event) {
         return false;
       event->accept();
       return true;
-    }
-    case QEvent::Shortcut: {
-      auto* bar = qobject_cast<QMenuBar*>(watched);
-      return bar != nullptr &&
-             OnlyHiddenItemsAnswer(*bar, static_cast<QShortcutEvent*>(event)->key());
     }
     case QEvent::KeyRelease:
       // Escape (or a command's end) has left no title highlighted: the keyboard is done.

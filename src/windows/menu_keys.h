@@ -12,9 +12,7 @@ namespace grafyx {
 // on the bar: the first title is highlighted and its menu opens; the arrow keys go from
 // title to title, Enter runs a title that is a command of its own (rather than the
 // window's shortcut for Enter: Draw in the graph window), Escape leaves, and the focus
-// goes back where it was. And Qt's menu bar answers the Alt+letter of an item it hides as
-// well (a mode hides the commands it has no use for): that key does nothing here.
-// Installed on the application, it lives as long as the program.
+// goes back where it was. Installed on the application, it lives as long as the program.
 class MenuKeys final : public QObject {
  public:
   MenuKeys();

@@ -154,6 +154,7 @@ TEST_F(Keyboard, F10OpensTheFirstMenuOfTheWindowAndTheArrowsAndEnterGoOn) {
   QTest::keyClick(screen().menuBar(), Qt::Key_Return);
   EXPECT_EQ(opened, QStringLiteral("Change1Dlg"));
   EXPECT_FALSE(state().graphDrawn) << "Enter ran Function, not Draw";
+  EXPECT_NE(QApplication::focusWidget(), screen().menuBar()) << "the focus went back";
 }
 
 TEST_F(Keyboard, AltAndALetterRunsAShownMenuBarCommandButNotAHiddenOne) {
