@@ -189,7 +189,12 @@ void GraphWindow::PlacePanels() {
       parameterPanel_->x(),
       std::max(parameterTop, functionPanel_->y() + functionPanel_->height() + kGap));
   resultsPanel_->move(s.graphRight + kPanelOffset, s.graphTop + 5);
-  cancelDrawButton_->move(CancelDrawLeft(s), s.graphBottom - 30);
+  // Near the graph's bottom, but under the integration results where a short graph
+  // brings them down to it.
+  const int resultsBottom = state_.plotMode == kIntegration
+                                ? resultsPanel_->y() + resultsPanel_->height() + 10
+                                : s.graphBottom - 30;
+  cancelDrawButton_->move(CancelDrawLeft(s), std::max(s.graphBottom - 30, resultsBottom));
   pointerReadout_->setGeometry(s.graphRight + kPanelOffset,
                                cancelDrawButton_->y() + cancelDrawButton_->height() + 10,
                                QFontMetrics(font()).horizontalAdvance(ReadoutSample()), 29);

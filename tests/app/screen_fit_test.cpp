@@ -158,6 +158,10 @@ TEST_F(ScreenFit, TheGraphWindowsControlsStayApartAndInside) {
     Choose(mode);
     FillCaptions();
     ExpectControlsApartAndInside();
+    // While a drawing runs, Cancel Draw stands clear of the panels beside the graph.
+    screen().ShowDrawing(true);
+    ExpectControlsApartAndInside();
+    screen().ShowDrawing(false);
   }
 }
 
