@@ -22,6 +22,7 @@ namespace {
 // readout a little further right; the function caption is under the x caption.
 constexpr int kCancelDrawOffset = 25;
 constexpr int kPanelOffset = 35;
+constexpr int kFunctionPanelWidth = 674;  // as designed, on a full-size graph
 constexpr int kXCaptionOffset = 30;
 constexpr int kFunctionCaptionOffset = 60;
 // Room kept between two controls and at the window's edge.
@@ -179,10 +180,15 @@ void GraphWindow::PlacePanels() {
   const int titleHeight = CaptionHeight(*titleCaption_, 28);
   xAxisCaption_->setGeometry(imageLeft, s.graphBottom + kXCaptionOffset, graphImage_->width(),
                              CaptionHeight(*xAxisCaption_, 25));
-  // Under the x caption, however large its font.
-  functionPanel_->move(functionPanel_->x(),
-                       std::max(s.graphBottom + kFunctionCaptionOffset,
-                                xAxisCaption_->geometry().bottom() + 1 + kGap));
+  // Under the x caption, however large its font, and clear of the column right of the
+  // graph (the readout, Cancel Draw) where a narrow graph brings that column over it.
+  functionPanel_->setGeometry(
+      functionPanel_->x(),
+      std::max(s.graphBottom + kFunctionCaptionOffset,
+               xAxisCaption_->geometry().bottom() + 1 + kGap),
+      std::min(kFunctionPanelWidth, s.graphRight + kPanelOffset - kGap - functionPanel_->x()),
+      functionPanel_->height());
+  functionCaption_->resize(functionPanel_->width() - 14, functionCaption_->height());
   // Three lines above the window's bottom, but never over the function caption.
   const int parameterTop = height() - menuBar()->height() - 3 * QFontMetrics(font()).height();
   parameterPanel_->move(

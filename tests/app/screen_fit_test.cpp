@@ -86,8 +86,8 @@ class ScreenFit : public GuiTest {
   // apart from each other.
   void ExpectControlsApartAndInside() {
     const QWidget& surface = Child<QWidget>("Surface");
-    const char* names[] = {"Draw2Btn", "Image1", "Image2", "Panel1", "Panel2", "Panel9",
-                           "Panel10",  "Panel3", "Panel8", "Label2", "DrawBtn"};
+    const char* names[] = {"Draw2Btn", "Image1", "Image2", "Panel1", "Panel2",  "Panel9",
+                           "Panel10",  "Panel3", "Panel8", "Label2", "DrawBtn", "StatusBar1"};
     std::vector<std::pair<std::string, QRect>> shown;
     for (const char* name : names) {
       const QWidget& control = Child<QWidget>(name);
