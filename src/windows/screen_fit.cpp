@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QList>
 #include <QMargins>
+#include <QPointer>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
@@ -21,9 +24,15 @@ bool IsFramedWindow(const QWidget& widget) {
   return type == Qt::Window || type == Qt::Dialog || type == Qt::Tool;
 }
 
+// The window's frame as the window system reports it; none while the window manager is
+// still building it (a frame that does not yet hold the window gives negative margins).
 QMargins OwnFrameMargins(const QWidget& window) {
   const QWindow* handle = window.windowHandle();
-  return handle != nullptr ? handle->frameMargins() : QMargins();
+  if (handle == nullptr) return {};
+  const QMargins margins = handle->frameMargins();
+  const bool whole =
+      std::min({margins.left(), margins.top(), margins.right(), margins.bottom()}) >= 0;
+  return whole ? margins : QMargins();
 }
 
 // The frame of a shown window of the program of the given type, if there is one.
@@ -51,20 +60,80 @@ QMargins FrameMargins(const QWidget& window) {
   return {kBorderGuess, titleBar + kBorderGuess, kBorderGuess, kBorderGuess};
 }
 
-// Fits each framed window as it is shown, before the window system places it. (Fitting
-// it again later would read the geometry while the window manager is still framing it.)
+// Fits each framed window as it is shown, with the frame it will most likely get, and
+// again when it first comes on the screen: by then the window manager has framed and
+// placed it, and its real frame may be larger than the guess. (The Move events in
+// between can carry a passing place the window had while it was being framed.) A window
+// the program moves or resizes while it is shown is fitted again; one the user drags
+// partly off the screen is left where the user put it.
 class ScreenFitter final : public QObject {
  public:
   using QObject::QObject;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Show && watched->isWidgetType()) {
-      auto* window = static_cast<QWidget*>(watched);
-      if (IsFramedWindow(*window)) FitOnScreen(*window);
+    switch (event->type()) {
+      case QEvent::Show:
+        if (QWidget* window = FramedWindow(watched)) Shown(*window);
+        break;
+      case QEvent::Hide:
+        if (QWidget* window = FramedWindow(watched)) unexposed_.removeAll(window);
+        break;
+      case QEvent::Move:
+      case QEvent::Resize:
+        if (QWidget* window = FramedWindow(watched); window && !event->spontaneous()) {
+          ChangedByProgram(*window);
+        }
+        break;
+      case QEvent::Expose:
+        if (auto* handle = qobject_cast<QWindow*>(watched); handle && handle->isExposed()) {
+          Exposed(*handle);
+        }
+        break;
+      default: break;
     }
     return false;
   }
+
+ private:
+  static QWidget* FramedWindow(QObject* watched) {
+    if (!watched->isWidgetType()) return nullptr;
+    auto* widget = static_cast<QWidget*>(watched);
+    return IsFramedWindow(*widget) ? widget : nullptr;
+  }
+
+  void Shown(QWidget& window) {
+    unexposed_.removeAll(nullptr);
+    if (!unexposed_.contains(&window)) unexposed_.append(&window);
+    Fit(window);
+  }
+
+  void ChangedByProgram(QWidget& window) {
+    if (window.isVisible() && !OwnFrameMargins(window).isNull()) Fit(window);
+  }
+
+  // The first time the window is on the screen with its frame.
+  void Exposed(const QWindow& handle) {
+    const auto found = std::find_if(unexposed_.begin(), unexposed_.end(),
+                                    [&handle](const QPointer<QWidget>& window) {
+                                      return window != nullptr && window->windowHandle() == &handle;
+                                    });
+    if (found == unexposed_.end()) return;
+    QWidget* window = *found;
+    if (OwnFrameMargins(*window).isNull()) return;
+    unexposed_.erase(found);
+    Fit(*window);
+  }
+
+  // A fit moves and resizes the window; those changes need no second look.
+  void Fit(QWidget& window) {
+    if (fitting_) return;
+    const QScopedValueRollback<bool> busy(fitting_, true);
+    FitOnScreen(window);
+  }
+
+  QList<QPointer<QWidget>> unexposed_;
+  bool fitting_ = false;
 };
 
 }  // namespace
@@ -82,22 +151,25 @@ void FitOnScreen(QWidget& window) {
   if (screen == nullptr) return;
   const QRect area = screen->availableGeometry();
   const QMargins margins = FrameMargins(window);
+  const QPoint frameToClient(margins.left(), margins.top());
+  // A framed window's frame lies around its client area where the window system last
+  // put it (the QWindow knows it first; the widget learns it from a queued event).
+  // Before the window manager has framed the window, move() has put the frame's corner
+  // at pos().
   const bool framed = !OwnFrameMargins(window).isNull();
-  // Before the window has a frame, move() has put the frame's corner at pos().
-  const QPoint corner = framed ? window.frameGeometry().topLeft() : window.pos();
+  const QRect shown = framed ? window.windowHandle()->geometry()
+                             : QRect(window.pos() + frameToClient, window.size());
+  const QPoint corner = shown.topLeft() - frameToClient;
   const QSize room = area.size().shrunkBy(margins);
-  const QSize client = window.size()
-                           .boundedTo(room)
-                           .expandedTo(window.minimumSize())
-                           .boundedTo(window.maximumSize());
-  if (client != window.size()) window.resize(client);
+  const QSize client =
+      shown.size().boundedTo(room).expandedTo(window.minimumSize()).boundedTo(window.maximumSize());
   // A window that cannot shrink enough keeps its title bar on the screen.
   const QRect frame = FrameInside(QRect(corner, client.grownBy(margins)), area);
-  if (frame.topLeft() == corner) return;
-  // A window being shown but not framed yet is placed by its client area.
-  const bool placedByClient = !framed && window.testAttribute(Qt::WA_WState_Created);
-  window.move(placedByClient ? frame.topLeft() + QPoint(margins.left(), margins.top())
-                             : frame.topLeft());
+  if (frame.topLeft() == corner && client == shown.size()) return;
+  // The client area is placed itself, in one step: move() and resize() go by the frame
+  // the widget saw last, none before the window is framed, and the frame would land
+  // elsewhere.
+  window.setGeometry(QRect(frame.topLeft() + frameToClient, client));
 }
 
 void KeepWindowsOnScreen() {

@@ -14,6 +14,7 @@
 #include <QSlider>
 #include <QTest>
 #include <QWindow>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -150,6 +151,32 @@ TEST_F(ScreenFit, EveryWindowIsWholeOnTheScreen) {
   Choose('5');
   Item("AreaType1").trigger();
   ExpectEveryWindowWhole();
+}
+
+// A window the program moves or resizes while it is shown is fitted again, as the help
+// window is when it is asked for again and placed beside the graph window.
+TEST_F(ScreenFit, AWindowMovedOrResizedWhileShownIsFittedAgain) {
+  struct Row {
+    const char* what;
+    std::function<void(QWidget&, const QRect&)> change;
+  };
+  const Row rows[] = {
+      {"moved past the bottom right corner",
+       [](QWidget& w, const QRect& area) { w.move(area.right() - 10, area.bottom() - 10); }},
+      {"moved above the top left corner",
+       [](QWidget& w, const QRect& area) { w.move(area.left() - 50, area.top() - 50); }},
+      {"made larger than the screen",
+       [](QWidget& w, const QRect& area) { w.resize(area.size() * 2); }},
+  };
+  Choose('1');
+  Item("ListFunctionvalues1").trigger();
+  QWidget& listing = *program->functionValues;
+  ASSERT_TRUE(listing.isVisible());
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    row.change(listing, Area());
+    ExpectEveryWindowWhole();
+  }
 }
 
 TEST_F(ScreenFit, TheGraphWindowsControlsStayApartAndInside) {
