@@ -1,20 +1,30 @@
 // The data table on files of 5 000 rows by 5 columns: loading a comma-separated and a
 // text file into the table, descriptive statistics and a regression on it, saving it;
-// and loading files of 200 000 lines.
+// loading files of 200 000 lines, and plotting such a file at the Fast speed.
 #include <benchmark/benchmark.h>
 
+#include <QSize>
 #include <QTemporaryDir>
 #include <fstream>
 #include <string>
 
+#include "app/data_commands.h"
+#include "app/program.h"
+#include "app/reset_defaults.h"
 #include "data/csv_table.h"
 #include "data/data_files.h"
 #include "data/data_grid.h"
+#include "data/data_plot.h"
 #include "data/data_table.h"
 #include "data/regression.h"
 #include "data/statistics.h"
 #include "data/text_table.h"
+#include "graph/tracer.h"
+#include "platform/recorded_image_canvas.h"
 #include "state/app_state.h"
+#include "state/plot_mode.h"
+#include "windows/data_window.h"
+#include "windows/qt_interaction.h"
 
 namespace grafyx {
 namespace {
@@ -125,7 +135,74 @@ void BM_SaveText5000x5(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveText5000x5)->Unit(benchmark::kMillisecond);
 
+// Draws on a recorded picture of the graph window's size with its brush and pen, as the
+// graph window does; no events.
+class PlotHost final : public TraceHost {
+ public:
+  PlotHost() : image_(1035, 616) {
+    image_.brush.style = BrushStyle::Clear;
+    image_.pen.width = 2;
+  }
+  Canvas& GraphCanvas() override { return image_; }
+  void PumpEvents() override {}
+  void Wait(int) override {}
+  void ClearRows() override {}
+  void AddRow(const std::string&) override {}
+  void HideValues() override {}
+  bool JoinPoints() const override { return false; }
+  bool RoundSymbol() const override { return true; }
+  bool DotSymbol() const override { return false; }
+
+ private:
+  RecordedImageCanvas image_;
+};
+
+// Arg 1: the points are joined too.
+void BM_PlotData200000(benchmark::State& state) {
+  AppState s;
+  s.graphLeft = 207;
+  s.graphTop = 95;
+  s.graphRight = 1244;
+  s.graphBottom = 713;
+  s.xMin = 0;
+  s.xMax = 10000;
+  s.yMin = 0;
+  s.yMax = 20000;
+  s.drawDelay = DrawDelayForSpeed(3);
+  s.dataConnect = state.range(0) == 1;
+  DataTable table;
+  OpenDataFile(table, TheFiles().Path("t200000.txt"), s);
+  for (auto _ : state) {
+    PlotHost host;
+    if (PlotIt(s, table, host, 1, 2) != PlotResult::Finished) state.SkipWithError("cancelled");
+  }
+}
+BENCHMARK(BM_PlotData200000)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The same plot through the graph window's Plot Data at the Fast speed: events, repaints
+// and the snapshot included.
+void BM_PlotData200000ThroughTheGraphWindow(benchmark::State& state) {
+  QtInteraction ui;
+  Program program(ui);
+  program.screenSize = [] { return QSize(1920, 1080); };
+  // The data mode's choice asks for the table in a modal message; the plot draws the
+  // same on the rectangular mode's graph.
+  ChooseMode(program, kRectangular);
+  AppState& s = program.state;
+  OpenDataFile(program.dataWindow->Table(), TheFiles().Path("t200000.txt"), s);
+  s.xMin = 0;
+  s.xMax = 10000;
+  s.yMin = 0;
+  s.yMax = 20000;
+  s.drawDelay = DrawDelayForSpeed(3);
+  s.dataConnect = state.range(0) == 1;
+  for (auto _ : state) OnPlotData(program);
+}
+BENCHMARK(BM_PlotData200000ThroughTheGraphWindow)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
+
 }  // namespace
 }  // namespace grafyx
-
-BENCHMARK_MAIN();

@@ -66,6 +66,8 @@ void DrawDataSymbol(AppState& s, TraceHost& host, double x, double y) {
 }
 
 PlotResult PlotIt(AppState& s, const DataTable& table, TraceHost& host, int xColumn, int yColumn) {
+  // One painter for all the symbols and lines, rather than one opened for each.
+  DrawingPass pass(host.GraphCanvas());
   s.drawing = true;
   for (int row = 1; row <= table.rowsUsed; ++row) {
     if (Cancelled(s, host)) return PlotResult::Cancelled;

@@ -5,6 +5,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPolygon>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -124,6 +125,48 @@ QFont PainterCanvas::QtFont(const Font& font) {
   f.setBold(font.bold);
   f.setStyleStrategy(QFont::NoAntialias);
   return f;
+}
+
+PainterCanvas::TextFont::Shaped& PainterCanvas::TextFont::ShapedText(std::string_view text) {
+  constexpr std::size_t kKeptTexts = 256;
+  const std::string key(text);
+  if (const auto found = shaped.find(key); found != shaped.end()) return found->second;
+  if (shaped.size() == kKeptTexts) shaped.clear();
+  return shaped[key];
+}
+
+int PainterCanvas::TextFont::Width(std::string_view text) {
+  Shaped& entry = ShapedText(text);
+  if (!entry.width) entry.width = metrics.horizontalAdvance(Utf8(text));
+  return *entry.width;
+}
+
+const QList<QGlyphRun>& PainterCanvas::TextFont::Glyphs(std::string_view text) {
+  Shaped& entry = ShapedText(text);
+  if (!entry.glyphs) {
+    QTextLayout layout(Utf8(text), font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    // The baseline where drawText puts it, whatever a fallback font did to the line.
+    line.setPosition(QPointF(0, metrics.ascent() - line.ascent()));
+    entry.glyphs = layout.glyphRuns();
+  }
+  return *entry.glyphs;
+}
+
+PainterCanvas::TextFont& PainterCanvas::CurrentTextFont() {
+  constexpr std::size_t kKept = 4;
+  const auto found = std::find_if(textFonts_.begin(), textFonts_.end(), [&](const TextFont& t) {
+    return t.size == font.size && t.bold == font.bold;
+  });
+  if (found != textFonts_.end()) {
+    std::rotate(found, found + 1, textFonts_.end());
+    return textFonts_.back();
+  }
+  if (textFonts_.size() == kKept) textFonts_.erase(textFonts_.begin());
+  const QFont f = QtFont(font);
+  return textFonts_.emplace_back(TextFont{font.size, font.bold, f, QFontMetrics(f), {}});
 }
 
 int PainterCanvas::Width() const {
@@ -273,10 +316,10 @@ void PainterCanvas::Polyline(std::span<const Point> points) {
 
 void PainterCanvas::TextOut(int x, int y, std::string_view text) {
   if (!Drawable(device_) || text.empty()) return;
-  const QString s = Utf8(text);
-  const QFont f = QtFont(font);
-  const QFontMetrics metrics(f);
-  const int w = metrics.horizontalAdvance(s);
+  TextFont& textFont = CurrentTextFont();
+  const QFont& f = textFont.font;
+  const QFontMetrics& metrics = textFont.metrics;
+  const int w = textFont.Width(text);
   const int h = metrics.height();
   {
     Painting p(*this);
@@ -285,7 +328,13 @@ void PainterCanvas::TextOut(int x, int y, std::string_view text) {
     if (brush.style == BrushStyle::Solid) p->fillRect(0, 0, w, h, ToQColor(brush.color));
     p->setFont(f);
     p->setPen(ToQColor(font.color));
-    p->drawText(0, metrics.ascent(), s);
+    if (device_->devType() == QInternal::Image) {
+      // A picture takes the glyphs shaped before; a drawing file or a page keeps its texts
+      // as texts, so they go through drawText.
+      for (const QGlyphRun& run : textFont.Glyphs(text)) p->drawGlyphRun(QPointF(0, 0), run);
+    } else {
+      p->drawText(0, metrics.ascent(), Utf8(text));
+    }
   }
   MoveTo(x + w, y);
   if (font.orientation == 0) {
@@ -296,11 +345,11 @@ void PainterCanvas::TextOut(int x, int y, std::string_view text) {
 }
 
 int PainterCanvas::TextWidth(std::string_view text) {
-  return QFontMetrics(QtFont(font)).horizontalAdvance(Utf8(text));
+  return CurrentTextFont().Width(text);
 }
 
 int PainterCanvas::TextHeight(std::string_view /*text*/) {
-  return QFontMetrics(QtFont(font)).height();
+  return CurrentTextFont().metrics.height();
 }
 
 void PainterCanvas::CopyRect(const Rect& dest, const QImage& source, const Rect& src) {

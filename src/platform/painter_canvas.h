@@ -1,11 +1,18 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetrics>
+#include <QGlyphRun>
 #include <QImage>
+#include <QList>
 #include <QPolygonF>
 #include <QRectF>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/canvas.h"
 
@@ -69,12 +76,33 @@ class PainterCanvas : public Canvas {
   void FillArea(QPainter& p, const QPolygonF& area, Color color) const;
   bool CropToClip(Rect& dest, QImage& picture) const;
   void TouchedAll() { Touched(0, 0, Width(), Height()); }
+  // The QFont of the current font state with its metrics, kept for the last few sizes
+  // and weights: building a font and its metrics costs more than drawing a symbol, and a
+  // data symbol is measured at one size and drawn at another.
+  struct TextFont {
+    int size;
+    bool bold;
+    QFont font;
+    QFontMetrics metrics;
+    // The texts last measured or drawn with their widths and glyphs: shaping a text
+    // costs more than drawing its glyphs, and the same few texts come again and again.
+    struct Shaped {
+      std::optional<int> width;
+      std::optional<QList<QGlyphRun>> glyphs;  // laid out with the baseline at the ascent
+    };
+    std::unordered_map<std::string, Shaped> shaped;
+    Shaped& ShapedText(std::string_view text);
+    int Width(std::string_view text);
+    const QList<QGlyphRun>& Glyphs(std::string_view text);
+  };
+  TextFont& CurrentTextFont();
   class Painting;
   QPaintDevice* device_;
   std::unique_ptr<QPainter> held_;  // open while a pass runs and something was drawn
   int passes_ = 0;
   bool scalable_ = false;
   std::optional<Rect> clip_;
+  std::vector<TextFont> textFonts_;  // the most recently used last
 };
 
 }  // namespace grafyx

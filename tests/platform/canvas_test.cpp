@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QColor>
+#include <QFontMetrics>
+#include <QPainter>
 #include <array>
+#include <string>
+#include <string_view>
 
 #include "platform/image_canvas.h"
 #include "platform/recording_canvas.h"
@@ -145,6 +150,46 @@ TEST(Canvas, RotatedTextReadsUpward) {
   ASSERT_GE(bottom, 0);
   EXPECT_LE(bottom, 150);
   EXPECT_LT(top, 150 - 30);
+}
+
+// Texts on a picture are drawn from glyphs kept for the font; they must come out pixel
+// for pixel as Qt's own drawText puts them, for every size, weight and direction, also
+// in the second round, when every text is drawn from what the first one kept.
+TEST(Canvas, TextOnAPictureMatchesQtsOwnDrawing) {
+  struct Case {
+    std::string_view text;
+    int size;
+    bool bold;
+    int orientation;
+  };
+  const Case cases[] = {
+      {"o", 12, false, 0},         {"+", 12, false, 0},
+      {".", 14, false, 0},         {"-5.00", 10, false, 0},
+      {"y = sin(x)", 14, true, 0}, {"\xce\xb8 = 2\xcf\x80", 12, false, 0},
+      {"Caption", 12, false, 900}, {"x(t), y(t)", 9, false, 900},
+  };
+  ImageCanvas canvas;
+  for (int round = 0; round < 2; ++round) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.text) + " size " + std::to_string(c.size));
+      canvas.Clear(160, 160);
+      canvas.brush.style = BrushStyle::Clear;
+      canvas.font = Font{0x0000FF, c.size, c.orientation, c.bold};
+      QImage expected = canvas.Image().copy();
+      canvas.TextOut(20, 120, c.text);
+      {
+        QPainter p(&expected);
+        const QFont f = PainterCanvas::QtFont(canvas.font);
+        p.translate(20, 120);
+        if (c.orientation != 0) p.rotate(-c.orientation / 10.0);
+        p.setFont(f);
+        p.setPen(QColor(255, 0, 0));
+        p.drawText(0, QFontMetrics(f).ascent(),
+                   QString::fromUtf8(c.text.data(), static_cast<qsizetype>(c.text.size())));
+      }
+      EXPECT_EQ(canvas.Image(), expected);
+    }
+  }
 }
 
 TEST(Canvas, MergeCopyAndsTheSourceWithTheBrush) {
