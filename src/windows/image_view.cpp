@@ -11,7 +11,10 @@ ImageView::ImageView(QWidget* parent) : QWidget(parent) {
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
   canvas_.onChange = [this](int left, int top, int right, int bottom) {
-    update(QRect(left, top, right - left, bottom - top));
+    const QRect area(left, top, right - left, bottom - top);
+    if (changed_.contains(area)) return;
+    changed_ |= area;
+    update(changed_);
   };
 }
 
@@ -26,6 +29,7 @@ void ImageView::ClearPicture() {
 }
 
 void ImageView::paintEvent(QPaintEvent* event) {
+  changed_ = QRect();
   QPainter p(this);
   const QImage& picture = canvas_.Image();
   if (picture.isNull()) {

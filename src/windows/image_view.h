@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QWidget>
 #include <functional>
 
@@ -40,6 +41,10 @@ class ImageView : public QWidget {
  private:
   RecordedImageCanvas canvas_;
   DevicePicture devicePicture_;
+  // The area changed since the last painting, as one rectangle: handing Qt every symbol's
+  // own rectangle makes its dirty region a list of thousands that each new one is merged
+  // into, while a rectangle that covers the ones before keeps it a single rectangle.
+  QRect changed_;
 };
 
 }  // namespace grafyx
