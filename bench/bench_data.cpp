@@ -157,6 +157,16 @@ class PlotHost final : public TraceHost {
   RecordedImageCanvas image_;
 };
 
+// The axes hold every point of the 200 000-row file, drawn at the Fast speed.
+void ShowTheWholeFileFast(AppState& s, bool joined) {
+  s.xMin = 0;
+  s.xMax = 10000;
+  s.yMin = 0;
+  s.yMax = 20000;
+  s.drawDelay = DrawDelayForSpeed(3);
+  s.dataConnect = joined;
+}
+
 // Arg 1: the points are joined too.
 void BM_PlotData200000(benchmark::State& state) {
   AppState s;
@@ -164,12 +174,7 @@ void BM_PlotData200000(benchmark::State& state) {
   s.graphTop = 95;
   s.graphRight = 1244;
   s.graphBottom = 713;
-  s.xMin = 0;
-  s.xMax = 10000;
-  s.yMin = 0;
-  s.yMax = 20000;
-  s.drawDelay = DrawDelayForSpeed(3);
-  s.dataConnect = state.range(0) == 1;
+  ShowTheWholeFileFast(s, state.range(0) == 1);
   DataTable table;
   OpenDataFile(table, TheFiles().Path("t200000.txt"), s);
   for (auto _ : state) {
@@ -190,12 +195,7 @@ void BM_PlotData200000ThroughTheGraphWindow(benchmark::State& state) {
   ChooseMode(program, kRectangular);
   AppState& s = program.state;
   OpenDataFile(program.dataWindow->Table(), TheFiles().Path("t200000.txt"), s);
-  s.xMin = 0;
-  s.xMax = 10000;
-  s.yMin = 0;
-  s.yMax = 20000;
-  s.drawDelay = DrawDelayForSpeed(3);
-  s.dataConnect = state.range(0) == 1;
+  ShowTheWholeFileFast(s, state.range(0) == 1);
   for (auto _ : state) OnPlotData(program);
 }
 BENCHMARK(BM_PlotData200000ThroughTheGraphWindow)

@@ -1,6 +1,5 @@
 #include "app/settings_dialogs.h"
 
-#include <QScreen>
 #include <algorithm>
 #include <array>
 #include <functional>
@@ -19,6 +18,7 @@
 #include "platform/interaction.h"
 #include "platform/number_format.h"
 #include "windows/axes_dialog.h"
+#include "windows/centred_on_screen.h"
 #include "windows/entry_dialog.h"
 #include "windows/graph_window.h"
 #include "windows/parameters_dialog.h"
@@ -29,13 +29,6 @@ namespace grafyx {
 namespace {
 
 constexpr int kTitleLength = 50;
-
-void CentreOnScreen(QWidget& dialog) {
-  const QScreen* screen = dialog.screen();
-  if (screen == nullptr) return;
-  const QRect area = screen->availableGeometry();
-  dialog.move(area.center() - QPoint(dialog.width() / 2, dialog.height() / 2));
-}
 
 QString NumberText(double value, int width = 8, int decimals = 5) {
   return QString::fromStdString(FormatFixed(value, width, decimals));

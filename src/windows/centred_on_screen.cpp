@@ -7,12 +7,12 @@
 namespace grafyx {
 
 void CentreOnScreen(QWidget& window) {
-  const QScreen* screen = QGuiApplication::primaryScreen();
+  const QScreen* screen = window.screen();
+  if (screen == nullptr) screen = QGuiApplication::primaryScreen();
   if (screen == nullptr) return;
   const QRect area = screen->availableGeometry();
   const QSize shown = window.size().boundedTo(area.size());
-  window.move(area.left() + (area.width() - shown.width()) / 2,
-              area.top() + (area.height() - shown.height()) / 2);
+  window.move(area.center() - QPoint(shown.width() / 2, shown.height() / 2));
 }
 
 }  // namespace grafyx
