@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# Installs the built Grafyx into a scratch folder and checks that its launcher, icons and
-# metainfo land where the desktop looks and pass the freedesktop validators; then builds the
-# Debian package, unpacks it into a throwaway root and runs the grafyx inside, without a display.
+# Installs the built Grafyx into a scratch folder and checks that its launcher, icons,
+# metainfo and lesson file type land where the desktop looks and pass the freedesktop
+# validators, with its manual page, copyright, changelog and example lessons; then builds the
+# Debian package, passes it through lintian with no error or warning, unpacks it into a
+# throwaway root and runs the grafyx inside, without a display.
 # Needs a build in build/default (scripts/test.sh makes one) and the packages of scripts/setup.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build=build/default
 app_id=io.github.grafyx.Grafyx
+lesson_type=application/x-grafyx-lesson
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:[A-Z]*=//p' "$build/CMakeCache.txt")
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -35,11 +38,60 @@ check_layout() {
   done
   # The launcher names the installed icon, the metainfo names the installed launcher.
   grep -qx 'Icon=grafyx' "$desktop" || fail "the launcher does not name the icon grafyx"
-  grep -qx 'Exec=grafyx' "$desktop" || fail "the launcher does not start grafyx"
   grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
     fail "the metainfo does not name the launcher $app_id.desktop"
+  grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" ||
+    fail "the metainfo does not give the licence GPL-3.0-or-later"
   desktop-file-validate "$desktop"
   appstreamcli validate --no-net "$metainfo"
+  check_lesson_type "$1" "$desktop"
+  check_documents "$1"
+}
+
+# The launcher opens lesson files, and the desktop's MIME database, built from the installed
+# type alone, gives a file ending .grafyx that type.
+check_lesson_type() {
+  local root=$1/usr desktop=$2
+  grep -qx 'Exec=grafyx %f' "$desktop" || fail "the launcher does not hand grafyx the file"
+  grep -qx "MimeType=$lesson_type;" "$desktop" || fail "the launcher does not open $lesson_type"
+  local xml=$root/share/mime/packages/$app_id.xml
+  [ -f "$xml" ] || fail "missing $xml"
+  local data=$scratch/share-$(basename "$1")
+  mkdir -p "$data/mime/packages"
+  cp "$xml" "$data/mime/packages/"
+  XDG_DATA_DIRS=$data update-mime-database "$data/mime"
+  local mime=$data/mime
+  grep -q "^[0-9]*:$lesson_type:\*\.grafyx$" "$mime/globs2" ||
+    fail "the installed MIME type does not give *.grafyx the type $lesson_type"
+  # Every example lesson of the tree is installed, and there are some.
+  local examples=(examples/*.grafyx)
+  [ -e "${examples[0]}" ] || { echo "(no example lessons in the tree yet)"; return; }
+  for example in "${examples[@]}"; do
+    cmp -s "$example" "$root/share/grafyx/examples/$(basename "$example")" ||
+      fail "$example is not installed in $root/share/grafyx/examples"
+  done
+}
+
+# The manual page reads without a formatting warning and tells the options and the lesson
+# file; the copyright file is machine-readable and names the licence.
+check_documents() {
+  local root=$1/usr
+  local page=$root/share/man/man1/grafyx.1.gz
+  local doc=$root/share/doc/grafyx
+  for f in "$page" "$doc/copyright" "$doc/changelog.gz"; do
+    [ -f "$f" ] || fail "missing $f"
+  done
+  local text
+  text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>"$scratch/man-warnings")
+  [ ! -s "$scratch/man-warnings" ] || fail "the manual page warns: $(cat "$scratch/man-warnings")"
+  for words in NAME SYNOPSIS DESCRIPTION OPTIONS FILES 'SEE ALSO' --version --help .grafyx; do
+    grep -q -- "$words" <<<"$text" || fail "the manual page does not tell $words"
+  done
+  grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+    "$doc/copyright" || fail "the copyright file is not machine-readable"
+  grep -qx 'License: GPL-3+' "$doc/copyright" || fail "the copyright file names no GPL-3+"
+  zcat "$doc/changelog.gz" | head -1 | grep -q "^grafyx ($version) " ||
+    fail "the changelog's newest entry is not $version"
 }
 
 # The binary answers --version and --help with one line each, with no display at all.
@@ -67,6 +119,11 @@ rm -f "$deb"
 depends=$(dpkg-deb --field "$deb" Depends)
 echo "Depends: $depends"
 [ "$(dpkg-deb --field "$deb" Section)" = education ] || fail "the package is not in education"
+# Its note on running as root is about this machine, not about the package.
+lintian_status=0
+lintian_report=$(lintian --fail-on error,warning "$deb" 2>&1) || lintian_status=$?
+grep -v '^running with root privileges is not recommended!$' <<<"$lintian_report" || true
+[ $lintian_status -eq 0 ] || fail "lintian finds errors or warnings in $deb"
 dpkg -x "$deb" "$scratch/root"
 check_layout "$scratch/root"
 

@@ -9,7 +9,7 @@ packages=(
   qt6-svg-dev libjpeg62-turbo-dev libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
   fonts-dejavu-core xvfb xauth openbox wmctrl xdotool imagemagick locales poppler-utils librsvg2-bin
-  desktop-file-utils appstream dpkg-dev file
+  desktop-file-utils appstream shared-mime-info lintian dpkg-dev file
 )
 
 missing=()
