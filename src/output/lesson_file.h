@@ -1,0 +1,107 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/color.h"
+#include "state/app_state.h"
+
+namespace grafyx {
+
+// The lesson format this program writes; a file of a newer one is refused.
+inline constexpr int kLessonFormat = 1;
+// A lesson is a few kilobytes; anything near this is not one.
+inline constexpr qint64 kMaxLessonFileBytes = 1 << 20;
+// The longest title the Graph Title dialog keeps, and the longest text a one-line entry takes.
+inline constexpr int kMaxLessonTitle = 50;
+inline constexpr int kMaxLessonText = 32767;
+// A slider limit the spin control can hold with room for Start + 1.
+inline constexpr double kMaxSliderLimit = 1e9;
+inline constexpr int kSmallestFontSize = 6;
+inline constexpr int kLargestFontSize = 72;
+
+// The lower and upper limit of one parameter slider.
+struct SliderLimits {
+  int start = -5;
+  int end = 5;
+  friend bool operator==(const SliderLimits&, const SliderLimits&) = default;
+};
+
+// Everything a teacher prepares for a lesson: the settings, texts and colours that the
+// dialogs, the colours window, the sliders and the Sequence menu set. Each field starts
+// at the value a fresh mode has. Pictures and the data table are kept in files of their own.
+struct Lesson {
+  char mode = kRectangular;
+  std::string funcText = "0";  // f(x), or r(t) in polar mode
+  std::string xFuncText = "0";
+  std::string yFuncText = "0";
+  std::string termText = "0";  // the series term a(k)
+  FuncArray funcHistory;
+  FuncArray xHistory;
+  FuncArray yHistory;
+
+  double domainStart = -5, domainEnd = 5;
+  double tStart = 0, tEnd = 6.3;
+  double xMin = -5, xMax = 5, yMin = -5, yMax = 5;
+  double stepSize = 0.1;
+
+  std::array<double, 6> parameters{};     // a .. f
+  std::array<SliderLimits, 4> sliders{};  // a .. d
+
+  bool plotAsSequence = false;
+  bool joinPoints = false;
+  bool dotSymbol = false;  // otherwise the round symbol
+
+  std::string graphTitle;
+  std::string xAxisLabel;
+  std::string yAxisLabel;
+  std::int32_t fontSize = 12;
+
+  Color graphColor = 0xFF0000;
+  Color axesColor = 0xFF00FF;
+  Color tickColor = 0xFF0000;
+  Color fontColor = 0xFF0000;
+  Color backgroundColor = 0xFFFFFF;  // the one the colours window chose
+
+  char areaMethod = '4';
+  std::int32_t subintervals = 10;
+  std::int32_t seriesFrom = 1, seriesTo = 10;
+  double newtonStart = 0;
+
+  friend bool operator==(const Lesson&, const Lesson&) = default;
+};
+
+// A lesson read from a file: on success the lesson, with the fields the settings
+// corrections changed named in `corrected`; otherwise `error` says what is wrong and
+// where, and the lesson is not to be used.
+struct LessonReading {
+  Lesson lesson;
+  std::vector<std::string> corrected;
+  QString error;
+  bool Ok() const { return error.isEmpty(); }
+};
+
+// The lesson as versioned JSON text.
+QByteArray LessonJson(const Lesson& lesson);
+
+// Reads a lesson from JSON text and applies to it the corrections the settings dialogs
+// apply. Fields it does not know are ignored, fields it misses keep their fresh value.
+LessonReading ReadLesson(const QByteArray& json);
+
+// Applies the corrections of the settings dialogs as if the user had entered the axes,
+// then the domain and t range, then the step, the subintervals, the series range and
+// the slider limits; returns the names of the fields that changed.
+std::vector<std::string> CorrectLesson(Lesson& lesson);
+
+// Writes the lesson through a temporary file beside the target that replaces it only once
+// complete. Returns an empty text, or the reason the file was not written.
+QString WriteLessonFile(const QString& path, const Lesson& lesson);
+
+// Reads and checks a lesson file; a file too large to be a lesson is refused unread.
+LessonReading ReadLessonFile(const QString& path);
+
+}  // namespace grafyx
