@@ -147,7 +147,7 @@ class PlotHost final : public TraceHost {
   void PumpEvents() override {}
   void Wait(int) override {}
   void ClearRows() override {}
-  void AddRow(const std::string&) override {}
+  void AddRow(const ValueRow&) override {}
   void HideValues() override {}
   bool JoinPoints() const override { return false; }
   bool RoundSymbol() const override { return true; }

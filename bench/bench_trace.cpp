@@ -37,14 +37,15 @@ void PrepareTrace(AppState& s) {
   s.domainEnd = 5;
 }
 
-// Arg 1: the values listing is on screen and takes its rows as the trace goes.
+// Arg 1: the values listing is on screen and takes its rows as the trace goes. A
+// trace that reaches its end hides the listing, so it is shown again before each one.
 void BM_DrawThroughTheGraphWindow(benchmark::State& state) {
   QtInteraction ui;
   Program program(ui);
   program.screenSize = [] { return QSize(1920, 1080); };
   ChooseMode(program, kRectangular);
-  if (state.range(0) == 1) program.functionValues->show();
   for (auto _ : state) {
+    if (state.range(0) == 1) program.functionValues->show();
     PrepareTrace(program.state);
     DrawGraph(program);
   }
@@ -64,7 +65,7 @@ class BareHost final : public TraceHost {
   void PumpEvents() override {}
   void Wait(int) override {}
   void ClearRows() override {}
-  void AddRow(const std::string&) override {}
+  void AddRow(const ValueRow&) override {}
   void HideValues() override {}
   bool JoinPoints() const override { return false; }
   bool RoundSymbol() const override { return true; }

@@ -34,7 +34,7 @@ void GraphTraceHost::ClearRows() {
   program_.functionValues->ClearRows();
 }
 
-void GraphTraceHost::AddRow(const std::string& row) {
+void GraphTraceHost::AddRow(const ValueRow& row) {
   ++pointsListed_;
   program_.functionValues->AddRow(row);
 }

@@ -22,7 +22,7 @@ class GraphTraceHost final : public TraceHost {
   void PumpEvents() override;
   void Wait(int ms) override;
   void ClearRows() override;
-  void AddRow(const std::string& row) override;
+  void AddRow(const ValueRow& row) override;
   void HideValues() override;
   bool JoinPoints() const override;
   bool RoundSymbol() const override;

@@ -85,7 +85,7 @@ class Curve {
   // Draws to the current point, or lifts the pen when the curve jumps.
   virtual void JumpTest() = 0;
   virtual void LineToPoint() = 0;
-  virtual std::string Row(bool first) = 0;
+  virtual ValueRow Row(bool first) = 0;
   // Whether a gap reaching v stops the trace: beyond the end, or at it.
   virtual bool GapEndsTrace(double v, double b) const = 0;
   virtual bool HasFinalPoint() const = 0;
@@ -101,8 +101,8 @@ class Curve {
   bool Fatal() const { return s_.evalError; }
   void ListRow(bool first) {
     if (s_.sliderRedraw) return;
-    const std::string row = Row(first);
-    if (!row.empty()) host_.AddRow(row);  // a dropped row leaves no blank line
+    const ValueRow row = Row(first);
+    if (Listable(row)) host_.AddRow(row);  // a dropped row leaves no blank line
   }
 
   AppState& s_;
@@ -223,9 +223,9 @@ class RectangularCurve final : public Curve {
     }
   }
 
-  std::string Row(bool first) override {
+  ValueRow Row(bool first) override {
     const double y = EvalF(s_.curX, f_, s_);
-    return first ? RectangularFirstRow(s_.curX, y) : RectangularRow(s_.curX, y);
+    return {first ? ValueRow::Form::RectangularFirst : ValueRow::Form::Rectangular, s_.curX, y};
   }
 
  private:
@@ -268,7 +268,9 @@ class PolarCurve final : public CurveInT {
     }
   }
 
-  std::string Row(bool) override { return PolarRow(s_.curT, EvalR(s_.curT, rText_, s_)); }
+  ValueRow Row(bool) override {
+    return {ValueRow::Form::Polar, s_.curT, EvalR(s_.curT, rText_, s_)};
+  }
 
  private:
   double X(double r) const {
@@ -318,10 +320,10 @@ class ParametricCurve final : public CurveInT {
     }
   }
 
-  std::string Row(bool) override {
+  ValueRow Row(bool) override {
     const double x = EvalX(s_.curT, xText_, s_);
     const double y = EvalY(s_.curT, yText_, s_);
-    return ParametricRow(s_.curT, x, y);
+    return {ValueRow::Form::Parametric, s_.curT, x, y};
   }
 
  private:
@@ -361,7 +363,7 @@ bool SkipSequenceGap(AppState& s, const CompiledExpression& f, double& n, double
 }
 
 void ListTerm(AppState& s, const CompiledExpression& f, TraceHost& host) {
-  host.AddRow(SequenceRow(s.curX, EvalF(s.curX, f, s)));
+  host.AddRow({ValueRow::Form::Sequence, s.curX, EvalF(s.curX, f, s)});
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "graph/value_rows.h"
 #include "platform/canvas.h"
 #include "state/app_state.h"
 
@@ -18,7 +19,8 @@ class TraceHost {
   virtual void PumpEvents() = 0;
   virtual void Wait(int ms) = 0;
   virtual void ClearRows() = 0;
-  virtual void AddRow(const std::string& row) = 0;
+  // A row of the function-values listing, as numbers: the host makes its text when shown.
+  virtual void AddRow(const ValueRow& row) = 0;
   virtual void HideValues() = 0;
 
   // The Sequence menu's check marks.

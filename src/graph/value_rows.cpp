@@ -8,40 +8,61 @@ namespace grafyx {
 
 namespace {
 
-std::string EForm(double v) {
-  return "       " + FormatLocal("%.3E", v);
-}
-
-std::string Row(double x, double v, bool fixed, const char* separator = " ") {
-  if (fixed) return FormatLocal("%10.3f", x) + " " + FormatLocal("%12.4f", v);
-  return FormatLocal("%10.3f", x) + separator + EForm(v);
-}
+using Form = ValueRow::Form;
 
 bool Between(double magnitude, double low, double high) {
   return low < magnitude && magnitude < high;
 }
 
+// Whether the value column takes the fixed form rather than the E-form.
+bool FixedForm(const ValueRow& row) {
+  const double v = std::fabs(row.b);
+  switch (row.form) {
+    case Form::RectangularFirst: return Between(v, 0.01, 1e6) || v == 0;
+    case Form::Rectangular: return Between(v, 0.01, 1e6) || v < 1e-9;
+    case Form::Sequence: return Between(v, 0.001, 1e6) || v == 0;
+    case Form::Polar:
+    case Form::Parametric: return Between(v, 0.01, 1e6) || v == 0;
+  }
+  return true;
+}
+
 }  // namespace
 
+bool Listable(const ValueRow& row) {
+  return row.form != Form::Parametric || (std::fabs(row.b) < 1e7 && std::fabs(row.c) < 1e7);
+}
+
+std::string FormatRow(const ValueRow& row, char separator) {
+  if (!Listable(row)) return {};
+  std::string text = FormatLocal("%10.3f", row.a, separator);
+  if (row.form == Form::Parametric) {
+    return text + " " + FormatLocal("%12.4f", row.b, separator) + " " +
+           FormatLocal("%12.4f", row.c, separator);
+  }
+  if (FixedForm(row)) return text + " " + FormatLocal("%12.4f", row.b, separator);
+  text += row.form == Form::Polar ? "," : " ";
+  return text + "       " + FormatLocal("%.3E", row.b, separator);
+}
+
 std::string RectangularFirstRow(double x, double y) {
-  return Row(x, y, Between(std::fabs(y), 0.01, 1e6) || y == 0);
+  return FormatRow({Form::RectangularFirst, x, y}, LocalDecimalSeparator());
 }
 
 std::string RectangularRow(double x, double y) {
-  return Row(x, y, Between(std::fabs(y), 0.01, 1e6) || std::fabs(y) < 1e-9);
+  return FormatRow({Form::Rectangular, x, y}, LocalDecimalSeparator());
 }
 
 std::string SequenceRow(double n, double y) {
-  return Row(n, y, Between(std::fabs(y), 0.001, 1e6) || y == 0);
+  return FormatRow({Form::Sequence, n, y}, LocalDecimalSeparator());
 }
 
 std::string PolarRow(double theta, double r) {
-  return Row(theta, r, Between(std::fabs(r), 0.01, 1e6) || r == 0, ",");
+  return FormatRow({Form::Polar, theta, r}, LocalDecimalSeparator());
 }
 
 std::string ParametricRow(double t, double x, double y) {
-  if (!(std::fabs(x) < 1e7 && std::fabs(y) < 1e7)) return {};
-  return FormatLocal("%10.3f", t) + " " + FormatLocal("%12.4f", x) + " " + FormatLocal("%12.4f", y);
+  return FormatRow({Form::Parametric, t, x, y}, LocalDecimalSeparator());
 }
 
 }  // namespace grafyx

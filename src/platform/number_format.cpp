@@ -63,6 +63,10 @@ char LocalDecimalSeparator() {
 }
 
 std::string FormatLocal(const char* format, double value) {
+  return FormatLocal(format, value, LocalDecimalSeparator());
+}
+
+std::string FormatLocal(const char* format, double value, char separator) {
   const char* percent = std::strchr(format, '%');
   if (percent == nullptr) return format;
   const char* p = percent + 1;
@@ -76,7 +80,6 @@ std::string FormatLocal(const char* format, double value) {
   std::string number =
       conversion == 'E' ? FormatExponent(value, decimals) : FormatFixed(value, width, decimals);
   number = PadLeft(std::move(number), width);
-  const char separator = LocalDecimalSeparator();
   if (separator != '.') {
     for (char& c : number) {
       if (c == '.') c = separator;

@@ -19,6 +19,9 @@ std::string FormatExponent(double value, int decimals);
 // (" x=%6.4f"), with the decimal separator of the system's number settings: the
 // form of the listings and the pointer readout.
 std::string FormatLocal(const char* format, double value);
+// The same with a separator read beforehand: reading the system's settings costs more
+// than the number, so a listing reads them once for all its rows.
+std::string FormatLocal(const char* format, double value, char separator);
 
 // The shortest text that reads back as value, with a point, and an exponent as it is
 // typed: 0.125, -5, 1E300, -2.5E-7.

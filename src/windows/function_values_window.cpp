@@ -8,6 +8,8 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
+#include "platform/number_format.h"
+
 namespace grafyx {
 
 FunctionValuesWindow::FunctionValuesWindow() {
@@ -57,24 +59,24 @@ void FunctionValuesWindow::OnCommand(ListingCommand command, std::function<void(
 
 void FunctionValuesWindow::ClearRows() {
   pending_.clear();
+  leftOutNote_.clear();
   cleared_ = true;
   rowsKept_ = 0;
   rowsLeftOut_ = 0;
 }
 
-void FunctionValuesWindow::AddRow(const std::string& row) {
+void FunctionValuesWindow::AddRow(const ValueRow& row) {
   if (rowsKept_ >= kMaxRows) {
     ++rowsLeftOut_;
     return;
   }
   ++rowsKept_;
-  pending_.append(QString::fromStdString(row));
+  pending_.push_back(row);
 }
 
 void FunctionValuesWindow::FinishRows() {
   if (rowsLeftOut_ != 0) {
-    pending_.append(
-        QStringLiteral("(%1 more rows were left out of this listing)").arg(rowsLeftOut_));
+    leftOutNote_ = QStringLiteral("(%1 more rows were left out of this listing)").arg(rowsLeftOut_);
     rowsLeftOut_ = 0;
   }
   FlushRows();
@@ -89,14 +91,31 @@ void FunctionValuesWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
 }
 
+// The pending rows as one text, with the decimal separator the system has now.
+QString FunctionValuesWindow::PendingText() const {
+  const char separator = LocalDecimalSeparator();
+  QString text;
+  text.reserve(static_cast<qsizetype>(pending_.size()) * 40 + leftOutNote_.size());
+  for (const ValueRow& row : pending_) {
+    if (!text.isEmpty()) text += QLatin1Char('\n');
+    text += QLatin1StringView(FormatRow(row, separator));
+  }
+  if (!leftOutNote_.isEmpty()) {
+    if (!pending_.empty()) text += QLatin1Char('\n');
+    text += leftOutNote_;
+  }
+  return text;
+}
+
 void FunctionValuesWindow::WriteRows() {
-  if (!cleared_ && pending_.isEmpty()) return;
+  if (!cleared_ && pending_.empty() && leftOutNote_.isEmpty()) return;
   if (cleared_) {
-    rows_->setPlainText(pending_.join('\n'));
+    rows_->setPlainText(PendingText());
   } else {
-    rows_->appendPlainText(pending_.join('\n'));
+    rows_->appendPlainText(PendingText());
   }
   pending_.clear();
+  leftOutNote_.clear();
   cleared_ = false;
 }
 

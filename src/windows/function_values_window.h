@@ -4,7 +4,9 @@
 #include <QStringList>
 #include <functional>
 #include <map>
+#include <vector>
 
+#include "graph/value_rows.h"
 #include "windows/listing_command.h"
 
 class QAction;
@@ -20,11 +22,12 @@ class FunctionValuesWindow : public QMainWindow {
  public:
   FunctionValuesWindow();
 
-  // Rows arrive one at a time from a trace and reach the text box in batches: setting
-  // many lines at once costs a fraction of appending them one by one. A hidden listing
-  // takes its rows only when it is shown, so a draw nobody lists pays nothing for them.
+  // Rows arrive one at a time from a trace, as numbers, and reach the text box in
+  // batches: setting many lines at once costs a fraction of appending them one by one.
+  // A hidden listing keeps the numbers and makes their texts only when it is shown, so
+  // a draw nobody lists pays next to nothing for them.
   void ClearRows();
-  void AddRow(const std::string& row);
+  void AddRow(const ValueRow& row);
   void FlushRows();
   // The end of a listing: flushes, and says in one line how many rows were left out.
   void FinishRows();
@@ -47,10 +50,12 @@ class FunctionValuesWindow : public QMainWindow {
 
  private:
   void WriteRows();
+  QString PendingText() const;
   QLabel* heading_ = nullptr;
   QPlainTextEdit* rows_ = nullptr;
   std::map<ListingCommand, QAction*> items_;
-  QStringList pending_;
+  std::vector<ValueRow> pending_;
+  QString leftOutNote_;  // the last line of a listing that reached its limit
   bool cleared_ = false;
   int rowsKept_ = 0;
   long long rowsLeftOut_ = 0;

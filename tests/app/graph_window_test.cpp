@@ -130,7 +130,7 @@ TEST_F(GraphWindowTest, ExitHidesTheWindowAndReturnsToTheMainMenu) {
   program->mainMenu->show();
   Choose(1);
   state().valuesListed = true;
-  program->functionValues->AddRow("    -5.000      25.0000");
+  program->functionValues->AddRow({ValueRow::Form::Rectangular, -5, 25});
   program->functionValues->show();
   Item("Exit1").trigger();
   EXPECT_FALSE(program->functionValues->isVisible());

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "graph/tracer.h"
+#include "platform/number_format.h"
 #include "platform/recording_canvas.h"
 
 namespace grafyx {
@@ -16,7 +17,7 @@ class RecordingTraceHost final : public TraceHost {
   RecordingTraceHost(int width, int height) : canvas(width, height) {}
 
   RecordingCanvas canvas;
-  std::vector<std::string> rows;
+  std::vector<std::string> rows;  // as the listing shows them
   int pumps = 0;
   int waits = 0;
   bool hidden = false;
@@ -30,7 +31,9 @@ class RecordingTraceHost final : public TraceHost {
   }
   void Wait(int) override { ++waits; }
   void ClearRows() override { rows.clear(); }
-  void AddRow(const std::string& row) override { rows.push_back(row); }
+  void AddRow(const ValueRow& row) override {
+    rows.push_back(FormatRow(row, LocalDecimalSeparator()));
+  }
   void HideValues() override { hidden = true; }
   bool JoinPoints() const override { return join; }
   bool RoundSymbol() const override { return roundSymbol; }

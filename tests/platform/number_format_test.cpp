@@ -44,6 +44,27 @@ TEST_F(CommaLocale, ListingsFollowTheSystemNumberSettingsOnly) {
   EXPECT_EQ(FormatLocal("%.3E", 1234567), "1,235E+06");
 }
 
+// A listing reads the separator once and hands it in: then the system's settings at
+// the time of the call play no part.
+TEST_F(CommaLocale, AGivenSeparatorOverridesTheSystemNumberSettings) {
+  const struct {
+    QLocale system;
+    char separator;
+    double value;
+    const char* format;
+    const char* expected;
+  } cases[] = {
+      {QLocale(QLocale::German, QLocale::Germany), '.', -2, "%12.4f", "     -2.0000"},
+      {QLocale(QLocale::German, QLocale::Germany), '.', 1234567, "%.3E", "1.235E+06"},
+      {QLocale::c(), ',', 0.5, " , y=%6.4f", " , y=0,5000"},
+      {QLocale::c(), ',', 2000000, "%.3E", "2,000E+06"},
+  };
+  for (const auto& c : cases) {
+    QLocale::setDefault(c.system);
+    EXPECT_EQ(FormatLocal(c.format, c.value, c.separator), c.expected) << c.format;
+  }
+}
+
 TEST(NumberFormat, RoundsAsPrintfDoes) {
   EXPECT_EQ(FormatFixed(0.0625, 5, 3), "0.062");  // an exact tie goes to even
   EXPECT_EQ(FormatFixed(2.675, 4, 2), "2.67");    // 2.675 is just below in binary
