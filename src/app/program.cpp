@@ -59,25 +59,31 @@ Program::Program(Interaction& ui_)
       controlNaming_(std::make_unique<ControlNaming>()) {
   KeepWindowsOnScreen();
   mainMenu = std::make_unique<MainMenuWindow>();
-  graphWindow = std::make_unique<GraphWindow>(state, ui);
-  entryDialog = std::make_unique<EntryDialog>();
-  axesDialog = std::make_unique<AxesDialog>();
-  twoFieldDialog = std::make_unique<TwoFieldDialog>();
-  functionValues = std::make_unique<FunctionValuesWindow>();
-  previousFunctions = std::make_unique<PreviousFunctionsDialog>(state);
-  parametersDialog = std::make_unique<ParametersDialog>();
-  areaChoices = std::make_unique<AreaChoicesWindow>();
-  seriesWindow = std::make_unique<SeriesWindow>();
-  newtonList = std::make_unique<NewtonListWindow>();
-  sliders = std::make_unique<ParameterSlidersWindow>();
-  colors = std::make_unique<DrawingColorsWindow>();
-  confirmDialog = std::make_unique<ConfirmDialog>();
-  dataWindow = std::make_unique<DataWindow>(state, ui);
-  regressionDialog = std::make_unique<RegressionDialog>(state, dataWindow->Table());
-  plotOptions = std::make_unique<PlotOptionsWindow>(state, dataWindow->Table());
-  printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
   mainMenu->PlacePanels();
   ConnectMainMenu();
+  makeWindows_ = [this] { MakeWindows(); };
+}
+
+void Program::MakeWindows() {
+  if (windowsMade_) return;
+  windowsMade_ = true;
+  graphWindow.Make(std::make_unique<GraphWindow>(state, ui));
+  entryDialog.Make(std::make_unique<EntryDialog>());
+  axesDialog.Make(std::make_unique<AxesDialog>());
+  twoFieldDialog.Make(std::make_unique<TwoFieldDialog>());
+  functionValues.Make(std::make_unique<FunctionValuesWindow>());
+  previousFunctions.Make(std::make_unique<PreviousFunctionsDialog>(state));
+  parametersDialog.Make(std::make_unique<ParametersDialog>());
+  areaChoices.Make(std::make_unique<AreaChoicesWindow>());
+  seriesWindow.Make(std::make_unique<SeriesWindow>());
+  newtonList.Make(std::make_unique<NewtonListWindow>());
+  sliders.Make(std::make_unique<ParameterSlidersWindow>());
+  colors.Make(std::make_unique<DrawingColorsWindow>());
+  confirmDialog.Make(std::make_unique<ConfirmDialog>());
+  dataWindow.Make(std::make_unique<DataWindow>(state, ui));
+  regressionDialog.Make(std::make_unique<RegressionDialog>(state, dataWindow->Table()));
+  plotOptions.Make(std::make_unique<PlotOptionsWindow>(state, dataWindow->Table()));
+  printer.Make(std::make_unique<QPrinter>(QPrinter::HighResolution));
   ConnectGraphCommands(*this);
   ConnectSliderCommands(*this);
   ConnectColorCommands(*this);
@@ -133,6 +139,7 @@ void Program::RunWaitingCommand() {
 }
 
 Program::~Program() {
+  windowsMade_ = true;  // nothing is made on the way out
   // Companion windows go before the windows they belong to.
   printer.reset();
   plotOptions.reset();

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/made_on_first_use.h"
 #include "state/app_state.h"
 
 class QPrinter;
@@ -46,26 +47,38 @@ class Program {
   // The screen size read by the reset; tests set it to lay out a known screen.
   std::function<QSize()> screenSize;
 
-  // The windows, in creation order.
+  // The main menu is made at start-up; the windows behind it, in their fixed order,
+  // when the student first goes past it (or anything first reaches for one of them).
   std::unique_ptr<MainMenuWindow> mainMenu;
-  std::unique_ptr<GraphWindow> graphWindow;
-  std::unique_ptr<EntryDialog> entryDialog;  // one line: functions, numbers, the title
-  std::unique_ptr<AxesDialog> axesDialog;
-  std::unique_ptr<TwoFieldDialog> twoFieldDialog;  // domain, axis captions, x(t) and y(t)
-  std::unique_ptr<FunctionValuesWindow> functionValues;
-  std::unique_ptr<PreviousFunctionsDialog> previousFunctions;
-  std::unique_ptr<ParametersDialog> parametersDialog;
+
+ private:
+  std::function<void()> makeWindows_;
+  bool windowsMade_ = false;
+
+ public:
+  MadeOnFirstUse<GraphWindow> graphWindow{makeWindows_};
+  MadeOnFirstUse<EntryDialog> entryDialog{makeWindows_};  // one line: functions, numbers, the title
+  MadeOnFirstUse<AxesDialog> axesDialog{makeWindows_};
+  MadeOnFirstUse<TwoFieldDialog> twoFieldDialog{
+      makeWindows_};  // domain, axis captions, x(t) and y(t)
+  MadeOnFirstUse<FunctionValuesWindow> functionValues{makeWindows_};
+  MadeOnFirstUse<PreviousFunctionsDialog> previousFunctions{makeWindows_};
+  MadeOnFirstUse<ParametersDialog> parametersDialog{makeWindows_};
   // The printer every print job goes to; the set-up dialog's choice stays for later jobs.
-  std::unique_ptr<QPrinter> printer;
-  std::unique_ptr<ParameterSlidersWindow> sliders;
-  std::unique_ptr<DrawingColorsWindow> colors;
-  std::unique_ptr<ConfirmDialog> confirmDialog;  // Yes / No / Cancel of the data window
-  std::unique_ptr<DataWindow> dataWindow;
-  std::unique_ptr<RegressionDialog> regressionDialog;
-  std::unique_ptr<PlotOptionsWindow> plotOptions;
-  std::unique_ptr<AreaChoicesWindow> areaChoices;  // the integration rule
-  std::unique_ptr<SeriesWindow> seriesWindow;
-  std::unique_ptr<NewtonListWindow> newtonList;
+  MadeOnFirstUse<QPrinter> printer{makeWindows_};
+  MadeOnFirstUse<ParameterSlidersWindow> sliders{makeWindows_};
+  MadeOnFirstUse<DrawingColorsWindow> colors{makeWindows_};
+  MadeOnFirstUse<ConfirmDialog> confirmDialog{
+      makeWindows_};  // Yes / No / Cancel of the data window
+  MadeOnFirstUse<DataWindow> dataWindow{makeWindows_};
+  MadeOnFirstUse<RegressionDialog> regressionDialog{makeWindows_};
+  MadeOnFirstUse<PlotOptionsWindow> plotOptions{makeWindows_};
+  MadeOnFirstUse<AreaChoicesWindow> areaChoices{makeWindows_};  // the integration rule
+  MadeOnFirstUse<SeriesWindow> seriesWindow{makeWindows_};
+  MadeOnFirstUse<NewtonListWindow> newtonList{makeWindows_};
+
+  // Makes the windows behind the main menu now, if they are not made yet.
+  void MakeWindows();
 
   // Runs one user command behind the command boundary.
   void Guard(const std::function<void()>& command);

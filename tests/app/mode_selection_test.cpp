@@ -1,7 +1,9 @@
+#include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <array>
 #include <new>
 #include <stdexcept>
@@ -107,6 +109,51 @@ TEST_F(ModeSelection, EveryChoiceOpensTheGraphWindowWithItsCaption) {
     EXPECT_TRUE(program->graphWindow->isVisible());
     EXPECT_EQ(program->graphWindow->windowTitle().toStdString(), caption);
   }
+}
+
+// What a student sees of every window after the first choice of a mode: its name, caption,
+// place and whether it is shown, one line each.
+using SeenWindow = std::string;
+
+std::vector<SeenWindow> WindowsAfterTheFirstChoice(bool madeAtStart, size_t* madeBeforeChoice) {
+  ScriptedInteraction ui;
+  auto program = std::make_unique<Program>(ui);
+  program->screenSize = [] { return QSize(1920, 1080); };
+  if (madeAtStart) program->MakeWindows();
+  *madeBeforeChoice = QApplication::topLevelWidgets().size();
+  QTest::mouseClick(&ChildOf<QPushButton>(*program->mainMenu, "Btn1"), Qt::LeftButton);
+  std::vector<SeenWindow> seen;
+  for (const QWidget* window : QApplication::topLevelWidgets()) {
+    const Qt::WindowType type = window->windowType();
+    if (type != Qt::Window && type != Qt::Dialog && type != Qt::Tool) continue;
+    const QRect place = window->geometry();
+    seen.push_back(QStringLiteral("%1 \"%2\" %3,%4 %5x%6 %7")
+                       .arg(window->objectName(), window->windowTitle())
+                       .arg(place.x())
+                       .arg(place.y())
+                       .arg(place.width())
+                       .arg(place.height())
+                       .arg(window->isVisible() ? "shown" : "hidden")
+                       .toStdString());
+  }
+  std::sort(seen.begin(), seen.end());
+  program.reset();
+  QApplication::processEvents();
+  return seen;
+}
+
+// Start-up makes the main menu alone; the first choice makes the windows behind it, and
+// every window then has the caption, place and visibility of a program made whole at once.
+TEST(StartUp, TheMainMenuAloneIsMadeAtStartAndTheFirstChoiceMakesTheRest) {
+  const size_t before = QApplication::topLevelWidgets().size();
+  size_t eagerMade = 0;
+  size_t lazyMade = 0;
+  const std::vector<SeenWindow> eager = WindowsAfterTheFirstChoice(true, &eagerMade);
+  const std::vector<SeenWindow> lazy = WindowsAfterTheFirstChoice(false, &lazyMade);
+  EXPECT_EQ(lazyMade, before + 1);
+  EXPECT_GT(eagerMade, before + 10);
+  EXPECT_EQ(lazy, eager);
+  EXPECT_GT(eager.size(), 10u);
 }
 
 }  // namespace

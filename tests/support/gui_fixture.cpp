@@ -10,6 +10,7 @@ namespace grafyx {
 
 void GuiTest::SetUp() {
   program = std::make_unique<Program>(ui);
+  program->MakeWindows();  // every window exists from the start, as the tests expect
   program->screenSize = [] { return QSize(1920, 1080); };
 }
 
