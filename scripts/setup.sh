@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-qpa-plugins libgl-dev
   qt6-svg-dev libjpeg62-turbo-dev libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
-  fonts-dejavu-core xvfb xauth openbox wmctrl xdotool imagemagick locales poppler-utils librsvg2-bin
+  fonts-dejavu-core xvfb xauth x11-utils openbox wmctrl xdotool imagemagick locales poppler-utils librsvg2-bin
   desktop-file-utils appstream shared-mime-info lintian dpkg-dev file
 )
 
