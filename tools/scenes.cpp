@@ -1,30 +1,43 @@
 // Opens Grafyx in a known state for screenshots of the documentation:
 //   grafyx_scenes main-menu | rectangular | polar | parametric | data | integration
-//   | tan | rose | lissajous | settings | axes-dialog | tiny-step
+//   | tan | rose | lissajous | settings | axes-dialog | tiny-step | simpson | newton
+//   | series | statistics | regression | data-plot
 // With a folder after the scene, it saves the full graph there as graph.svg and
 // graph.pdf and ends.
 #include <QApplication>
+#include <QDialog>
+#include <QFile>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
 #include <cstring>
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "app/data_commands.h"
 #include "app/draw_command.h"
 #include "app/graph_commands.h"
+#include "app/numeric_commands.h"
 #include "app/program.h"
 #include "app/reset_defaults.h"
 #include "app/settings_dialogs.h"
 #include "app/vector_graph_save.h"
+#include "data/data_files.h"
+#include "data/regression.h"
 #include "state/plot_mode.h"
 #include "windows/axes_dialog.h"
+#include "windows/data_window.h"
 #include "windows/entry_dialog.h"
 #include "windows/graph_window.h"
 #include "windows/main_menu_window.h"
 #include "windows/parameters_dialog.h"
 #include "windows/qt_interaction.h"
+#include "windows/regression_dialog.h"
+#include "windows/series_window.h"
 #include "windows/two_field_dialog.h"
 
 namespace {
@@ -34,6 +47,20 @@ void Type(QDialog& dialog, const char* entryName, const char* text) {
   if (auto* entry = dialog.findChild<QLineEdit*>(QString::fromUtf8(entryName))) {
     entry->setText(QString::fromUtf8(text));
   }
+}
+
+// Hours of revision and exam marks of ten students: a table with a clear trend and some
+// scatter, for the statistics, the regression and the plotted points.
+const std::vector<std::pair<double, double>> kRevision = {
+    {1, 38}, {2, 45}, {2, 52}, {3, 50}, {4, 61}, {5, 58}, {6, 70}, {7, 68}, {8, 81}, {9, 85}};
+
+// The table as a text data file: one row a line, the two numbers apart.
+QByteArray RevisionFile() {
+  QByteArray text;
+  for (const auto& [hours, mark] : kRevision) {
+    text += QByteArray::number(hours) + ' ' + QByteArray::number(mark) + '\n';
+  }
+  return text;
 }
 
 }  // namespace
@@ -90,6 +117,63 @@ int main(int argc, char* argv[]) {
     program.state.drawDelay = 0;
     grafyx::DrawGraph(program);
   };
+  // New axes through the Change Axes dialog, with the graph cleared to them.
+  auto axes = [&](const char* xMin, const char* xMax, const char* yMin, const char* yMax) {
+    QDialog& dialog = *program.axesDialog;
+    answer(dialog, [&dialog, xMin, xMax, yMin, yMax] {
+      Type(dialog, "Edit1", xMin);
+      Type(dialog, "Edit2", xMax);
+      Type(dialog, "Edit3", yMin);
+      Type(dialog, "Edit4", yMax);
+    });
+    grafyx::OnChangeAxes(program);
+  };
+  // The x (or t) range through the Domain dialog.
+  auto domain = [&](const char* start, const char* end) {
+    QDialog& dialog = *program.twoFieldDialog;
+    answer(dialog, [&dialog, start, end] {
+      Type(dialog, "Edit1", start);
+      Type(dialog, "Edit2", end);
+    });
+    grafyx::EditDomain(program);
+  };
+  // The revision table opened from a file as the data window's Open does, and the data
+  // window shown over the graph window.
+  QTemporaryDir folderForData;
+  auto openTable = [&] {
+    // The data mode greets the student with a message; OK it as a person would.
+    QTimer::singleShot(300, [] {
+      if (auto* message = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+        message->accept();
+      }
+    });
+    choose(grafyx::kDataPoints);
+    const QString path = folderForData.filePath(QStringLiteral("revision.txt"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(RevisionFile()) < 0) return;
+    file.close();
+    grafyx::DataWindow& window = *program.dataWindow;
+    grafyx::OpenDataFile(window.Table(), path.toStdString(), program.state);
+    grafyx::OnDataTable(program);
+    window.ShowTable();
+  };
+  // Marks against hours as symbols, under the least-squares line drawn as a function.
+  auto dataPlot = [&] {
+    openTable();
+    program.dataWindow->hide();
+    axes("0", "10", "0", "100");
+    grafyx::OnPlotData(program);
+    const auto line = grafyx::FitLine(kRevision);
+    if (!line) return;
+    program.state.funcText = QStringLiteral("%1*x+%2")
+                                 .arg(line->slope, 0, 'f', 4)
+                                 .arg(line->intercept, 0, 'f', 4)
+                                 .toStdString();
+    program.state.newFunction = true;
+    program.state.drawDelay = 0;
+    program.state.graphColor = 0x0000FF;  // red, apart from the blue symbols
+    grafyx::DrawGraph(program);
+  };
   using Scene = std::function<void()>;
   const std::map<std::string, Scene> scenes = {
       {"main-menu", [] {}},
@@ -111,6 +195,57 @@ int main(int argc, char* argv[]) {
          program.state.drawDelay = 0;
          grafyx::DrawGraph(program);
        }},
+      // Simpson's rule on sin(x) over 0..3.14159 with eight subintervals, the parabolas shaded.
+      {"simpson",
+       [&] {
+         choose(grafyx::kIntegration);
+         axes("-0.5", "3.5", "-0.5", "1.5");
+         domain("0", "3.14159");
+         program.state.areaMethod = '5';
+         program.state.subintervals = 8;
+         program.state.funcText = "sin(x)";
+         program.state.newFunction = true;
+         program.state.drawDelay = 0;
+         grafyx::DrawGraph(program);
+       }},
+      // The zero of x^3 - 2x - 5 from a start of 2, with the iterations listed.
+      {"newton",
+       [&] {
+         choose(grafyx::kRectangular);
+         program.state.funcText = "x^3-2*x-5";
+         program.state.newFunction = true;
+         program.state.drawDelay = 0;
+         grafyx::DrawGraph(program);
+         QDialog& entry = *program.entryDialog;
+         answer(entry, [&] { Type(entry, "Edit1", "2"); });
+         grafyx::OnZeros(program);
+       }},
+      // The series of 1/k^2 for k = 1..12, with the partial sums approaching pi^2/6.
+      {"series",
+       [&] {
+         choose(grafyx::kRectangular);
+         grafyx::OnSeries(program);
+         QDialog& entry = *program.entryDialog;
+         answer(entry, [&] { Type(entry, "Edit1", "1/k^2"); });
+         grafyx::OnKthTerm(program);
+         grafyx::OnSeriesBoundEdited(program, grafyx::SeriesBound::End, QStringLiteral("12"));
+         grafyx::OnSeriesBoundLeft(program, grafyx::SeriesBound::End);
+         grafyx::OnComputeSeries(program);
+       }},
+      {"statistics",
+       [&] {
+         openTable();
+         grafyx::OnDescriptive(program);
+       }},
+      // Marks (column 2) on hours (column 1), the columns the dialog offers first.
+      {"regression",
+       [&] {
+         openTable();
+         grafyx::OnLinearRegression(program);
+         program.regressionDialog->hide();
+         grafyx::OnRegress(program);
+       }},
+      {"data-plot", dataPlot},
       {"axes-dialog",
        [&] {
          choose(grafyx::kRectangular);
