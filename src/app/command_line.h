@@ -10,4 +10,8 @@ namespace grafyx {
 // other argument is left to Qt.
 std::optional<std::string> CommandLineReply(int argc, const char* const* argv);
 
+// The lesson file named on the command line: the first argument that ends in ".grafyx"
+// and is no option. The program opens it at start-up.
+std::optional<std::string> LessonArgument(int argc, const char* const* argv);
+
 }  // namespace grafyx

@@ -33,6 +33,8 @@ enum class GraphCommand {
   OpenGraph,
   SaveFullGraph,
   SaveInsideRectangle,
+  SaveLesson,
+  OpenLesson,
   PrintGraph,
   PrinterSetUp,
   Exit,

@@ -105,6 +105,9 @@ void GraphWindow::BuildMenu() {
   AddItem(save, C::SaveFullGraph, "IncludeAxisLabels1", "Save &Full Graph");
   AddItem(save, C::SaveInsideRectangle, "SaveInsideRectangle", "Save Only &Inside Rectangle");
   file->addSeparator();
+  AddItem(file, C::SaveLesson, "SaveLesson1", "Sa&ve Lesson...");
+  AddItem(file, C::OpenLesson, "OpenLesson1", "Op&en Lesson...");
+  file->addSeparator();
   AddItem(file, C::PrintGraph, "PrintGraph1", "Pr&int Graph");
   AddItem(file, C::PrinterSetUp, "PrinterSetUp1", "Printer Set &Up");
   AddItem(file, C::Exit, "Exit1", "E&xit");

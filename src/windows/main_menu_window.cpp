@@ -110,6 +110,11 @@ MainMenuWindow::MainMenuWindow() {
     label->setGeometry(64, kButtonTops[i], 410, 20);
   }
 
+  // A lesson prepared earlier opens in its own mode, so it stands beside the choices.
+  openLessonButton_ = new QPushButton(QStringLiteral("Open &Lesson..."), choicePanel_);
+  openLessonButton_->setObjectName(QStringLiteral("OpenLessonBtn"));
+  openLessonButton_->setGeometry(20, 270, 130, 26);
+
   versionPanel_ = new QFrame(page);
   versionPanel_->setObjectName(QStringLiteral("Panel2"));
   versionPanel_->setFrameShape(QFrame::Panel);
@@ -145,6 +150,10 @@ void MainMenuWindow::OnChoice(std::function<void(char choice)> command) {
     connect(choiceButtons_[i], &QPushButton::clicked, this,
             [command, choice = static_cast<char>('1' + i)] { command(choice); });
   }
+}
+
+void MainMenuWindow::OnOpenLesson(std::function<void()> command) {
+  connect(openLessonButton_, &QPushButton::clicked, this, [command] { command(); });
 }
 
 void MainMenuWindow::OnCloseRequest(std::function<bool()> command) {

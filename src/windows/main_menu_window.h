@@ -22,6 +22,8 @@ class MainMenuWindow : public QWidget {
   void PlacePanels();
   // Runs `command` with the choice's mode character ('1'..'6') when a choice is clicked.
   void OnChoice(std::function<void(char choice)> command);
+  // Runs `command` when the Open Lesson button beside the choices is clicked.
+  void OnOpenLesson(std::function<void()> command);
   // Runs `command` when the window is asked to close; the close goes ahead when it
   // returns true. Without one, closing always goes ahead.
   void OnCloseRequest(std::function<bool()> command);
@@ -35,6 +37,7 @@ class MainMenuWindow : public QWidget {
   QPlainTextEdit* versionMemo_ = nullptr;
   QLabel* picture_ = nullptr;
   std::array<QPushButton*, 6> choiceButtons_{};
+  QPushButton* openLessonButton_ = nullptr;
   std::function<bool()> closeRequest_;
 };
 

@@ -59,5 +59,33 @@ TEST(CommandLine, WhichArgumentsAnswerAndWhichOpenTheWindows) {
   }
 }
 
+// The first argument ending in .grafyx that is no option is the lesson to open.
+TEST(CommandLine, TheLessonNamedIsTheFirstArgumentEndingInGrafyx) {
+  struct Case {
+    std::vector<const char*> args;
+    const char* lesson;  // nullptr: none
+  };
+  const Case cases[] = {
+      {{}, nullptr},
+      {{"examples/polar-rose.grafyx"}, "examples/polar-rose.grafyx"},
+      {{"-platform", "offscreen", "Rose.GRAFYX"}, "Rose.GRAFYX"},
+      {{"a.grafyx", "b.grafyx"}, "a.grafyx"},
+      {{"notes.txt", "lesson.grafyx"}, "lesson.grafyx"},
+      {{".grafyx"}, nullptr},
+      {{"lesson.grafyx.bak"}, nullptr},
+      {{"--lesson.grafyx"}, nullptr},
+  };
+  for (const Case& c : cases) {
+    std::vector<const char*> args = c.args;
+    args.insert(args.begin(), "grafyx");
+    const std::optional<std::string> lesson =
+        LessonArgument(static_cast<int>(args.size()), args.data());
+    ASSERT_EQ(lesson.has_value(), c.lesson != nullptr) << (args.size() > 1 ? args[1] : "");
+    if (c.lesson != nullptr) {
+      EXPECT_EQ(*lesson, c.lesson);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace grafyx

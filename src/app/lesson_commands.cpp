@@ -1,0 +1,281 @@
+#include "app/lesson_commands.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QTimer>
+#include <QUrl>
+#include <algorithm>
+
+#include "app/command_connection.h"
+#include "app/draw_command.h"
+#include "app/program.h"
+#include "app/reset_defaults.h"
+#include "graph/parameter_caption.h"
+#include "graph/tracer.h"
+#include "graph/viewport.h"
+#include "platform/events.h"
+#include "platform/interaction.h"
+#include "windows/area_choices_window.h"
+#include "windows/graph_window.h"
+#include "windows/main_menu_window.h"
+#include "windows/parameter_sliders_window.h"
+
+namespace grafyx {
+
+namespace {
+
+const QString kLessonFilter = QStringLiteral("Grafyx lessons (*.grafyx)");
+
+// The one local lesson file a drag carries, if it carries exactly that.
+QString DraggedLesson(const QMimeData* data) {
+  if (data == nullptr || !data->hasUrls() || data->urls().size() != 1) return {};
+  const QUrl url = data->urls().front();
+  if (!url.isLocalFile()) return {};
+  const QString path = url.toLocalFile();
+  return QFileInfo(path).suffix().compare(QStringLiteral("grafyx"), Qt::CaseInsensitive) == 0
+             ? path
+             : QString();
+}
+
+// Takes a lesson file dropped on the graph window; other drops are left to the window.
+class LessonDrop final : public QObject {
+ public:
+  LessonDrop(Program& program, QWidget& window) : QObject(&window), program_(program) {
+    window.setAcceptDrops(true);
+    window.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::DragEnter) {
+      auto* enter = static_cast<QDragEnterEvent*>(event);
+      if (DraggedLesson(enter->mimeData()).isEmpty()) return false;
+      enter->acceptProposedAction();
+      return true;
+    }
+    if (event->type() == QEvent::Drop) {
+      auto* drop = static_cast<QDropEvent*>(event);
+      const QString path = DraggedLesson(drop->mimeData());
+      if (path.isEmpty()) return false;
+      drop->acceptProposedAction();
+      Program* p = &program_;
+      p->Guard([p, path] { p->RunStoppingDraw([p, path] { OpenLessonFile(*p, path); }); });
+      return true;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  Program& program_;
+};
+
+// The sliders take the lesson's limits, and each value the nearest whole number inside
+// them; nothing is drawn meanwhile.
+void ApplySliderLimits(Program& program, const Lesson& lesson) {
+  ParameterSlidersWindow& sliders = *program.sliders;
+  for (int i = 0; i < ParameterSlidersWindow::kSliders; ++i) {
+    QSpinBox& spin = sliders.SpinEdit(i);
+    const QSignalBlocker quiet(spin);
+    const SliderLimits& limits = lesson.sliders.at(i);
+    spin.setRange(limits.start, limits.end);
+    const long double value =
+        std::clamp<long double>(lesson.parameters.at(i), limits.start, limits.end);
+    spin.setValue(static_cast<int>(Nearest(value)));
+  }
+}
+
+void ApplySequenceOptions(GraphWindow& screen, const Lesson& lesson) {
+  if (screen.PlotAsSequence() != lesson.plotAsSequence) screen.TogglePlotAsSequence();
+  if (screen.JoinPoints() != lesson.joinPoints) screen.ToggleJoinPoints();
+  if (lesson.dotSymbol) {
+    screen.ChooseDotSymbol();
+  } else {
+    screen.ChooseRoundSymbol();
+  }
+}
+
+void ApplySettings(Program& program, const Lesson& l) {
+  AppState& s = program.state;
+  GraphWindow& screen = *program.graphWindow;
+  s.funcText = l.funcText;
+  s.xFuncText = l.xFuncText;
+  s.yFuncText = l.yFuncText;
+  s.termText = l.termText;
+  s.funcHistory = l.funcHistory;
+  s.xHistory = l.xHistory;
+  s.yHistory = l.yHistory;
+  // The texts are the drawn ones already in the history, and the colours are no change
+  // to record there.
+  s.newFunction = false;
+  s.colorChanged = false;
+
+  s.xMin = l.xMin;
+  s.xMax = l.xMax;
+  s.yMin = l.yMin;
+  s.yMax = l.yMax;
+  s.domainStart = l.domainStart;
+  s.domainEnd = l.domainEnd;
+  s.tStart = l.tStart;
+  s.tEnd = l.tEnd;
+  s.stepSize = l.stepSize;
+
+  s.paramValue = l.parameters;
+  for (int i = 0; i < 6; ++i) screen.SetParameterCaption(i, ParameterCaption(i, s.paramValue[i]));
+  if (std::ranges::any_of(s.paramValue, [](double v) { return v != 0; })) {
+    screen.ShowParameterPanel();
+  }
+  ApplySliderLimits(program, l);
+  ApplySequenceOptions(screen, l);
+
+  s.graphTitle = l.graphTitle;
+  s.xAxisLabel = l.xAxisLabel;
+  s.yAxisLabel = l.yAxisLabel;
+  s.fontSize = l.fontSize;
+  s.graphColor = l.graphColor;
+  s.axesColor = l.axesColor;
+  s.tickColor = l.tickColor;
+  s.fontColor = l.fontColor;
+  s.prevBackColor = s.axesEraseColor = l.backgroundColor;
+  screen.WindowCanvas().pen.color = s.graphColor;
+  screen.WindowCanvas().font.color = s.fontColor;
+
+  s.areaMethod = l.areaMethod;
+  program.areaChoices->ShowRule(s.areaMethod);
+  s.subintervals = l.subintervals;
+  s.seriesFrom = l.seriesFrom;
+  s.seriesTo = l.seriesTo;
+  s.newtonStart = l.newtonStart;
+}
+
+// The lesson's picture: the empty graph in its colours and captions, then its function,
+// drawn at once rather than at the speed a student watches.
+void DrawLesson(Program& program) {
+  AppState& s = program.state;
+  GraphWindow& screen = *program.graphWindow;
+  screen.ClearScreen();
+  screen.ShowTitle(s.graphTitle);
+  screen.ShowXAxisCaption(s.xAxisLabel);
+  s.drawDelay = 0;
+  DrawGraph(program);
+  s.drawDelay = DrawDelayForSpeed(screen.DrawSpeedPosition());
+}
+
+QString CorrectionsMessage(const std::vector<std::string>& corrected) {
+  QStringList names;
+  for (const std::string& name : corrected) names << QString::fromStdString(name);
+  return QStringLiteral(
+             "Some values of the lesson were corrected as the settings dialogs correct "
+             "them: %1.")
+      .arg(names.join(QStringLiteral(", ")));
+}
+
+QWidget* DialogOwner(Program& program) {
+  if (program.graphWindow->isVisible()) return program.graphWindow.get();
+  return program.mainMenu.get();
+}
+
+}  // namespace
+
+void ConnectLessonCommands(Program& program) {
+  ConnectGraphHandler(program, GraphCommand::SaveLesson, OnSaveLesson);
+  ConnectGraphHandler(program, GraphCommand::OpenLesson, OnOpenLesson);
+  new LessonDrop(program, *program.graphWindow);
+}
+
+void ConnectLessonButton(Program& program) {
+  Program* p = &program;
+  program.mainMenu->OnOpenLesson(
+      [p] { p->Guard([p] { p->RunStoppingDraw([p] { OnOpenLesson(*p); }); }); });
+}
+
+Lesson CurrentLesson(Program& program) {
+  const AppState& s = program.state;
+  const GraphWindow& screen = *program.graphWindow;
+  Lesson l;
+  l.mode = s.plotMode;
+  l.funcText = s.funcText;
+  l.xFuncText = s.xFuncText;
+  l.yFuncText = s.yFuncText;
+  l.termText = s.termText;
+  l.funcHistory = s.funcHistory;
+  l.xHistory = s.xHistory;
+  l.yHistory = s.yHistory;
+  l.domainStart = s.domainStart;
+  l.domainEnd = s.domainEnd;
+  l.tStart = s.tStart;
+  l.tEnd = s.tEnd;
+  l.xMin = s.xMin;
+  l.xMax = s.xMax;
+  l.yMin = s.yMin;
+  l.yMax = s.yMax;
+  l.stepSize = s.stepSize;
+  l.parameters = s.paramValue;
+  for (int i = 0; i < ParameterSlidersWindow::kSliders; ++i) {
+    l.sliders.at(i) = {program.sliders->Minimum(i), program.sliders->Maximum(i)};
+  }
+  l.plotAsSequence = screen.PlotAsSequence();
+  l.joinPoints = screen.JoinPoints();
+  l.dotSymbol = screen.DotSymbol();
+  l.graphTitle = s.graphTitle;
+  l.xAxisLabel = s.xAxisLabel;
+  l.yAxisLabel = s.yAxisLabel;
+  l.fontSize = s.fontSize;
+  l.graphColor = s.graphColor;
+  l.axesColor = s.axesColor;
+  l.tickColor = s.tickColor;
+  l.fontColor = s.fontColor;
+  l.backgroundColor = s.prevBackColor;
+  l.areaMethod = s.areaMethod;
+  l.subintervals = s.subintervals;
+  l.seriesFrom = s.seriesFrom;
+  l.seriesTo = s.seriesTo;
+  l.newtonStart = s.newtonStart;
+  return l;
+}
+
+void OnSaveLesson(Program& program) {
+  FileDialogRequest request;
+  request.caption = QStringLiteral("Save Lesson");
+  request.filters = {kLessonFilter};
+  request.filterSuffixes = {QStringLiteral("grafyx")};
+  request.defaultSuffix = QStringLiteral("grafyx");
+  const QString name = program.ui.SaveFileName(program.graphWindow.get(), request);
+  if (name.isEmpty()) return;
+  const QString error = WriteLessonFile(name, CurrentLesson(program));
+  if (!error.isEmpty()) program.ui.ShowError(error);
+  ProcessEvents();
+}
+
+void OnOpenLesson(Program& program) {
+  FileDialogRequest request;
+  request.caption = QStringLiteral("Open Lesson");
+  request.filters = {kLessonFilter, QStringLiteral("All files (*)")};
+  const QString name = program.ui.OpenFileName(DialogOwner(program), request);
+  if (!name.isEmpty()) OpenLessonFile(program, name);
+}
+
+void OpenLessonFile(Program& program, const QString& path) {
+  const LessonReading reading = ReadLessonFile(path);
+  if (!reading.Ok()) {
+    program.ui.ShowMessage(QStringLiteral("The lesson %1 was not opened.\n%2")
+                               .arg(QFileInfo(path).fileName(), reading.error));
+    return;
+  }
+  ChooseMode(program, reading.lesson.mode);
+  ApplySettings(program, reading.lesson);
+  DrawLesson(program);
+  if (!reading.corrected.empty()) program.ui.ShowMessage(CorrectionsMessage(reading.corrected));
+}
+
+void OpenLessonAtStart(Program& program, const QString& path) {
+  Program* p = &program;
+  QTimer::singleShot(0, program.mainMenu.get(), [p, path] {
+    p->Guard([p, path] { p->RunStoppingDraw([p, path] { OpenLessonFile(*p, path); }); });
+  });
+}
+
+}  // namespace grafyx

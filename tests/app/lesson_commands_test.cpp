@@ -1,0 +1,255 @@
+#include "app/lesson_commands.h"
+
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QMimeData>
+#include <QUrl>
+
+#include "app/graph_output_fixture.h"
+#include "windows/main_menu_window.h"
+
+namespace grafyx {
+namespace {
+
+// A lesson in `mode` whose every field differs from a fresh mode's and needs no correction.
+Lesson EveryFieldSet(char mode) {
+  Lesson l;
+  l.mode = mode;
+  l.funcText = mode == kPolar ? "2*sin(3*t)" : "a*x^2+b*x+c";
+  l.xFuncText = "3*cos(t)";
+  l.yFuncText = "2*sin(2*t)";
+  l.termText = "1/k^2";
+  for (int i = 0; i < 5; ++i) {
+    l.funcHistory[i] = {"x^" + std::to_string(i + 1), MakeColor(10 * i, 128, 30)};
+    l.xHistory[i] = {"cos(" + std::to_string(i) + "*t)", MakeColor(1, 40 * i, 3)};
+    l.yHistory[i] = {"sin(t)+" + std::to_string(i), MakeColor(200, 100, i)};
+  }
+  l.xMin = -4;
+  l.xMax = 6;
+  l.yMin = -3;
+  l.yMax = 7;
+  l.domainStart = -2.5;
+  l.domainEnd = 4.5;
+  l.tStart = 0.25;
+  l.tEnd = 6;
+  l.stepSize = 0.05;
+  l.parameters = {0.5, -1, -2, 1.5, 2, -0.25};
+  l.sliders = {SliderLimits{-10, 10}, {0, 3}, {-3, 7}, {2, 20}};
+  l.plotAsSequence = mode == kRectangular;
+  l.joinPoints = true;
+  l.dotSymbol = true;
+  l.graphTitle = "A family of parabolas";
+  l.xAxisLabel = "time";
+  l.yAxisLabel = "height";
+  l.fontSize = 14;
+  l.graphColor = 0x0000FF;
+  l.axesColor = 0x008000;
+  l.tickColor = 0x800080;
+  l.fontColor = 0x404000;
+  l.backgroundColor = 0xF0FBFF;
+  l.areaMethod = '5';
+  l.subintervals = 24;
+  l.seriesFrom = 3;
+  l.seriesTo = 300;
+  l.newtonStart = 1.75;
+  return l;
+}
+
+class LessonCommands : public GraphOutputTest {
+ protected:
+  QString Write(const char* name, const Lesson& lesson) {
+    const QString path = Path(name);
+    EXPECT_EQ(WriteLessonFile(path, lesson), "");
+    return path;
+  }
+  QString WriteBytes(const char* name, const QByteArray& bytes) {
+    const QString path = Path(name);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return path;
+  }
+  void Open(const QString& path) {
+    ui.AnswerFile(path);
+    Item("OpenLesson1").trigger();
+  }
+  void Save(const QString& path) {
+    ui.AnswerFile(path);
+    Item("SaveLesson1").trigger();
+  }
+  // The whole graph as a saved full graph shows it: the graph image, the frame, labels
+  // and every caption.
+  QImage FullPicture() {
+    screen().CaptureGraph();
+    return state().fullBitmap.Image().copy();
+  }
+};
+
+// Every field set, saved, the program reset, opened again: the same lesson and the same
+// picture, pixel for pixel, in each mode.
+TEST_F(LessonCommands, SavedLessonOpensAfterAResetToTheSameStateAndPicture) {
+  for (const char mode : {kRectangular, kPolar, kParametric, kDataPoints, kIntegration}) {
+    SCOPED_TRACE(mode);
+    const Lesson prepared = EveryFieldSet(mode);
+    Open(Write("prepared.grafyx", prepared));
+    ASSERT_EQ(state().plotMode, mode);
+    ASSERT_TRUE(CurrentLesson(*program) == prepared) << "every field applied";
+    const QImage graph = GraphPicture();
+    const QImage full = FullPicture();
+
+    Save(Path("saved.grafyx"));
+    ClickChoice('1');
+    ASSERT_FALSE(CurrentLesson(*program) == prepared);
+    const QImage reset = FullPicture();
+    ASSERT_TRUE(reset.size() != full.size() || LargestChannelDifference(reset, full) != 0)
+        << "the reset changed the graph";
+
+    Open(Path("saved.grafyx"));
+    EXPECT_TRUE(CurrentLesson(*program) == prepared);
+    EXPECT_EQ(state().plotMode, mode);
+    ASSERT_EQ(GraphPicture().size(), graph.size());
+    EXPECT_EQ(LargestChannelDifference(GraphPicture(), graph), 0);
+    ASSERT_EQ(FullPicture().size(), full.size());
+    EXPECT_EQ(LargestChannelDifference(FullPicture(), full), 0);
+  }
+  for (const std::string& entry : ui.log) {
+    EXPECT_EQ(entry.rfind("error", 0), std::string::npos) << entry;
+  }
+}
+
+// The opened lesson draws its function: the picture is the one Draw gives for the same
+// settings, and not the empty graph.
+TEST_F(LessonCommands, OpeningDrawsTheCurrentFunction) {
+  Lesson lesson;
+  lesson.funcText = "3*sin(x)";
+  lesson.graphColor = 0x0000FF;
+  Open(Write("sine.grafyx", lesson));
+  const QImage opened = GraphPicture();
+
+  ClickChoice('1');
+  const QImage empty = GraphPicture();
+  EXPECT_NE(LargestChannelDifference(opened, empty), 0);
+  // The student picks the colour and clears the screen before drawing.
+  state().graphColor = 0x0000FF;
+  Item("ClearScreen1").trigger();
+  DrawCurve("3*sin(x)");
+  EXPECT_EQ(LargestChannelDifference(GraphPicture(), opened), 0);
+}
+
+TEST_F(LessonCommands, ValuesTheDialogsWouldMendAreCorrectedAndNamedInOneMessage) {
+  const QString path = WriteBytes(
+      "mend.grafyx",
+      R"({"format": 1, "mode": "rectangular", "axes": {"xMin": 3, "xMax": 1}, "step": -0.05,
+          "functions": {"f": "x"}})");
+  ui.log.clear();
+  Open(path);
+  EXPECT_EQ(state().xMax, 4);
+  EXPECT_EQ(state().stepSize, 0.05);
+  EXPECT_EQ(state().domainStart, 3);
+  EXPECT_EQ(ui.Messages(), std::vector<std::string>{
+                               "Some values of the lesson were corrected as the settings dialogs "
+                               "correct them: axes.xMax, domain.start, domain.end, step."});
+  // The message comes after the drawing.
+  EXPECT_TRUE(state().graphDrawn);
+}
+
+// A bad file changes nothing: the lesson, the mode and the picture stay, and a message
+// names the file and the problem.
+TEST_F(LessonCommands, BadFilesChangeNothingAndSaySo) {
+  struct Case {
+    const char* name;
+    QByteArray bytes;
+    const char* message;
+  };
+  const std::vector<Case> cases = {
+      {"not JSON", "title: Parabolas", "The file is not JSON"},
+      {"no format", R"({"mode": "polar"})", "has no \"format\""},
+      {"newer format", R"({"format": 7, "mode": "polar"})", "format 7, newer than this program"},
+      {"wrong type", R"({"format": 1, "mode": "polar", "step": "small"})",
+       "\"step\" should be a number"},
+      {"title too long",
+       QByteArray(R"({"format": 1, "mode": "polar", "title": ")") + QByteArray(51, 'T') + "\"}",
+       "\"title\" is longer than 50 characters"},
+      {"out of range", R"({"format": 1, "mode": "polar", "colors": {"axes": "#1234567"}})",
+       "\"colors.axes\" should be a colour"},
+      {"over 1 MB",
+       QByteArray(R"({"format": 1, "mode": "polar", "title": ")") + QByteArray(1 << 20, ' ') +
+           "\"}",
+       "larger than 1 MB"},
+  };
+  const Lesson before = EveryFieldSet(kParametric);
+  Open(Write("before.grafyx", before));
+  const QImage picture = FullPicture();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ui.log.clear();
+    Open(WriteBytes("bad.grafyx", c.bytes));
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    const std::string message = ui.Messages().front();
+    EXPECT_EQ(message.rfind("The lesson bad.grafyx was not opened.\n", 0), 0u) << message;
+    EXPECT_NE(message.find(c.message), std::string::npos) << message;
+    EXPECT_TRUE(CurrentLesson(*program) == before);
+    EXPECT_EQ(state().plotMode, kParametric);
+    EXPECT_EQ(LargestChannelDifference(FullPicture(), picture), 0);
+  }
+  ui.log.clear();
+  Open(Path("missing.grafyx"));
+  ASSERT_EQ(ui.Messages().size(), 1u);
+  EXPECT_NE(ui.Messages().front().find("cannot be read"), std::string::npos);
+  EXPECT_TRUE(CurrentLesson(*program) == before);
+}
+
+TEST_F(LessonCommands, SaveOffersLessonFilesAndWritesWhatOpensAgain) {
+  DrawCurve("x^2-3");
+  ui.log.clear();
+  Save(Path("drawn.grafyx"));
+  EXPECT_EQ(ui.log, std::vector<std::string>{"save Save Lesson"});
+  ASSERT_EQ(ui.saveFilters.size(), 1u);
+  EXPECT_EQ(ui.saveFilters.front(), QStringList{"Grafyx lessons (*.grafyx)"});
+  const LessonReading read = ReadLessonFile(Path("drawn.grafyx"));
+  ASSERT_TRUE(read.Ok()) << read.error.toStdString();
+  EXPECT_EQ(read.lesson.funcText, "x^2-3");
+  EXPECT_EQ(read.lesson.funcHistory[0].text, "x^2-3");
+  // A cancelled dialog writes nothing.
+  ui.AnswerFile({});
+  Item("SaveLesson1").trigger();
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"drawn.grafyx"});
+}
+
+// The main menu opens a lesson before any mode is chosen, in the lesson's mode; a lesson
+// file dropped on the graph window opens too.
+TEST_F(LessonCommands, TheMainMenuButtonAndADropOpenALesson) {
+  Item("Exit1").trigger();
+  ASSERT_FALSE(screen().isVisible());
+  const Lesson rose = EveryFieldSet(kPolar);
+  ui.AnswerFile(Write("rose.grafyx", rose));
+  QTest::mouseClick(&ChildOf<QPushButton>(*program->mainMenu, "OpenLessonBtn"), Qt::LeftButton);
+  EXPECT_EQ(ui.log.back(), "open Open Lesson");
+  EXPECT_TRUE(screen().isVisible());
+  EXPECT_EQ(state().plotMode, kPolar);
+  EXPECT_TRUE(CurrentLesson(*program) == rose);
+
+  const Lesson area = EveryFieldSet(kIntegration);
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile(Write("area.grafyx", area))});
+  QDragEnterEvent enter(QPoint(200, 200), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&screen(), &enter);
+  EXPECT_TRUE(enter.isAccepted());
+  QDropEvent drop(QPointF(200, 200), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&screen(), &drop);
+  EXPECT_EQ(state().plotMode, kIntegration);
+  EXPECT_TRUE(CurrentLesson(*program) == area);
+
+  // Anything else dropped is not taken.
+  QMimeData other;
+  other.setUrls({QUrl::fromLocalFile(Path("picture.png"))});
+  QDragEnterEvent refused(QPoint(200, 200), Qt::CopyAction, &other, Qt::LeftButton, Qt::NoModifier);
+  refused.setAccepted(false);
+  QApplication::sendEvent(&screen(), &refused);
+  EXPECT_FALSE(refused.isAccepted());
+}
+
+}  // namespace
+}  // namespace grafyx
