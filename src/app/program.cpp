@@ -13,6 +13,7 @@
 #include "app/graph_commands.h"
 #include "app/image_commands.h"
 #include "app/launcher_commands.h"
+#include "app/lesson_commands.h"
 #include "app/listing_commands.h"
 #include "app/numeric_commands.h"
 #include "app/print_commands.h"
@@ -61,6 +62,7 @@ Program::Program(Interaction& ui_)
   mainMenu = std::make_unique<MainMenuWindow>();
   mainMenu->PlacePanels();
   ConnectMainMenu();
+  ConnectLessonButton(*this);
   makeWindows_ = [this] { MakeWindows(); };
 }
 
@@ -95,6 +97,7 @@ void Program::MakeWindows() {
   ConnectLauncherCommands(*this);
   ConnectFunctionValuesCommands(*this);
   ConnectNumericListingCommands(*this);
+  ConnectLessonCommands(*this);
 }
 
 void Program::ConnectMainMenu() {
