@@ -48,8 +48,8 @@ check_layout() {
   check_documents "$1"
 }
 
-# The launcher opens lesson files, and the desktop's MIME database, built from the installed
-# type alone, gives a file ending .grafyx that type.
+# The launcher opens lesson files, and the desktop's databases, built from the installed
+# files alone, give a file ending .grafyx the lesson type and open that type with Grafyx.
 check_lesson_type() {
   local root=$1/usr desktop=$2
   grep -qx 'Exec=grafyx %f' "$desktop" || fail "the launcher does not hand grafyx the file"
@@ -63,7 +63,14 @@ check_lesson_type() {
   local mime=$data/mime
   grep -q "^[0-9]*:$lesson_type:\*\.grafyx$" "$mime/globs2" ||
     fail "the installed MIME type does not give *.grafyx the type $lesson_type"
-  # Every example lesson of the tree is installed, and there are some.
+  # The desktop's launcher cache, built from the installed launcher alone, names Grafyx
+  # as the program that opens the type, so a double-click on a lesson starts it.
+  mkdir -p "$data/applications"
+  cp "$desktop" "$data/applications/"
+  update-desktop-database "$data/applications"
+  grep -qx "$lesson_type=$app_id.desktop;" "$data/applications/mimeinfo.cache" ||
+    fail "the desktop's launcher cache does not open $lesson_type with $app_id.desktop"
+  # Every example lesson of the tree is installed.
   local examples=(examples/*.grafyx)
   [ -e "${examples[0]}" ] || { echo "(no example lessons in the tree yet)"; return; }
   for example in "${examples[@]}"; do
