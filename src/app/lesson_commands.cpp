@@ -268,7 +268,12 @@ void OpenLessonFile(Program& program, const QString& path) {
   ChooseMode(program, reading.lesson.mode);
   ApplySettings(program, reading.lesson);
   DrawLesson(program);
-  if (!reading.corrected.empty()) program.ui.ShowMessage(CorrectionsMessage(reading.corrected));
+  if (!reading.corrected.empty()) {
+    program.ui.ShowMessage(CorrectionsMessage(reading.corrected));
+    // The message may belong to the main menu, which came forward with it.
+    program.graphWindow->raise();
+    program.graphWindow->activateWindow();
+  }
 }
 
 void OpenLessonAtStart(Program& program, const QString& path) {

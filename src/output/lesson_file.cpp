@@ -232,18 +232,18 @@ void ReadFields(LessonReader& r, const QJsonObject& root, Lesson& l) {
   ReadHistory(r, histories, "x", l.xHistory);
   ReadHistory(r, histories, "y", l.yHistory);
 
-  const QJsonObject domain = r.Object(root, top, "domain");
-  r.Number(domain, QStringLiteral("domain"), "start", l.domainStart);
-  r.Number(domain, QStringLiteral("domain"), "end", l.domainEnd);
-  const QJsonObject t = r.Object(root, top, "t");
-  r.Number(t, QStringLiteral("t"), "start", l.tStart);
-  r.Number(t, QStringLiteral("t"), "end", l.tEnd);
   const QJsonObject axes = r.Object(root, top, "axes");
   const QString ax = QStringLiteral("axes");
   r.Number(axes, ax, "xMin", l.xMin);
   r.Number(axes, ax, "xMax", l.xMax);
   r.Number(axes, ax, "yMin", l.yMin);
   r.Number(axes, ax, "yMax", l.yMax);
+  const QJsonObject domain = r.Object(root, top, "domain");
+  r.Number(domain, QStringLiteral("domain"), "start", l.domainStart);
+  r.Number(domain, QStringLiteral("domain"), "end", l.domainEnd);
+  const QJsonObject t = r.Object(root, top, "t");
+  r.Number(t, QStringLiteral("t"), "start", l.tStart);
+  r.Number(t, QStringLiteral("t"), "end", l.tEnd);
   r.Number(root, top, "step", l.stepSize);
 
   const QJsonArray parameters = r.Array(root, top, "parameters", 6);
@@ -292,6 +292,29 @@ void ReadFields(LessonReader& r, const QJsonObject& root, Lesson& l) {
 
   const QJsonObject newton = r.Object(root, top, "newton");
   r.Number(newton, QStringLiteral("newton"), "start", l.newtonStart);
+}
+
+// The axes as the Axes dialog leaves them, in a scratch state the dialogs' corrections
+// work on.
+void CorrectAxes(const Lesson& l, AppState& s) {
+  s.plotMode = l.mode;
+  s.xMin = l.xMin;
+  s.xMax = l.xMax;
+  s.yMin = l.yMin;
+  s.yMax = l.yMax;
+  s.stepSize = l.stepSize;
+  CorrectAxesBounds(s, l.plotAsSequence);
+}
+
+// A lesson without a domain of its own has the one the Axes dialog leaves: the x range,
+// or in integration the interval it had.
+void TieDomainToAxes(Lesson& l) {
+  AppState s;
+  s.domainStart = l.domainStart;
+  s.domainEnd = l.domainEnd;
+  CorrectAxes(l, s);
+  l.domainStart = s.domainStart;
+  l.domainEnd = s.domainEnd;
 }
 
 // Notes the field's name when a correction changed it.
@@ -400,21 +423,15 @@ LessonReading ReadLesson(const QByteArray& json) {
     reading.lesson = Lesson{};
     return reading;
   }
+  if (!root.contains(QStringLiteral("domain"))) TieDomainToAxes(reading.lesson);
   reading.corrected = CorrectLesson(reading.lesson);
   return reading;
 }
 
 std::vector<std::string> CorrectLesson(Lesson& l) {
   const Lesson typed = l;
-  // The dialogs' corrections work on the program's state; a scratch one holds the values.
   AppState s;
-  s.plotMode = l.mode;
-  s.xMin = l.xMin;
-  s.xMax = l.xMax;
-  s.yMin = l.yMin;
-  s.yMax = l.yMax;
-  s.stepSize = l.stepSize;
-  CorrectAxesBounds(s, l.plotAsSequence);
+  CorrectAxes(l, s);
   s.domainStart = l.domainStart;
   s.domainEnd = l.domainEnd;
   s.tStart = l.tStart;

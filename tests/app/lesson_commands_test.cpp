@@ -150,7 +150,7 @@ TEST_F(LessonCommands, ValuesTheDialogsWouldMendAreCorrectedAndNamedInOneMessage
   EXPECT_EQ(state().domainStart, 3);
   EXPECT_EQ(ui.Messages(), std::vector<std::string>{
                                "Some values of the lesson were corrected as the settings dialogs "
-                               "correct them: axes.xMax, domain.start, domain.end, step."});
+                               "correct them: axes.xMax, step."});
   // The message comes after the drawing.
   EXPECT_TRUE(state().graphDrawn);
 }
@@ -249,6 +249,33 @@ TEST_F(LessonCommands, TheMainMenuButtonAndADropOpenALesson) {
   refused.setAccepted(false);
   QApplication::sendEvent(&screen(), &refused);
   EXPECT_FALSE(refused.isAccepted());
+}
+
+// The lessons shipped as examples open in their mode with nothing to correct and draw.
+TEST_F(LessonCommands, TheExamplesOpenWithNothingCorrectedAndDraw) {
+  struct Case {
+    const char* file;
+    char mode;
+    const char* function;
+  };
+  const Case cases[] = {
+      {"parabolas.grafyx", kRectangular, "a*x^2+b*x+c"},
+      {"polar-rose.grafyx", kPolar, "a*sin(3*t)"},
+      {"simpson-sine.grafyx", kIntegration, "sin(x)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    ui.log.clear();
+    Item("ClearScreen1").trigger();
+    const QImage cleared = GraphPicture();
+    Open(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../../examples/") + QString::fromUtf8(c.file));
+    EXPECT_EQ(ui.log, std::vector<std::string>{"open Open Lesson"});
+    EXPECT_EQ(state().plotMode, c.mode);
+    EXPECT_EQ(state().funcText, c.function);
+    EXPECT_TRUE(cleared.size() != GraphPicture().size() ||
+                LargestChannelDifference(GraphPicture(), cleared) != 0);
+  }
+  EXPECT_EQ(state().areaMethod, '5');
 }
 
 }  // namespace
