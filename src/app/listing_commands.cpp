@@ -18,10 +18,11 @@ namespace grafyx {
 
 namespace {
 
-// A selection holds paragraph separators where the box shows line breaks.
+// A selection holds paragraph or line separators where the box shows line breaks.
 QString SelectedText(const QPlainTextEdit& text) {
   QString selected = text.textCursor().selectedText();
   selected.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+  selected.replace(QChar::LineSeparator, QLatin1Char('\n'));
   return selected;
 }
 

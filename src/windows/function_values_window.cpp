@@ -5,10 +5,10 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QVBoxLayout>
 
 #include "platform/number_format.h"
+#include "windows/listing_box.h"
 
 namespace grafyx {
 
@@ -24,12 +24,8 @@ FunctionValuesWindow::FunctionValuesWindow() {
   heading_ = new QLabel(central);
   heading_->setObjectName(QStringLiteral("Label1"));
   heading_->setFont(mono);
-  rows_ = new QPlainTextEdit(central);
+  rows_ = new ListingBox(central);
   rows_->setObjectName(QStringLiteral("Values"));
-  rows_->setFont(mono);
-  rows_->setLineWrapMode(QPlainTextEdit::NoWrap);
-  rows_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  rows_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   rows_->setPlainText(QStringLiteral("Values"));
   rows_->setAccessibleName(QStringLiteral("Function values"));
   layout->addWidget(heading_);
@@ -92,27 +88,21 @@ void FunctionValuesWindow::showEvent(QShowEvent* event) {
 }
 
 // The pending rows as one text, with the decimal separator the system has now.
-QString FunctionValuesWindow::PendingText() const {
+ListingText FunctionValuesWindow::PendingText() const {
   const char separator = LocalDecimalSeparator();
-  QString text;
-  text.reserve(static_cast<qsizetype>(pending_.size()) * 40 + leftOutNote_.size());
-  for (const ValueRow& row : pending_) {
-    if (!text.isEmpty()) text += QLatin1Char('\n');
-    text += QLatin1StringView(FormatRow(row, separator));
-  }
-  if (!leftOutNote_.isEmpty()) {
-    if (!pending_.empty()) text += QLatin1Char('\n');
-    text += leftOutNote_;
-  }
+  ListingText text;
+  text.Reserve(static_cast<qsizetype>(pending_.size()) * 40 + leftOutNote_.size());
+  for (const ValueRow& row : pending_) text.Add(FormatRow(row, separator));
+  if (!leftOutNote_.isEmpty()) text.Add(leftOutNote_);
   return text;
 }
 
 void FunctionValuesWindow::WriteRows() {
   if (!cleared_ && pending_.empty() && leftOutNote_.isEmpty()) return;
   if (cleared_) {
-    rows_->setPlainText(PendingText());
+    rows_->SetRows(PendingText());
   } else {
-    rows_->appendPlainText(PendingText());
+    rows_->AppendRows(PendingText());
   }
   pending_.clear();
   leftOutNote_.clear();
@@ -122,6 +112,10 @@ void FunctionValuesWindow::WriteRows() {
 QStringList FunctionValuesWindow::Lines() {
   WriteRows();
   return rows_->toPlainText().split('\n');
+}
+
+QPlainTextEdit& FunctionValuesWindow::TextBox() {
+  return *rows_;
 }
 
 void FunctionValuesWindow::SetHeading(const QString& text) {

@@ -15,6 +15,9 @@ class QPlainTextEdit;
 
 namespace grafyx {
 
+class ListingBox;
+class ListingText;
+
 // The function-values listing: a heading over the rows the tracers write.
 class FunctionValuesWindow : public QMainWindow {
   Q_OBJECT
@@ -42,7 +45,7 @@ class FunctionValuesWindow : public QMainWindow {
   // The file the listing was last saved to; empty for a new listing.
   QString fileName;
 
-  QPlainTextEdit& TextBox() { return *rows_; }
+  QPlainTextEdit& TextBox();
   void OnCommand(ListingCommand command, std::function<void()> handler);
 
  protected:
@@ -50,9 +53,9 @@ class FunctionValuesWindow : public QMainWindow {
 
  private:
   void WriteRows();
-  QString PendingText() const;
+  ListingText PendingText() const;
   QLabel* heading_ = nullptr;
-  QPlainTextEdit* rows_ = nullptr;
+  ListingBox* rows_ = nullptr;
   std::map<ListingCommand, QAction*> items_;
   std::vector<ValueRow> pending_;
   QString leftOutNote_;  // the last line of a listing that reached its limit
