@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds the fuzz preset and runs one fuzz target for a short while (60 s, or the number
 # of seconds given) on its seed corpus: fuzz_evaluator (the default), fuzz_compiled (the
-# compiled form against the text), fuzz_text_table, fuzz_csv_table, fuzz_jpeg_open or
-# fuzz_png_open (opening picture files). Fails on the first
-# crash or difference it finds.
+# compiled form against the text), fuzz_text_table, fuzz_csv_table, fuzz_jpeg_open,
+# fuzz_png_open (opening picture files) or fuzz_lesson (reading lesson files). Fails on the
+# first crash or difference it finds.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -15,6 +15,7 @@ case "$target" in
   fuzz_csv_table) seeds=fuzz/corpus_csv ;;
   fuzz_jpeg_open) seeds=fuzz/corpus_jpeg ;;
   fuzz_png_open) seeds=fuzz/corpus_png ;;
+  fuzz_lesson) seeds=fuzz/corpus_lesson ;;
   *) echo "unknown fuzz target: $target" >&2; exit 2 ;;
 esac
 cd "$root"

@@ -256,7 +256,8 @@ void ReadFields(LessonReader& r, const QJsonObject& root, Lesson& l) {
     const QString name = LessonReader::Join(QStringLiteral("sliders"), kSliderNames[i]);
     const QJsonObject slider = r.Object(sliders, QStringLiteral("sliders"), kSliderNames[i]);
     r.Whole(slider, name, "start", -kMaxSliderLimit, kMaxSliderLimit, l.sliders[i].start);
-    r.Whole(slider, name, "end", -kMaxSliderLimit, kMaxSliderLimit, l.sliders[i].end);
+    // A start at the largest limit puts the end one above it.
+    r.Whole(slider, name, "end", -kMaxSliderLimit, kMaxSliderLimit + 1, l.sliders[i].end);
   }
 
   const QJsonObject sequence = r.Object(root, top, "sequence");

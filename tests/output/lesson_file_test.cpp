@@ -165,6 +165,13 @@ TEST(LessonFile, ValuesTheDialogsWouldMendAreCorrectedAndNamed) {
        R"({"format":1,"series":{"from":9,"to":4}})",
        [](const Lesson& l) { return l.seriesFrom == 4 && l.seriesTo == 4; },
        {"series.from"}},
+      {"slider start at the largest limit",
+       R"({"format":1,"sliders":{"d":{"start":1e9,"end":0}}})",
+       [](const Lesson& l) {
+         return l.sliders[3] == SliderLimits{1000000000, 1000000001} &&
+                ReadLesson(LessonJson(l)).Ok();
+       },
+       {"sliders.d.end"}},
       {"slider end below its start",
        R"({"format":1,"sliders":{"b":{"start":3,"end":2}}})",
        [](const Lesson& l) {
