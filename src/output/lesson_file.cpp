@@ -494,7 +494,11 @@ QString WriteLessonFile(const QString& path, const Lesson& lesson) {
 LessonReading ReadLessonFile(const QString& path) {
   LessonReading reading;
   QFile file(path);
-  if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+  if (!QFileInfo(path).isFile()) {
+    reading.error = QStringLiteral("The file cannot be read: there is no such file.");
+    return reading;
+  }
+  if (!file.open(QIODevice::ReadOnly)) {
     reading.error = QStringLiteral("The file cannot be read: %1").arg(file.errorString());
     return reading;
   }
