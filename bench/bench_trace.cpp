@@ -38,14 +38,19 @@ void PrepareTrace(AppState& s) {
 }
 
 // Arg 1: the values listing is on screen and takes its rows as the trace goes. A
-// trace that reaches its end hides the listing, so it is shown again before each one.
+// trace that reaches its end hides the listing, so it is shown again before each one,
+// out of the timing: showing it lists the rows of the draw before.
 void BM_DrawThroughTheGraphWindow(benchmark::State& state) {
   QtInteraction ui;
   Program program(ui);
   program.screenSize = [] { return QSize(1920, 1080); };
   ChooseMode(program, kRectangular);
   for (auto _ : state) {
-    if (state.range(0) == 1) program.functionValues->show();
+    if (state.range(0) == 1) {
+      state.PauseTiming();
+      program.functionValues->show();
+      state.ResumeTiming();
+    }
     PrepareTrace(program.state);
     DrawGraph(program);
   }

@@ -39,9 +39,10 @@ void GraphTraceHost::AddRow(const ValueRow& row) {
   program_.functionValues->AddRow(row);
 }
 
+// Hidden first, the listing keeps the last rows as numbers until it is shown again.
 void GraphTraceHost::HideValues() {
-  program_.functionValues->FinishRows();
   program_.functionValues->hide();
+  program_.functionValues->FinishRows();
 }
 
 bool GraphTraceHost::JoinPoints() const {

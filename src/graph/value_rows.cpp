@@ -35,14 +35,22 @@ bool Listable(const ValueRow& row) {
 
 std::string FormatRow(const ValueRow& row, char separator) {
   if (!Listable(row)) return {};
-  std::string text = FormatLocal("%10.3f", row.a, separator);
+  std::string text;
+  text.reserve(48);
+  AppendLocalFixed(text, row.a, 10, 3, separator);
   if (row.form == Form::Parametric) {
-    return text + " " + FormatLocal("%12.4f", row.b, separator) + " " +
-           FormatLocal("%12.4f", row.c, separator);
+    text += ' ';
+    AppendLocalFixed(text, row.b, 12, 4, separator);
+    text += ' ';
+    AppendLocalFixed(text, row.c, 12, 4, separator);
+  } else if (FixedForm(row)) {
+    text += ' ';
+    AppendLocalFixed(text, row.b, 12, 4, separator);
+  } else {
+    text += row.form == Form::Polar ? ",       " : "        ";
+    AppendLocalExponent(text, row.b, 0, 3, separator);
   }
-  if (FixedForm(row)) return text + " " + FormatLocal("%12.4f", row.b, separator);
-  text += row.form == Form::Polar ? "," : " ";
-  return text + "       " + FormatLocal("%.3E", row.b, separator);
+  return text;
 }
 
 std::string RectangularFirstRow(double x, double y) {

@@ -25,6 +25,30 @@ std::string ToChars(double value, std::chars_format format, int decimals) {
   return std::string(buffer, result.ptr);
 }
 
+// The digits of ToChars written into `buffer`, which holds any double in fixed form.
+struct NumberChars {
+  char buffer[400];
+  const char* end = buffer;
+
+  NumberChars(double value, std::chars_format format, int decimals) {
+    if (std::isnan(value)) {
+      Copy("Nan");
+    } else if (std::isinf(value)) {
+      Copy(value > 0 ? "+Inf" : "-Inf");
+    } else {
+      end = std::to_chars(buffer, buffer + sizeof buffer, value, format, decimals).ptr;
+    }
+  }
+  void Copy(const char* name) { end = std::copy(name, name + std::strlen(name), buffer); }
+};
+
+void AppendPadded(std::string& out, const char* first, const char* last, int width,
+                  char separator) {
+  const int size = static_cast<int>(last - first);
+  if (size < width) out.append(static_cast<std::size_t>(width - size), ' ');
+  for (const char* c = first; c != last; ++c) out.push_back(*c == '.' ? separator : *c);
+}
+
 int ReadNumber(const char*& p) {
   int n = 0;
   while (std::isdigit(static_cast<unsigned char>(*p))) n = n * 10 + (*p++ - '0');
@@ -77,15 +101,26 @@ std::string FormatLocal(const char* format, double value, char separator) {
     decimals = ReadNumber(p);
   }
   const char conversion = *p;
-  std::string number =
-      conversion == 'E' ? FormatExponent(value, decimals) : FormatFixed(value, width, decimals);
-  number = PadLeft(std::move(number), width);
-  if (separator != '.') {
-    for (char& c : number) {
-      if (c == '.') c = separator;
-    }
+  std::string text(format, percent);
+  if (conversion == 'E') {
+    AppendLocalExponent(text, value, width, decimals, separator);
+  } else {
+    AppendLocalFixed(text, value, width, decimals, separator);
   }
-  return std::string(format, percent) + number + (conversion != '\0' ? p + 1 : p);
+  return text + (conversion != '\0' ? p + 1 : p);
+}
+
+void AppendLocalFixed(std::string& out, double value, int width, int decimals, char separator) {
+  const NumberChars number(value, std::chars_format::fixed, decimals);
+  AppendPadded(out, number.buffer, number.end, width, separator);
+}
+
+void AppendLocalExponent(std::string& out, double value, int width, int decimals, char separator) {
+  NumberChars number(value, std::chars_format::scientific, decimals);
+  for (char* c = number.buffer; c != number.end; ++c) {
+    *c = static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
+  }
+  AppendPadded(out, number.buffer, number.end, width, separator);
 }
 
 }  // namespace grafyx

@@ -22,6 +22,10 @@ std::string FormatLocal(const char* format, double value);
 // The same with a separator read beforehand: reading the system's settings costs more
 // than the number, so a listing reads them once for all its rows.
 std::string FormatLocal(const char* format, double value, char separator);
+// The number of FormatLocal's %W.Df and %W.DE added to the end of `out`, without the
+// texts a row of several numbers would otherwise make and join.
+void AppendLocalFixed(std::string& out, double value, int width, int decimals, char separator);
+void AppendLocalExponent(std::string& out, double value, int width, int decimals, char separator);
 
 // The shortest text that reads back as value, with a point, and an exponent as it is
 // typed: 0.125, -5, 1E300, -2.5E-7.

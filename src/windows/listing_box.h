@@ -21,7 +21,7 @@ class ListingText {
   bool IsEmpty() const { return rows_ == 0; }
   const QString& Text() const { return text_; }
 
-  static constexpr int kRowsPerBlock = 64;
+  static constexpr int kRowsPerBlock = 32;
 
  private:
   void Part();

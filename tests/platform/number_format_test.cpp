@@ -4,6 +4,7 @@
 
 #include <QLocale>
 #include <clocale>
+#include <cmath>
 
 namespace grafyx {
 namespace {
@@ -58,6 +59,10 @@ TEST_F(CommaLocale, AGivenSeparatorOverridesTheSystemNumberSettings) {
       {QLocale(QLocale::German, QLocale::Germany), '.', 1234567, "%.3E", "1.235E+06"},
       {QLocale::c(), ',', 0.5, " , y=%6.4f", " , y=0,5000"},
       {QLocale::c(), ',', 2000000, "%.3E", "2,000E+06"},
+      {QLocale::c(), ',', -0.00025, "%12.3E", "  -2,500E-04"},
+      {QLocale::c(), ',', std::nan(""), "%10.3f", "       Nan"},
+      {QLocale::c(), '.', -HUGE_VAL, "%12.4f", "        -Inf"},
+      {QLocale::c(), '.', HUGE_VAL, "%.3E", "+INF"},
   };
   for (const auto& c : cases) {
     QLocale::setDefault(c.system);
