@@ -151,6 +151,21 @@ void ApplySettings(Program& program, const Lesson& l) {
   s.newtonStart = l.newtonStart;
 }
 
+// Draws without waiting while it lives; afterwards the draw-speed bar's delay holds again,
+// however the drawing ended.
+class DrawAtOnce {
+ public:
+  explicit DrawAtOnce(Program& program) : program_(program) { program_.state.drawDelay = 0; }
+  ~DrawAtOnce() {
+    program_.state.drawDelay = DrawDelayForSpeed(program_.graphWindow->DrawSpeedPosition());
+  }
+  DrawAtOnce(const DrawAtOnce&) = delete;
+  DrawAtOnce& operator=(const DrawAtOnce&) = delete;
+
+ private:
+  Program& program_;
+};
+
 // The lesson's picture: the empty graph in its colours and captions, then its function,
 // drawn at once rather than at the speed a student watches.
 void DrawLesson(Program& program) {
@@ -159,9 +174,8 @@ void DrawLesson(Program& program) {
   screen.ClearScreen();
   screen.ShowTitle(s.graphTitle);
   screen.ShowXAxisCaption(s.xAxisLabel);
-  s.drawDelay = 0;
+  const DrawAtOnce atOnce(program);
   DrawGraph(program);
-  s.drawDelay = DrawDelayForSpeed(screen.DrawSpeedPosition());
 }
 
 QString CorrectionsMessage(const std::vector<std::string>& corrected) {

@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include "app/graph_output_fixture.h"
+#include "graph/tracer.h"
 #include "windows/main_menu_window.h"
 
 namespace grafyx {
@@ -127,6 +128,9 @@ TEST_F(LessonCommands, OpeningDrawsTheCurrentFunction) {
   lesson.graphColor = 0x0000FF;
   Open(Write("sine.grafyx", lesson));
   const QImage opened = GraphPicture();
+  // Drawn at once; afterwards the draw-speed bar sets the pace again.
+  EXPECT_EQ(state().drawDelay, DrawDelayForSpeed(screen().DrawSpeedPosition()));
+  EXPECT_NE(state().drawDelay, 0);
 
   ClickChoice('1');
   const QImage empty = GraphPicture();
