@@ -6,6 +6,7 @@
 // painter with the curve's pen.
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPen>
@@ -39,7 +40,7 @@ void PrepareTrace(AppState& s) {
 
 // Arg 1: the values listing is on screen and takes its rows as the trace goes. A
 // trace that reaches its end hides the listing, so it is shown again before each one,
-// out of the timing: showing it lists the rows of the draw before.
+// out of the timing with its first painting: showing it lists the rows of the draw before.
 void BM_DrawThroughTheGraphWindow(benchmark::State& state) {
   QtInteraction ui;
   Program program(ui);
@@ -49,6 +50,7 @@ void BM_DrawThroughTheGraphWindow(benchmark::State& state) {
     if (state.range(0) == 1) {
       state.PauseTiming();
       program.functionValues->show();
+      QApplication::processEvents();
       state.ResumeTiming();
     }
     PrepareTrace(program.state);
