@@ -8,6 +8,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <algorithm>
 
 namespace grafyx {
 
@@ -46,9 +47,17 @@ void ListingText::Part() {
   text_ += rows_ % kRowsPerBlock == 0 ? QChar(QLatin1Char('\n')) : QChar(QChar::LineSeparator);
 }
 
+// Rows of numbers are plain ASCII, which needs no decoding; any other row is UTF-8.
 void ListingText::Add(const std::string& row) {
   Part();
-  text_ += QLatin1StringView(row.data(), static_cast<qsizetype>(row.size()));
+  const auto size = static_cast<qsizetype>(row.size());
+  const bool ascii = std::all_of(row.begin(), row.end(),
+                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  if (ascii) {
+    text_ += QLatin1StringView(row.data(), size);
+  } else {
+    text_ += QString::fromUtf8(row.data(), size);
+  }
   ++rows_;
 }
 

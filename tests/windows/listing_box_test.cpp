@@ -13,9 +13,12 @@
 namespace grafyx {
 namespace {
 
+// Rows of plain ASCII, with one in UTF-8 now and then.
 std::vector<std::string> NumberedRows(int count) {
   std::vector<std::string> rows;
-  for (int i = 0; i < count; ++i) rows.push_back("row " + std::to_string(i));
+  for (int i = 0; i < count; ++i) {
+    rows.push_back((i % 50 == 7 ? "r\xC3\xB6w " : "row ") + std::to_string(i));
+  }
   return rows;
 }
 
