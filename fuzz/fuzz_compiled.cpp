@@ -1,6 +1,6 @@
 // Fuzz target: any bytes as an expression text, compiled once and evaluated both ways
-// at several sets of variables. The compiled form must give the same bits, the same
-// flags and the same arithmetic error as the text.
+// at several sets of variables. The compiled form, fused where the processor allows and
+// not, must give the same bits, the same flags and the same arithmetic error as the text.
 
 #include <array>
 #include <cmath>
@@ -72,11 +72,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const grafyx::Variables& variables : kVariableSets) {
     const Outcome byText = Run([&] { return grafyx::Evaluate(text, variables); });
     const Outcome byForm = Run([&] { return grafyx::Evaluate(compiled, variables); });
+    const Outcome unfused = Run([&] { return grafyx::EvaluateWithoutFusing(compiled, variables); });
     Check(byText.error == byForm.error);
+    Check(byText.error == unfused.error);
     if (!byText.error.empty()) continue;
     Check(byText.result.error == byForm.result.error);
     Check(byText.result.undefined == byForm.result.undefined);
     Check(SameBits(byText.result.value, byForm.result.value));
+    Check(SameBits(byText.result.value, unfused.result.value));
+    Check(byText.result.undefined == unfused.result.undefined);
     Check(std::isfinite(byForm.result.value));
     if (byForm.result.error || byForm.result.undefined) Check(byForm.result.value == 0);
   }

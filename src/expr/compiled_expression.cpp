@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "expr/fused_steps.h"
 #include "expr/normalise.h"
 #include "expr/parse_loop.h"
 #include "expr/power_rule.h"
@@ -212,6 +213,16 @@ class ExpressionCompiler {
       op = OpCode::Product;
       right.value = 1 / right.value;
     }
+    // A variable times a variable's whole power is one step, as the pair is common.
+    if (op == OpCode::Product && left.kind == Kind::Variable && right.kind == Kind::Computed &&
+        right.start + 1 == code_.size() && code_.back().op == OpCode::PowerWholeVariable) {
+      Instruction& power = code_.back();
+      power.op = OpCode::ProductVariableWholePower;
+      power.offset2 = power.offset;
+      power.offset = left.offset;
+      left = ComputedFrom(right.start);
+      return;
+    }
     Instruction step;
     std::size_t start = code_.size();
     if (left.kind == Kind::Computed) {
@@ -343,14 +354,18 @@ CompiledExpression Compile(std::string_view text) {
   return compiled;
 }
 
-Evaluation Evaluate(const CompiledExpression& expression, const Variables& variables) {
+namespace {
+
+template <class Arithmetic>
+[[gnu::always_inline]] inline Evaluation Run(const Instruction* code, bool alwaysUndefined,
+                                             const Variables& variables) {
   // Every value the stack holds is one entry of the parse stack, which never exceeds
   // kParseStackSize; the first push saves the empty top as well.
   std::array<double, kParseStackSize + 1> stack;
   std::size_t depth = 0;
   double top = 0;
-  bool undefined = expression.alwaysUndefined_;
-  for (const Instruction* step = expression.code_.data();; ++step) {
+  bool undefined = alwaysUndefined;
+  for (const Instruction* step = code;; ++step) {
     auto variable = [&] { return VariableStep(DoubleAt(variables, step->offset)); };
     auto variable2 = [&] { return VariableStep(DoubleAt(variables, step->offset2)); };
     auto push = [&](double value) {
@@ -359,56 +374,62 @@ Evaluation Evaluate(const CompiledExpression& expression, const Variables& varia
     };
     const double constant = step->constant;
     switch (step->op) {
-      case OpCode::Sum: top = SumStep(stack[--depth], top); break;
-      case OpCode::SumTopVariable: top = SumStep(top, variable()); break;
-      case OpCode::SumTopConstant: top = SumStep(top, constant); break;
-      case OpCode::SumConstantTop: top = SumStep(constant, top); break;
+      case OpCode::Sum: top = Arithmetic::Sum(stack[--depth], top); break;
+      case OpCode::SumTopVariable: top = Arithmetic::Sum(top, variable()); break;
+      case OpCode::SumTopConstant: top = Arithmetic::Sum(top, constant); break;
+      case OpCode::SumConstantTop: top = Arithmetic::Sum(constant, top); break;
       case OpCode::SumVariableVariable: {
         const double left = variable();  // the text reads the left one first
-        push(SumStep(left, variable2()));
+        push(Arithmetic::Sum(left, variable2()));
         break;
       }
-      case OpCode::SumVariableConstant: push(SumStep(variable(), constant)); break;
-      case OpCode::SumConstantVariable: push(SumStep(constant, variable())); break;
+      case OpCode::SumVariableConstant: push(Arithmetic::Sum(variable(), constant)); break;
+      case OpCode::SumConstantVariable: push(Arithmetic::Sum(constant, variable())); break;
 
-      case OpCode::Difference: top = DifferenceStep(stack[--depth], top); break;
-      case OpCode::DifferenceTopVariable: top = DifferenceStep(top, variable()); break;
-      case OpCode::DifferenceTopConstant: top = DifferenceStep(top, constant); break;
-      case OpCode::DifferenceConstantTop: top = DifferenceStep(constant, top); break;
+      case OpCode::Difference: top = Arithmetic::Difference(stack[--depth], top); break;
+      case OpCode::DifferenceTopVariable: top = Arithmetic::Difference(top, variable()); break;
+      case OpCode::DifferenceTopConstant: top = Arithmetic::Difference(top, constant); break;
+      case OpCode::DifferenceConstantTop: top = Arithmetic::Difference(constant, top); break;
       case OpCode::DifferenceVariableVariable: {
         const double left = variable();  // the text reads the left one first
-        push(DifferenceStep(left, variable2()));
+        push(Arithmetic::Difference(left, variable2()));
         break;
       }
-      case OpCode::DifferenceVariableConstant: push(DifferenceStep(variable(), constant)); break;
-      case OpCode::DifferenceConstantVariable: push(DifferenceStep(constant, variable())); break;
+      case OpCode::DifferenceVariableConstant:
+        push(Arithmetic::Difference(variable(), constant));
+        break;
+      case OpCode::DifferenceConstantVariable:
+        push(Arithmetic::Difference(constant, variable()));
+        break;
 
-      case OpCode::Product: top = ProductStep(stack[--depth], top); break;
-      case OpCode::ProductTopVariable: top = ProductStep(top, variable()); break;
-      case OpCode::ProductTopConstant: top = ProductStep(top, constant); break;
-      case OpCode::ProductConstantTop: top = ProductStep(constant, top); break;
+      case OpCode::Product: top = Arithmetic::Product(stack[--depth], top); break;
+      case OpCode::ProductTopVariable: top = Arithmetic::Product(top, variable()); break;
+      case OpCode::ProductTopConstant: top = Arithmetic::Product(top, constant); break;
+      case OpCode::ProductConstantTop: top = Arithmetic::Product(constant, top); break;
       case OpCode::ProductVariableVariable: {
         const double left = variable();  // the text reads the left one first
-        push(ProductStep(left, variable2()));
+        push(Arithmetic::Product(left, variable2()));
         break;
       }
-      case OpCode::ProductVariableConstant: push(ProductStep(variable(), constant)); break;
-      case OpCode::ProductConstantVariable: push(ProductStep(constant, variable())); break;
+      case OpCode::ProductVariableConstant: push(Arithmetic::Product(variable(), constant)); break;
+      case OpCode::ProductConstantVariable: push(Arithmetic::Product(constant, variable())); break;
 
-      case OpCode::Quotient: top = QuotientStep(stack[--depth], top, undefined); break;
-      case OpCode::QuotientTopVariable: top = QuotientStep(top, variable(), undefined); break;
-      case OpCode::QuotientTopConstant: top = QuotientStep(top, constant, undefined); break;
-      case OpCode::QuotientConstantTop: top = QuotientStep(constant, top, undefined); break;
+      case OpCode::Quotient: top = Arithmetic::Quotient(stack[--depth], top, undefined); break;
+      case OpCode::QuotientTopVariable:
+        top = Arithmetic::Quotient(top, variable(), undefined);
+        break;
+      case OpCode::QuotientTopConstant: top = Arithmetic::Quotient(top, constant, undefined); break;
+      case OpCode::QuotientConstantTop: top = Arithmetic::Quotient(constant, top, undefined); break;
       case OpCode::QuotientVariableVariable: {
         const double left = variable();  // the text reads the left one first
-        push(QuotientStep(left, variable2(), undefined));
+        push(Arithmetic::Quotient(left, variable2(), undefined));
         break;
       }
       case OpCode::QuotientVariableConstant:
-        push(QuotientStep(variable(), constant, undefined));
+        push(Arithmetic::Quotient(variable(), constant, undefined));
         break;
       case OpCode::QuotientConstantVariable:
-        push(QuotientStep(constant, variable(), undefined));
+        push(Arithmetic::Quotient(constant, variable(), undefined));
         break;
 
       case OpCode::Power: top = PowerRule(stack[--depth], top, undefined); break;
@@ -425,14 +446,22 @@ Evaluation Evaluate(const CompiledExpression& expression, const Variables& varia
 
       case OpCode::Negation: top = NegationStep(top); break;
       case OpCode::NegationVariable: push(NegationStep(variable())); break;
-      case OpCode::Function: top = step->function(top, variables.n, undefined); break;
+      case OpCode::Function:
+        top = Arithmetic::Call(step->function, top, variables.n, undefined);
+        break;
       case OpCode::FunctionVariable:
-        push(step->function(variable(), variables.n, undefined));
+        push(Arithmetic::Call(step->function, variable(), variables.n, undefined));
         break;
-      case OpCode::PowerWhole: top = WholePowerRule(top, step->exponent, undefined); break;
+      case OpCode::PowerWhole: top = Arithmetic::WholePower(top, step->exponent, undefined); break;
       case OpCode::PowerWholeVariable:
-        push(WholePowerRule(variable(), step->exponent, undefined));
+        push(Arithmetic::WholePower(variable(), step->exponent, undefined));
         break;
+      case OpCode::ProductVariableWholePower: {
+        const double factor = variable();  // the text reads the factor first
+        const double power = Arithmetic::WholePower(variable2(), step->exponent, undefined);
+        push(Arithmetic::Product(factor, power));
+        break;
+      }
       case OpCode::PushVariable: push(variable()); break;
       case OpCode::PushSeriesIndex: push(static_cast<double>(variables.k)); break;
       case OpCode::PushConstant: push(constant); break;
@@ -444,6 +473,68 @@ Evaluation Evaluate(const CompiledExpression& expression, const Variables& varia
       case OpCode::LiteralOverflow: throw ArithmeticError(kOverflowMessage);
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The steps as the text's evaluation takes them, in extended precision.
+struct ExtendedArithmetic {
+  static double Sum(double l, double r) { return SumStep(l, r); }
+  static double Difference(double l, double r) { return DifferenceStep(l, r); }
+  static double Product(double l, double r) { return ProductStep(l, r); }
+  static double Quotient(double l, double r, bool& u) { return QuotientStep(l, r, u); }
+  static double WholePower(double b, int e, bool& u) { return WholePowerRule(b, e, u); }
+  static double Call(FunctionStep f, double v, double n, bool& u) { return f(v, n, u); }
+};
+
+const FunctionStep kSqrtStep = StepOf(FunctionName::Sqrt);
+
+// The same bits in doubles, with the exact error of each step from a fused multiply-add.
+struct FusedArithmetic {
+  // Inlined into the version built for the fused multiply-add, so that it uses one.
+  [[gnu::always_inline]] static double Sum(double l, double r) { return FusedSum(l, r); }
+  [[gnu::always_inline]] static double Difference(double l, double r) {
+    return FusedDifference(l, r);
+  }
+  [[gnu::always_inline]] static double Product(double l, double r) { return FusedProduct(l, r); }
+  [[gnu::always_inline]] static double Quotient(double l, double r, bool& u) {
+    return FusedQuotient(l, r, u);
+  }
+  [[gnu::always_inline]] static double WholePower(double b, int e, bool& u) {
+    return FusedWholePower(b, e, u);
+  }
+  [[gnu::always_inline]] static double Call(FunctionStep f, double v, double n, bool& u) {
+    if (f == kSqrtStep) return FusedSqrt(v, n, u, f);
+    return f(v, n, u);
+  }
+};
+
+Evaluation RunExtended(const Instruction* code, bool alwaysUndefined, const Variables& variables) {
+  return Run<ExtendedArithmetic>(code, alwaysUndefined, variables);
+}
+
+__attribute__((target("fma"))) Evaluation RunFused(const Instruction* code, bool alwaysUndefined,
+                                                   const Variables& variables) {
+  return Run<FusedArithmetic>(code, alwaysUndefined, variables);
+}
+
+const bool kProcessorFuses = [] {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("fma") != 0;
+}();
+
+}  // namespace
+
+Evaluation Evaluate(const CompiledExpression& expression, const Variables& variables) {
+  const Instruction* code = expression.code_.data();
+  if (kProcessorFuses) return RunFused(code, expression.alwaysUndefined_, variables);
+  return RunExtended(code, expression.alwaysUndefined_, variables);
+}
+
+Evaluation EvaluateWithoutFusing(const CompiledExpression& expression, const Variables& variables) {
+  return RunExtended(expression.code_.data(), expression.alwaysUndefined_, variables);
 }
 
 }  // namespace grafyx

@@ -26,6 +26,8 @@ class CompiledExpression {
  private:
   friend class ExpressionCompiler;
   friend Evaluation Evaluate(const CompiledExpression& expression, const Variables& variables);
+  friend Evaluation EvaluateWithoutFusing(const CompiledExpression& expression,
+                                          const Variables& variables);
 
   std::string source_;
   std::vector<Instruction> code_;
@@ -35,7 +37,11 @@ class CompiledExpression {
 
 CompiledExpression Compile(std::string_view text);
 
-// As Evaluate(expression.Source(), variables), without reading the text again.
+// As Evaluate(expression.Source(), variables), without reading the text again. Where the
+// processor has a fused multiply-add, the steps are worked out in doubles with it.
 Evaluation Evaluate(const CompiledExpression& expression, const Variables& variables);
+
+// The same, always in extended precision, as on a processor without a fused multiply-add.
+Evaluation EvaluateWithoutFusing(const CompiledExpression& expression, const Variables& variables);
 
 }  // namespace grafyx

@@ -62,6 +62,9 @@ enum class OpCode : std::uint8_t {
   FunctionVariable,
   PowerWhole,  // a small whole exponent, kept in `exponent`
   PowerWholeVariable,
+  // A variable times a variable's small whole power (a*x^3): reads the factor, then the
+  // base, then takes the power and the product; the result is pushed.
+  ProductVariableWholePower,
   PushVariable,
   PushSeriesIndex,  // K
   PushConstant,

@@ -48,6 +48,8 @@ TEST_P(CompiledFormErrors, ComeInTheOrderOfTheText) {
   const CompiledExpression compiled = Compile(c.text);
   EXPECT_EQ(ErrorOf([&] { Evaluate(c.text, c.variables); }), c.message) << "as text";
   EXPECT_EQ(ErrorOf([&] { Evaluate(compiled, c.variables); }), c.message) << "compiled";
+  EXPECT_EQ(ErrorOf([&] { EvaluateWithoutFusing(compiled, c.variables); }), c.message)
+      << "compiled, without fusing";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -61,6 +63,10 @@ INSTANTIATE_TEST_SUITE_P(
         OrderCase{"a*x", {.x = kNaN, .params = {kInf}}, kOverflowMessage},
         OrderCase{"x*a", {.x = kNaN, .params = {kInf}}, kInvalidOpMessage},
         OrderCase{"x^a", {.x = kInf, .params = {kNaN}}, kOverflowMessage},
+        // A variable times a variable's power reads the factor, then the base.
+        OrderCase{"a*x^3", {.x = kNaN, .params = {kInf}}, kOverflowMessage},
+        OrderCase{"a*x^3", {.x = 1e200, .params = {kNaN}}, kInvalidOpMessage},
+        OrderCase{"a*x^3", {.x = -1e200, .params = {1}}, kOverflowMessage},
         // A letter read just before a syntax error or a literal out of range.
         OrderCase{"nrox)", {.n = kNaN}, kInvalidOpMessage},
         OrderCase{"x x", {.x = kNaN}, kInvalidOpMessage},
@@ -121,7 +127,11 @@ TEST(CompiledForm, GivesTheTextsBitsAcrossTheRange) {
                                           "log(abs(x)+1)*tan(x)",
                                           "sqr(x)-exp(-x)",
                                           "((x+1)*(x-1))/(x^2+1)",
-                                          "3*-2^2*x"};
+                                          "3*-2^2*x",
+                                          "a*x^5-b*x^8+a*x^-2",
+                                          "-a*x^2*b",
+                                          "sqrt(x)*a*x^4",
+                                          "sqrt(x^2+a)-x/b"};
   std::vector<double> xs = {0.0,   -0.0,   1e-9,  -1e-9,  5e-10, -5e-10, 1e-300, -1e-300,
                             1e300, -1e300, 1e308, -1e308, 88,    -88,    89,     1,
                             -1,    2,      -2,    0.5,    -0.5,  3,      1e10,   -1e10};
