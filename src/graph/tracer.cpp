@@ -194,7 +194,11 @@ class RectangularCurve final : public Curve {
   double From() const override { return s_.domainStart; }
   double To() const override { return s_.domainEnd; }
   void FollowTexts() override { Follow(f_, s_.funcText); }
-  void Evaluate() override { y_ = EvalF(s_.curX, f_, s_); }
+  void Evaluate() override {
+    y_ = EvalF(s_.curX, f_, s_);
+    yError_ = s_.evalError;
+    yUndefined_ = s_.evalUndefined;
+  }
   void MoveToPoint() override { MoveToWorld(s_, host_, s_.curX, y_); }
   void LineToPoint() override { LineToWorld(s_, host_, s_.curX, y_); }
   bool GapEndsTrace(double v, double b) const override { return v > b; }
@@ -223,15 +227,20 @@ class RectangularCurve final : public Curve {
     }
   }
 
+  // The row is listed at the point just evaluated, whose value and flags are kept:
+  // evaluating it again would give the same, at the cost of a fourth evaluation.
   ValueRow Row(bool first) override {
-    const double y = EvalF(s_.curX, f_, s_);
-    return {first ? ValueRow::Form::RectangularFirst : ValueRow::Form::Rectangular, s_.curX, y};
+    s_.evalError = yError_;
+    s_.evalUndefined = yUndefined_;
+    return {first ? ValueRow::Form::RectangularFirst : ValueRow::Form::Rectangular, s_.curX, y_};
   }
 
  private:
   double h_;
   CompiledExpression f_;
   double y_ = 0;
+  bool yError_ = false;
+  bool yUndefined_ = false;
 };
 
 // Polar and parametric curves step t over tStart..tEnd; a gap reaching the end stops them.
