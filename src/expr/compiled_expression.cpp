@@ -267,6 +267,23 @@ class ExpressionCompiler {
     }
     code_.push_back(step);
     left = ComputedFrom(start);
+    MergeConstantTimesPower();
+  }
+
+  // A variable's whole power times a constant (x^2/4, 3*x^2) is one step: the product
+  // of two doubles is the same either way round.
+  void MergeConstantTimesPower() {
+    const std::size_t size = code_.size();
+    if (size < 2) return;
+    const Instruction& product = code_[size - 1];
+    Instruction& power = code_[size - 2];
+    if ((product.op != OpCode::ProductTopConstant && product.op != OpCode::ProductConstantTop) ||
+        power.op != OpCode::PowerWholeVariable || operands_.back().start != size - 2) {
+      return;
+    }
+    power.op = OpCode::WholePowerTimesConstant;
+    power.constant = product.constant;
+    code_.pop_back();
   }
 
   // The constant operand of a product or a quotient whose other operand, the top, was
@@ -311,7 +328,8 @@ class ExpressionCompiler {
       case OpCode::QuotientTopConstant:
       case OpCode::QuotientConstantTop:
       case OpCode::QuotientVariableConstant:
-      case OpCode::QuotientConstantVariable: last.constant = -last.constant; return true;
+      case OpCode::QuotientConstantVariable:
+      case OpCode::WholePowerTimesConstant: last.constant = -last.constant; return true;
       default: return false;
     }
   }
@@ -462,6 +480,10 @@ template <class Arithmetic>
         push(Arithmetic::Product(factor, power));
         break;
       }
+      case OpCode::WholePowerTimesConstant:
+        push(Arithmetic::Product(Arithmetic::WholePower(variable(), step->exponent, undefined),
+                                 constant));
+        break;
       case OpCode::PushVariable: push(variable()); break;
       case OpCode::PushSeriesIndex: push(static_cast<double>(variables.k)); break;
       case OpCode::PushConstant: push(constant); break;

@@ -65,6 +65,9 @@ enum class OpCode : std::uint8_t {
   // A variable times a variable's small whole power (a*x^3): reads the factor, then the
   // base, then takes the power and the product; the result is pushed.
   ProductVariableWholePower,
+  // A variable's small whole power times the constant: reads the base, takes the power,
+  // then the product; the result is pushed.
+  WholePowerTimesConstant,
   PushVariable,
   PushSeriesIndex,  // K
   PushConstant,

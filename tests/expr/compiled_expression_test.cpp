@@ -131,7 +131,9 @@ TEST(CompiledForm, GivesTheTextsBitsAcrossTheRange) {
                                           "a*x^5-b*x^8+a*x^-2",
                                           "-a*x^2*b",
                                           "sqrt(x)*a*x^4",
-                                          "sqrt(x^2+a)-x/b"};
+                                          "sqrt(x^2+a)-x/b",
+                                          "3*x^2-x^2/4*-(2*x^4)",
+                                          "-(x^3*3)+x^-2*0.1"};
   std::vector<double> xs = {0.0,   -0.0,   1e-9,  -1e-9,  5e-10, -5e-10, 1e-300, -1e-300,
                             1e300, -1e300, 1e308, -1e308, 88,    -88,    89,     1,
                             -1,    2,      -2,    0.5,    -0.5,  3,      1e10,   -1e10};
