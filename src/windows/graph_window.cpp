@@ -140,9 +140,11 @@ void GraphWindow::CreateControls() {
   drawButton_->setGeometry(8, 7, 101, std::max(28, LineHeight(*drawButton_) + 6));
   SetColors(drawButton_, kMaroon, kTeal);
   drawButton_->setDefault(true);
-  // Enter presses Draw, as the default button of the window.
+  // Enter presses Draw, as the default button of the window; in a window kept above this
+  // one (the series, the listing, the sliders), Enter belongs to that window.
   for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
     auto* shortcut = new QShortcut(QKeySequence(key), this);
+    shortcut->setContext(Qt::WidgetWithChildrenShortcut);
     connect(shortcut, &QShortcut::activated, drawButton_, [this] {
       if (drawButton_->isVisible() && drawButton_->isEnabled()) drawButton_->click();
     });

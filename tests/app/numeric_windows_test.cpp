@@ -369,6 +369,16 @@ TEST_F(SeriesWindowTest, RangeEditsHoldTheirBoundsAsTheUserTypes) {
   }
 }
 
+// Enter in a window kept above the graph window belongs to that window: it does not
+// press the Draw button of the graph behind it.
+TEST_F(SeriesWindowTest, EnterInTheSeriesWindowDoesNotDrawTheGraphBehindIt) {
+  QApplication::setActiveWindow(&Series());
+  Bound("Edit2").setFocus();
+  ASSERT_EQ(QApplication::activeWindow(), &Series());
+  QTest::keyClick(&Bound("Edit2"), Qt::Key_Return);
+  EXPECT_FALSE(state().graphDrawn);
+}
+
 TEST_F(SeriesWindowTest, AFailedTermOpensTheEditorTenTimes) {
   EnterTerm("1");
   Compute();
