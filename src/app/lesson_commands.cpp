@@ -172,6 +172,9 @@ void DrawLesson(Program& program) {
   AppState& s = program.state;
   GraphWindow& screen = *program.graphWindow;
   screen.ClearScreen();
+  // The labels beside the graph follow the lesson's axes, as after Change Axes; no
+  // window manager's resize may be counted on to repaint them.
+  screen.DrawTickLabels();
   screen.ShowTitle(s.graphTitle);
   screen.ShowXAxisCaption(s.xAxisLabel);
   const DrawAtOnce atOnce(program);
