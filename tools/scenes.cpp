@@ -2,6 +2,7 @@
 //   grafyx_scenes main-menu | rectangular | polar | parametric | data | integration
 //   | tan | rose | lissajous | settings | axes-dialog | tiny-step | simpson | newton
 //   | series | statistics | regression | data-plot
+// Run it from the top of the source tree: the simpson scene opens an example lesson.
 // With a folder after the scene, it saves the full graph there as graph.svg and
 // graph.pdf and ends.
 #include <QApplication>
@@ -21,6 +22,7 @@
 #include "app/data_commands.h"
 #include "app/draw_command.h"
 #include "app/graph_commands.h"
+#include "app/lesson_commands.h"
 #include "app/numeric_commands.h"
 #include "app/program.h"
 #include "app/reset_defaults.h"
@@ -128,15 +130,6 @@ int main(int argc, char* argv[]) {
     });
     grafyx::OnChangeAxes(program);
   };
-  // The x (or t) range through the Domain dialog.
-  auto domain = [&](const char* start, const char* end) {
-    QDialog& dialog = *program.twoFieldDialog;
-    answer(dialog, [&dialog, start, end] {
-      Type(dialog, "Edit1", start);
-      Type(dialog, "Edit2", end);
-    });
-    grafyx::EditDomain(program);
-  };
   // The revision table opened from a file as the data window's Open does, and the data
   // window shown over the graph window.
   QTemporaryDir folderForData;
@@ -195,19 +188,9 @@ int main(int argc, char* argv[]) {
          program.state.drawDelay = 0;
          grafyx::DrawGraph(program);
        }},
-      // Simpson's rule on sin(x) over 0..3.14159 with eight subintervals, the parabolas shaded.
+      // Simpson's rule on sin(x), shaded: the example lesson, opened as a teacher would.
       {"simpson",
-       [&] {
-         choose(grafyx::kIntegration);
-         axes("-0.5", "3.5", "-0.5", "1.5");
-         domain("0", "3.14159");
-         program.state.areaMethod = '5';
-         program.state.subintervals = 8;
-         program.state.funcText = "sin(x)";
-         program.state.newFunction = true;
-         program.state.drawDelay = 0;
-         grafyx::DrawGraph(program);
-       }},
+       [&] { grafyx::OpenLessonFile(program, QStringLiteral("examples/simpson-sine.grafyx")); }},
       // The zero of x^3 - 2x - 5 from a start of 2, with the iterations listed.
       {"newton",
        [&] {
