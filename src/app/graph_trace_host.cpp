@@ -8,7 +8,8 @@
 
 namespace grafyx {
 
-GraphTraceHost::GraphTraceHost(Program& program) : program_(program), lastPump_(TickCountMs()) {}
+GraphTraceHost::GraphTraceHost(Program& program)
+    : program_(program), lastPump_(TickCountMs()), lastListing_(lastPump_) {}
 
 GraphTraceHost::~GraphTraceHost() {
   program_.functionValues->FinishRows();
@@ -21,7 +22,10 @@ Canvas& GraphTraceHost::GraphCanvas() {
 void GraphTraceHost::PumpEvents() {
   const std::int64_t now = TickCountMs();
   if (now - lastPump_ < kPumpIntervalMs) return;
-  program_.functionValues->FlushRows();
+  if (now - lastListing_ >= kListingIntervalMs) {
+    program_.functionValues->FlushRows();
+    lastListing_ = now;
+  }
   ProcessEvents();
   lastPump_ = TickCountMs();
 }

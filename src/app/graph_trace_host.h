@@ -33,10 +33,14 @@ class GraphTraceHost final : public TraceHost {
 
   // Events run at least this often during a trace.
   static constexpr int kPumpIntervalMs = 8;
+  // The values listing on the screen takes the new rows about 25 times a second: writing
+  // them at every pump would cost the draw more than the eye gains.
+  static constexpr int kListingIntervalMs = 40;
 
  private:
   Program& program_;
   std::int64_t lastPump_;
+  std::int64_t lastListing_;
   std::int64_t pointsListed_ = 0;
 };
 
