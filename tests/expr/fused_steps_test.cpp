@@ -121,7 +121,10 @@ TEST(FusedSteps, AgreeAtTheEdges) {
   };
   for (const BinaryPair& pair : BinaryPairs()) {
     for (const auto& [left, right] : operands) {
-      for (const auto& [l, r] : {std::pair{left, right}, std::pair{right, left}}) {
+      for (const std::pair<double, double>& order :
+           {std::pair{left, right}, std::pair{right, left}}) {
+        const double l = order.first;
+        const double r = order.second;
         EXPECT_EQ(Outcome([&](bool& u) { return pair.fused(l, r, u); }),
                   Outcome([&](bool& u) { return pair.extended(l, r, u); }))
             << pair.name << " of " << l << " and " << r;
