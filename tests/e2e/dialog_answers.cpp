@@ -108,7 +108,10 @@ DialogAnswers::Answer SaveAs(const QString& path, const QString& type) {
     }
     if (!type.isEmpty()) ChooseFileType(*files, type);
     Click(*name);
-    Type(path);
+    // Keys go to the name field itself: the completer's list, which opens as the path is
+    // typed, may hold the keyboard focus for a moment on a busy machine.
+    QTest::keyClicks(name, path);
+    EXPECT_EQ(name->text(), path);
     Press(Qt::Key_Return);
   };
 }
