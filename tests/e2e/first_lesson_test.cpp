@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -8,6 +9,7 @@
 #include "windows/function_values_window.h"
 #include "windows/graph_window.h"
 #include "windows/main_menu_window.h"
+#include "windows/series_window.h"
 
 namespace grafyx::e2e {
 
@@ -94,6 +96,25 @@ TEST_F(KeyboardAlone, ADataFileOpensThroughTheFileDialog) {
   EXPECT_EQ(Cell(2, 2), "      4.0000");
   EXPECT_EQ(Cell(2, 3), "      6.0000");
   EXPECT_EQ(program->dataWindow->Table().rowsUsed, 3);
+}
+
+// Enter in the series window, which stays above the graph window, belongs to the series
+// window: it does not press Draw in the graph behind it.
+TEST_F(KeyboardAlone, EnterInTheSeriesWindowDrawsNothingBehindIt) {
+  AppState& s = program->state;
+  Run([&] {
+    ASSERT_TRUE(BringToFront(*program->mainMenu));
+    Press(Qt::Key_1, Qt::AltModifier);
+    ASSERT_TRUE(WaitUntil([&] { return program->graphWindow->isVisible(); }));
+    ASSERT_TRUE(WaitInFront(*program->graphWindow));
+    Press(Qt::Key_I, Qt::AltModifier);
+    ASSERT_TRUE(WaitUntil([&] { return program->seriesWindow->isVisible(); }));
+    ASSERT_TRUE(WaitInFront(*program->seriesWindow));
+    Press(Qt::Key_Return);
+    QTest::qWait(300);
+  });
+  EXPECT_FALSE(s.graphDrawn);
+  EXPECT_FALSE(s.drawing);
 }
 
 }  // namespace

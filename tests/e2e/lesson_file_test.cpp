@@ -9,6 +9,7 @@
 #include "e2e/program_run.h"
 #include "e2e/user_input.h"
 #include "windows/graph_window.h"
+#include "windows/main_menu_window.h"
 
 namespace grafyx::e2e {
 
@@ -66,6 +67,57 @@ TEST_F(LessonFiles, ALessonNamedOnTheCommandLineOpensAndDraws) {
     }
   }
   EXPECT_TRUE(curveDrawn) << "the rose is drawn in its colour";
+}
+
+// Open Lesson on the main menu with the keyboard alone (Alt+L), through Qt's own open
+// dialog: the lesson opens in its mode and is drawn.
+TEST_F(LessonFiles, OpenLessonOnTheMainMenuWithTheKeyboard) {
+  Lesson sine;
+  sine.mode = kIntegration;
+  sine.funcText = "sin(x)";
+  sine.domainStart = 0;
+  sine.domainEnd = 3;
+  const QString path = PathOf(QStringLiteral("sine.grafyx"));
+  ASSERT_EQ(WriteLessonFile(path, sine), "");
+  AppState& s = program->state;
+  Run([&] {
+    ASSERT_TRUE(BringToFront(*program->mainMenu));
+    answers->Expect("Open Lesson", SaveAs(path));
+    Press(Qt::Key_L, Qt::AltModifier);
+    ASSERT_TRUE(WaitUntil([&] { return answers->AllGiven() && s.graphDrawn && !s.drawing; }));
+  });
+  EXPECT_EQ(s.plotMode, kIntegration);
+  EXPECT_EQ(s.funcText, "sin(x)");
+  EXPECT_TRUE(program->graphWindow->isVisible());
+}
+
+// A file that is no lesson gets the real message box and changes nothing: the main menu
+// stays, and no mode is chosen.
+TEST_F(LessonFiles, AFileThatIsNoLessonIsRefusedWithAMessage) {
+  const QString path = PathOf(QStringLiteral("notes.grafyx"));
+  {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("These are my notes, not a lesson.");
+  }
+  AppState& s = program->state;
+  const char modeBefore = s.plotMode;
+  QString message;
+  Run([&] {
+    ASSERT_TRUE(BringToFront(*program->mainMenu));
+    answers->Expect("Open Lesson", SaveAs(path));
+    answers->Expect("the message that the lesson was not opened", [&message](QWidget& box) {
+      message = DialogText(box);
+      Press(Qt::Key_Return);
+    });
+    Press(Qt::Key_L, Qt::AltModifier);
+    ASSERT_TRUE(WaitUntil([&] { return answers->AllGiven(); }));
+  });
+  EXPECT_TRUE(message.startsWith(QStringLiteral("The lesson notes.grafyx was not opened.")))
+      << message.toStdString();
+  EXPECT_EQ(s.plotMode, modeBefore);
+  EXPECT_FALSE(program->graphWindow->isVisible());
+  EXPECT_TRUE(program->mainMenu->isVisible());
 }
 
 }  // namespace
