@@ -17,7 +17,7 @@ class MadeOnFirstUse {
   MadeOnFirstUse& operator=(const MadeOnFirstUse&) = delete;
 
   T* get() {
-    makeGroup_();
+    if (!made_) makeGroup_();
     return made_.get();
   }
   T* operator->() { return get(); }

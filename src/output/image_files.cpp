@@ -5,13 +5,13 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QSaveFile>
 #include <cstdlib>
 #include <optional>
 
 #include "output/image_limits.h"
 #include "output/jpeg_codec.h"
 #include "output/png_codec.h"
+#include "output/whole_file_write.h"
 
 namespace grafyx {
 
@@ -125,15 +125,8 @@ DecodedImage DecodeImage(const QByteArray& bytes, ImageFormat format) {
 QString WriteImageFile(const QImage& picture, const QString& path, ImageFormat format) {
   const EncodedImage encoded = EncodeImage(picture, format);
   if (!encoded.Ok()) return encoded.error;
-  QSaveFile file(path);
-  const QString failed = QStringLiteral("The file %1 could not be written: %2");
-  if (!file.open(QIODevice::WriteOnly)) return failed.arg(path, file.errorString());
-  if (file.write(encoded.bytes) != encoded.bytes.size()) {
-    file.cancelWriting();
-    return failed.arg(path, file.errorString());
-  }
-  if (!file.commit()) return failed.arg(path, file.errorString());
-  return {};
+  return WriteWholeFile(path, encoded.bytes,
+                        QStringLiteral("The file %1 could not be written: %2"));
 }
 
 DecodedImage ReadImageFile(const QString& path, ImageFormat format) {

@@ -6,7 +6,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
-#include <QSaveFile>
 #include <cmath>
 #include <string_view>
 #include <utility>
@@ -14,6 +13,7 @@
 #include "graph/settings_corrections.h"
 #include "numeric/series_bounds.h"
 #include "numeric/subintervals_entry.h"
+#include "output/whole_file_write.h"
 
 namespace grafyx {
 
@@ -479,16 +479,8 @@ std::vector<std::string> CorrectLesson(Lesson& l) {
 }
 
 QString WriteLessonFile(const QString& path, const Lesson& lesson) {
-  const QByteArray bytes = LessonJson(lesson);
-  QSaveFile file(path);
-  const QString failed = QStringLiteral("The lesson %1 could not be written: %2");
-  if (!file.open(QIODevice::WriteOnly)) return failed.arg(path, file.errorString());
-  if (file.write(bytes) != bytes.size()) {
-    file.cancelWriting();
-    return failed.arg(path, file.errorString());
-  }
-  if (!file.commit()) return failed.arg(path, file.errorString());
-  return {};
+  return WriteWholeFile(path, LessonJson(lesson),
+                        QStringLiteral("The lesson %1 could not be written: %2"));
 }
 
 LessonReading ReadLessonFile(const QString& path) {

@@ -1,6 +1,6 @@
 #include "output/listing_file.h"
 
-#include <QSaveFile>
+#include "output/whole_file_write.h"
 
 namespace grafyx {
 
@@ -10,15 +10,7 @@ QString WriteListingFile(const QString& path, const QStringList& lines) {
     bytes += line.toUtf8();
     bytes += "\r\n";
   }
-  QSaveFile file(path);
-  const QString failed = QStringLiteral("The file %1 could not be written: %2");
-  if (!file.open(QIODevice::WriteOnly)) return failed.arg(path, file.errorString());
-  if (file.write(bytes) != bytes.size()) {
-    file.cancelWriting();
-    return failed.arg(path, file.errorString());
-  }
-  if (!file.commit()) return failed.arg(path, file.errorString());
-  return {};
+  return WriteWholeFile(path, bytes, QStringLiteral("The file %1 could not be written: %2"));
 }
 
 }  // namespace grafyx
