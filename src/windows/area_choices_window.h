@@ -12,7 +12,7 @@ namespace grafyx {
 
 // The small window in which the integration rule is chosen: five radio buttons, one
 // per rule, and Close. It stays open beside the graph window (not modal).
-class AreaChoicesWindow : public QDialog {
+class AreaChoicesWindow final : public QDialog {
   Q_OBJECT
 
  public:

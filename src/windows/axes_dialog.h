@@ -11,7 +11,7 @@ class QPushButton;
 namespace grafyx {
 
 // The axes bounds dialog: four entries for the world bounds, "Min x =" .. "Max y =".
-class AxesDialog : public NumberEntriesDialog {
+class AxesDialog final : public NumberEntriesDialog {
   Q_OBJECT
 
  public:

@@ -8,7 +8,7 @@ namespace grafyx {
 // A number box with up-down arrows choosing a data column (1..5). Each change, by the
 // arrows or typed, first pulls the arrows' maximum down to the columns in use, which
 // also pulls the number down to it; a number within those columns is then passed on.
-class ColumnSpinBox : public QSpinBox {
+class ColumnSpinBox final : public QSpinBox {
   Q_OBJECT
 
  public:

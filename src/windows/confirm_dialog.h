@@ -10,7 +10,7 @@ namespace grafyx {
 // The Yes / No / Cancel question of the data window: whether to save before the table
 // is cleared or left, and whether to delete a column. Shown modally; the answer is the
 // dialog's ModalResult (Yes, No or Cancel).
-class ConfirmDialog : public QDialog {
+class ConfirmDialog final : public QDialog {
   Q_OBJECT
 
  public:

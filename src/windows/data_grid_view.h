@@ -11,7 +11,7 @@ class DataTableModel;
 // place. Committing an edit with Enter moves the cursor one row down; Tab leaves the
 // grid for the next control; moving down past the last row adds a row. Its columns are
 // wide enough for any value in its twelve-character form, and for longer ones it holds.
-class DataGridView : public QTableView {
+class DataGridView final : public QTableView {
   Q_OBJECT
 
  public:

@@ -13,7 +13,7 @@ struct DataTable;
 // header sections are the column titles and row labels, all read from the table's
 // cells as they stand. Item (row r, column c) is cell (c + 1, r + 1). The editing
 // events of the grid reach the table through here.
-class DataTableModel : public QAbstractTableModel {
+class DataTableModel final : public QAbstractTableModel {
   Q_OBJECT
 
  public:

@@ -45,7 +45,7 @@ enum class DataCommand {
 // The data window: the table of numbers in its grid, the statistics grid under it and
 // the regression results beside that. It owns the table; the grid's own events (editing
 // a cell, entering the grid) act on it here, the menu commands are the program's.
-class DataWindow : public QMainWindow {
+class DataWindow final : public QMainWindow {
   Q_OBJECT
 
  public:

@@ -20,7 +20,7 @@ enum class ColorButton { Others, Axes, TickMarks, Font, Background };
 // The drawing colours window: six curve colours as radio buttons, "Others" for any
 // curve colour, and the axes, tick marks, text and background colours, each from the
 // colour dialog. The program decides what each button does.
-class DrawingColorsWindow : public QWidget {
+class DrawingColorsWindow final : public QWidget {
   Q_OBJECT
 
  public:

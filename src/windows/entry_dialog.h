@@ -10,7 +10,7 @@ namespace grafyx {
 
 // The one-line entry dialog for functions, numbers and the title: a heading across the
 // top, a short prompt left of the entry, OK and Cancel.
-class EntryDialog : public QDialog {
+class EntryDialog final : public QDialog {
   Q_OBJECT
 
  public:

@@ -19,7 +19,7 @@ class ListingBox;
 class ListingText;
 
 // The function-values listing: a heading over the rows the tracers write.
-class FunctionValuesWindow : public QMainWindow {
+class FunctionValuesWindow final : public QMainWindow {
   Q_OBJECT
 
  public:

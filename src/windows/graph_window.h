@@ -78,7 +78,7 @@ enum class GraphCommand {
 // the graph image (curves, axes, inner ticks; kept until Clear Screen) and the caption
 // strip left of it (the rotated y caption). The computing is in graph/ and the
 // commands are the program's; this class places, shows and wires.
-class GraphWindow : public QMainWindow {
+class GraphWindow final : public QMainWindow {
   Q_OBJECT
 
  public:

@@ -8,7 +8,7 @@ namespace grafyx {
 
 // The help window: the program's help text in a large read-only box, and Close.
 // Not modal; shown beside the graph window.
-class HelpWindow : public QDialog {
+class HelpWindow final : public QDialog {
   Q_OBJECT
 
  public:

@@ -14,7 +14,7 @@ namespace grafyx {
 // its canvas repaints only the changed area; the canvas keeps its drawing calls too.
 // The picture is in the control's own pixels; on a high-density screen it is shown
 // drawn again from its calls at the screen's device pixels, so it is as sharp there.
-class ImageView : public QWidget {
+class ImageView final : public QWidget {
   Q_OBJECT
 
  public:

@@ -30,7 +30,7 @@ class ListingText {
 };
 
 // The text box of a listing window: rows of plain text, both scroll bars, no wrapping.
-class ListingBox : public QPlainTextEdit {
+class ListingBox final : public QPlainTextEdit {
   Q_OBJECT
 
  public:

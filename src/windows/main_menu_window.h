@@ -12,7 +12,7 @@ class QFrame;
 namespace grafyx {
 
 // The main menu: six numbered choices, the version memo and a picture.
-class MainMenuWindow : public QWidget {
+class MainMenuWindow final : public QWidget {
   Q_OBJECT
 
  public:

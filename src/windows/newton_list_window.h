@@ -21,7 +21,7 @@ class ListingBox;
 
 // The Newton-Raphson iterations listing, shown modally: a column heading over the rows
 // of one run. Close and Exit empty it and end the modal showing.
-class NewtonListWindow : public QDialog {
+class NewtonListWindow final : public QDialog {
   Q_OBJECT
 
  public:

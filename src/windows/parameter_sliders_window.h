@@ -16,7 +16,7 @@ namespace grafyx {
 // The parameter sliders: for each of a, b, c and d an integer spin control whose value
 // is the parameter, and a Start and an End field for its lower and upper limit; an
 // "Erase" box and a Close button. The program decides what a change does.
-class ParameterSlidersWindow : public QWidget {
+class ParameterSlidersWindow final : public QWidget {
   Q_OBJECT
 
  public:

@@ -11,7 +11,7 @@ class QPushButton;
 namespace grafyx {
 
 // The parameters dialog: six entries for a .. f.
-class ParametersDialog : public NumberEntriesDialog {
+class ParametersDialog final : public NumberEntriesDialog {
   Q_OBJECT
 
  public:

@@ -14,7 +14,7 @@ struct DataTable;
 
 // The data plotting options: the two columns plotted, the plotting symbol and whether
 // the points are joined. Shown without being modal; every choice takes effect at once.
-class PlotOptionsWindow : public QDialog {
+class PlotOptionsWindow final : public QDialog {
   Q_OBJECT
 
  public:

@@ -16,7 +16,7 @@ struct AppState;
 
 // The Previous Functions dialog: five rows of the history, one radio button each;
 // choosing a row sets historyChoice.
-class PreviousFunctionsDialog : public QDialog {
+class PreviousFunctionsDialog final : public QDialog {
   Q_OBJECT
 
  public:

@@ -11,7 +11,7 @@ struct DataTable;
 
 // Chooses the response (Y) and predictor (X) columns of the regression. Shown without
 // being modal; Continue hides it and runs the regression.
-class RegressionDialog : public QDialog {
+class RegressionDialog final : public QDialog {
   Q_OBJECT
 
  public:

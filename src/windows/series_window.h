@@ -27,7 +27,7 @@ enum class SeriesBound { Start, End };
 
 // The series window: the term's caption, the range of k, Compute, the listing of terms
 // and running sums with the sum under it. It stays open beside the graph window.
-class SeriesWindow : public QMainWindow {
+class SeriesWindow final : public QMainWindow {
   Q_OBJECT
 
  public:

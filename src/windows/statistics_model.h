@@ -8,7 +8,7 @@ class DataGrid;
 
 // The statistics grid as items: every cell of the grid, the fixed title row and label
 // column included (they carry the MEAN row and the row names), read-only.
-class StatisticsModel : public QAbstractTableModel {
+class StatisticsModel final : public QAbstractTableModel {
   Q_OBJECT
 
  public:

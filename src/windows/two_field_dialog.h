@@ -11,7 +11,7 @@ namespace grafyx {
 
 // The two-field dialog: the domain, the axis captions, and the parametric editor. A
 // heading on top, two prompted entries inside a frame, OK and Cancel.
-class TwoFieldDialog : public QDialog {
+class TwoFieldDialog final : public QDialog {
   Q_OBJECT
 
  public:
