@@ -38,7 +38,7 @@ void BM_NewtonToTheRowLimit(benchmark::State& state) {
   s.funcText = "x^2+1";
   for (auto _ : state) {
     double x = 0.5;
-    const auto listing = NewtonRaphson(x, s);
+    const auto listing = NewtonRaphson(x, s, s);
     benchmark::DoNotOptimize(listing.lines.data());
   }
 }

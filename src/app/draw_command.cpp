@@ -47,8 +47,8 @@ void ShowFormula(Program& program) {
 
 // Why the graph came out empty or flat, one reason a line; empty when it is as expected.
 std::string DrawReason(const AppState& s, bool foundAPoint) {
-  std::string reason = foundAPoint ? std::string() : NoValueReason(s);
-  const std::string parameter = ZeroParameterReason(s);
+  std::string reason = foundAPoint ? std::string() : NoValueReason(s, s);
+  const std::string parameter = ZeroParameterReason(s, s);
   if (!parameter.empty()) reason += (reason.empty() ? "" : "\n") + parameter;
   return reason;
 }
@@ -79,7 +79,7 @@ void DrawGraph(Program& program) {
     }
     foundAPoint = host.FoundAPoint();
     cancelled = !s.drawing;
-    RecordDrawnFunction(s);
+    RecordDrawnFunction(s, s, s.evalFailed);
     if (s.plotMode == kIntegration) {
       screen.ShowIntegralResults(IntegralPanelTexts(Integrate(s, screen.GraphImage())));
       // The curve is traced again at once over the integration shapes; a step too

@@ -26,7 +26,7 @@ void ChooseFromHistory(Program& program) {
     }
   }
   if (program.ui.ShowModal(dlg) == ModalResult::Ok && s.historyChoice != 1) {
-    TakeFromHistory(s, s.historyChoice);
+    TakeFromHistory(s, s, s.historyChoice);
     program.graphWindow->SetFunctionCaption(FormulaCaption(s));
   }
   s.newFunction = false;

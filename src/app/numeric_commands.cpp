@@ -153,7 +153,7 @@ void OnZeros(Program& program) {
   }
   if (!typed) return;
 
-  const NewtonListing listing = NewtonRaphson(s.newtonStart, s);
+  const NewtonListing listing = NewtonRaphson(s.newtonStart, s, s);
   list.SetRows(listing.lines);
   program.graphWindow->CaptureGraph();
   list.SetHeading(QString::fromUtf8(kNewtonHeading));

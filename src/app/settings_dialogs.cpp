@@ -142,7 +142,7 @@ void EditAxesBounds(Program& program) {
       *bounds[i] = read[i];
     }
   }
-  CorrectAxesBounds(s, program.graphWindow->PlotAsSequence());
+  CorrectAxesBounds(s, s.plotMode, program.graphWindow->PlotAsSequence());
 }
 
 void EditStepSize(Program& program) {

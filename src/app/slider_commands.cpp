@@ -87,7 +87,7 @@ void TraceForMode(Program& program) {
     case kParametric: TraceParametric(s, host); break;
     default: return;  // the sliders are not offered in integration mode
   }
-  RecordDrawnFunction(s);
+  RecordDrawnFunction(s, s, s.evalFailed);
 }
 
 QString LimitText(int limit) {

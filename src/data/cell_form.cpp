@@ -12,7 +12,7 @@
 #include "expr/scanner.h"
 #include "platform/arithmetic_error.h"
 #include "platform/number_format.h"
-#include "state/app_state.h"
+#include "state/eval_context.h"
 
 namespace grafyx {
 
@@ -91,19 +91,19 @@ std::string CellText(double value) {
   return ShortestScientific(value);
 }
 
-std::optional<double> Dconvert(std::string_view text, AppState& state) {
+std::optional<double> Dconvert(std::string_view text, EvalContext& context) {
   if (text.empty() || text == kMissingValue || text == "NAN") return std::nullopt;
-  state.evalError = state.evalUndefined = false;
+  context.evalError = context.evalUndefined = false;
   if (const std::optional<double> value = PlainNumberValue(text)) return 0.0 + *value;
   double result = 0;
   try {
-    ToValue(text, result, state);
+    ToValue(text, result, context);
   } catch (const ArithmeticError&) {
     // A cell is data: one whose value lies beyond the double range has none, and the
     // command that reads the table goes on with the other cells.
     return std::nullopt;
   }
-  if (state.evalError || state.evalUndefined) return std::nullopt;
+  if (context.evalError || context.evalUndefined) return std::nullopt;
   return 0.0 + result;
 }
 

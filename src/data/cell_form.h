@@ -6,7 +6,7 @@
 
 namespace grafyx {
 
-struct AppState;
+struct EvalContext;
 
 // The text of a cell without a value: an entry that does not convert, or an empty
 // cell inside the used area once the table is checked.
@@ -21,9 +21,9 @@ std::string CellText(double value);
 
 // The value of a cell text: the text is evaluated as an expression, leading blanks
 // and all, so a cell may hold 2*3+1 as well as a number; letters take their values
-// from `state`. Empty text, "nan", "NAN", texts the evaluator rejects and texts whose
+// from `context`. Empty text, "nan", "NAN", texts the evaluator rejects and texts whose
 // arithmetic goes beyond the double range (1e400) have none. A negative zero comes back
 // as zero.
-std::optional<double> Dconvert(std::string_view text, AppState& state);
+std::optional<double> Dconvert(std::string_view text, EvalContext& context);
 
 }  // namespace grafyx

@@ -98,14 +98,14 @@ FileOutcome LoadCsvFile(DataTable& table, const std::string& path, char separato
   return LoadCsvTable(table, in, separator);
 }
 
-void FinishCsvLoad(DataTable& table, std::string_view path, AppState& state) {
+void FinishCsvLoad(DataTable& table, std::string_view path, EvalContext& context) {
   table.hasData = false;
   table.saved = false;
   NameLoadedTable(table, path);
   const int lastCol = std::min(table.colsUsed, kDataColumns);
   for (int row = 1; row <= table.rowsUsed; ++row) {
     for (int col = 1; col <= lastCol; ++col) {
-      const std::optional<double> value = Dconvert(table.grid.Cell(col, row), state);
+      const std::optional<double> value = Dconvert(table.grid.Cell(col, row), context);
       table.grid.SetCell(col, row, value ? CellText(*value) : std::string(kMissingValue));
     }
   }
@@ -113,12 +113,12 @@ void FinishCsvLoad(DataTable& table, std::string_view path, AppState& state) {
   table.saved = true;
 }
 
-void WriteCsvTable(const DataTable& table, AppState& state, std::ostream& out) {
+void WriteCsvTable(const DataTable& table, EvalContext& context, std::ostream& out) {
   const int lastCol = std::min(table.colsUsed, kDataColumns);
   for (int row = 1; row <= table.rowsUsed; ++row) {
     for (int col = 1; col <= lastCol; ++col) {
       if (col > 1) out << ',';
-      const std::optional<double> value = Dconvert(table.grid.Cell(col, row), state);
+      const std::optional<double> value = Dconvert(table.grid.Cell(col, row), context);
       if (value) {
         const std::string field = CellText(*value);
         out << std::string_view(field).substr(field.find_first_not_of(' '));

@@ -8,7 +8,7 @@
 
 namespace grafyx {
 
-struct AppState;
+struct EvalContext;
 struct DataTable;
 
 // Loads the fields of a comma-separated table into the grid as they stand: records end
@@ -26,11 +26,11 @@ FileOutcome LoadCsvFile(DataTable& table, const std::string& path, char separato
 // After a comma-separated load: labels, titles and the file's name; every cell of the
 // used area becomes the cell form of its value or "nan" (a field may hold an
 // expression; an empty one has no value), and the table holds saved data.
-void FinishCsvLoad(DataTable& table, std::string_view path, AppState& state);
+void FinishCsvLoad(DataTable& table, std::string_view path, EvalContext& context);
 
 // Writes the used area (checked before) as comma-separated values: one record per row
 // ended by CR LF, each field the cell form of its value without the leading blanks, or
 // "nan". Read back through LoadCsvTable and FinishCsvLoad it gives the same table.
-void WriteCsvTable(const DataTable& table, AppState& state, std::ostream& out);
+void WriteCsvTable(const DataTable& table, EvalContext& context, std::ostream& out);
 
 }  // namespace grafyx

@@ -39,12 +39,12 @@ FileOutcome ReplaceFile(const std::string& path, const std::string& bytes) {
 
 }  // namespace
 
-FileOutcome OpenDataFile(DataTable& table, const std::string& path, AppState& state) {
+FileOutcome OpenDataFile(DataTable& table, const std::string& path, EvalContext& context) {
   switch (DataFileKindOf(path)) {
     case DataFileKind::Text: return LoadTextFile(table, path);
     case DataFileKind::Csv: {
       FileOutcome outcome = LoadCsvFile(table, path);
-      if (outcome.result == FileResult::Done) FinishCsvLoad(table, path, state);
+      if (outcome.result == FileResult::Done) FinishCsvLoad(table, path, context);
       return outcome;
     }
     case DataFileKind::Other: break;
@@ -52,18 +52,18 @@ FileOutcome OpenDataFile(DataTable& table, const std::string& path, AppState& st
   return {FileResult::NothingDone, {}};
 }
 
-FileOutcome SaveDataFile(DataTable& table, AppState& state) {
+FileOutcome SaveDataFile(DataTable& table, EvalContext& context) {
   if (table.dataFileName.empty()) return {FileResult::NothingDone, {}};
-  CheckFile(table, state);
+  CheckFile(table, context);
   if (!table.validData) {
     table.saved = false;
     return {FileResult::NothingDone, {}};
   }
   std::ostringstream bytes;
   if (DataFileKindOf(table.dataFileName) == DataFileKind::Csv) {
-    WriteCsvTable(table, state, bytes);
+    WriteCsvTable(table, context, bytes);
   } else {
-    WriteTextTable(table, state, bytes);
+    WriteTextTable(table, context, bytes);
   }
   FileOutcome outcome = ReplaceFile(table.dataFileName, bytes.str());
   if (outcome.result == FileResult::Done) table.saved = true;

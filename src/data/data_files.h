@@ -6,13 +6,13 @@
 
 namespace grafyx {
 
-struct AppState;
+struct EvalContext;
 struct DataTable;
 
 // Open, once a name is chosen: a text ending loads a text table, a comma-separated
 // ending loads the fields and turns them into values; any other ending loads nothing
 // and says nothing.
-FileOutcome OpenDataFile(DataTable& table, const std::string& path, AppState& state);
+FileOutcome OpenDataFile(DataTable& table, const std::string& path, EvalContext& context);
 
 // Save to dataFileName, which the window has chosen by Save As when it was empty
 // (NothingDone otherwise). The table is checked first; without a single value nothing
@@ -20,6 +20,6 @@ FileOutcome OpenDataFile(DataTable& table, const std::string& path, AppState& st
 // as comma-separated values, any other as a text table. The file is written beside the
 // old one and renamed over it only when complete, so a failed save leaves the old file
 // as it was; the message says why it failed and `saved` is unchanged.
-FileOutcome SaveDataFile(DataTable& table, AppState& state);
+FileOutcome SaveDataFile(DataTable& table, EvalContext& context);
 
 }  // namespace grafyx

@@ -38,11 +38,11 @@ void BeginEdit(DataTable& table, int col, int row) {
 }
 
 std::string CommitEdit(DataTable& table, int col, int row, std::string_view entry,
-                       AppState& state) {
+                       EvalContext& context) {
   table.saved = false;
   std::string text;
   if (!entry.empty()) {
-    const std::optional<double> value = Dconvert(entry, state);
+    const std::optional<double> value = Dconvert(entry, context);
     text = value ? CellText(*value) : std::string(kMissingValue);
   }
   if (IsDataCell(table, col, row)) table.grid.SetCell(col, row, text);

@@ -5,7 +5,7 @@
 
 namespace grafyx {
 
-struct AppState;
+struct EvalContext;
 struct DataTable;
 
 // The grid gains the input focus. An empty table (no typed or loaded data) starts
@@ -23,6 +23,7 @@ void BeginEdit(DataTable& table, int col, int row);
 // An edit of (col, row) is committed: a non-empty entry becomes the cell form of its
 // value, or "nan" when it has none; an empty entry stays empty. Returns the cell's
 // new text.
-std::string CommitEdit(DataTable& table, int col, int row, std::string_view entry, AppState& state);
+std::string CommitEdit(DataTable& table, int col, int row, std::string_view entry,
+                       EvalContext& context);
 
 }  // namespace grafyx

@@ -8,7 +8,7 @@
 #include "data/data_table.h"
 #include "data/table_check.h"
 #include "platform/number_format.h"
-#include "state/app_state.h"
+#include "state/eval_context.h"
 
 namespace grafyx {
 
@@ -80,14 +80,15 @@ std::vector<std::string> RegressionReport(int xColumn, int yColumn, const Regres
   };
 }
 
-std::vector<std::string> Regress(DataTable& table, AppState& state, int xColumn, int yColumn) {
-  CheckFile(table, state);
-  state.regressShown = true;
+std::vector<std::string> Regress(DataTable& table, const AnalysisParts& state, int xColumn,
+                                 int yColumn) {
+  CheckFile(table, state.context);
+  state.choices.regressShown = true;
   std::vector<std::pair<double, double>> pairs;
   for (int row = 1; row <= table.rowsUsed; ++row) {
-    const std::optional<double> x = Dconvert(table.grid.Cell(xColumn, row), state);
+    const std::optional<double> x = Dconvert(table.grid.Cell(xColumn, row), state.context);
     if (!x) continue;
-    const std::optional<double> y = Dconvert(table.grid.Cell(yColumn, row), state);
+    const std::optional<double> y = Dconvert(table.grid.Cell(yColumn, row), state.context);
     if (y) pairs.emplace_back(*x, *y);
   }
   const std::optional<RegressionLine> line = FitLine(pairs);

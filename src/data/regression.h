@@ -5,9 +5,10 @@
 #include <utility>
 #include <vector>
 
+#include "data/analysis_parts.h"
+
 namespace grafyx {
 
-struct AppState;
 struct DataTable;
 
 struct RegressionLine {
@@ -30,6 +31,7 @@ std::vector<std::string> RegressionReport(int xColumn, int yColumn, const Regres
 // The regression of column yColumn on column xColumn over the rows whose two cells
 // both have values, after the table is checked. Marks the results box as shown.
 // Returns the lines to append; none for degenerate data.
-std::vector<std::string> Regress(DataTable& table, AppState& state, int xColumn, int yColumn);
+std::vector<std::string> Regress(DataTable& table, const AnalysisParts& state, int xColumn,
+                                 int yColumn);
 
 }  // namespace grafyx

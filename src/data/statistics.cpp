@@ -7,7 +7,7 @@
 #include "data/checked_double.h"
 #include "data/data_table.h"
 #include "data/table_check.h"
-#include "state/app_state.h"
+#include "state/eval_context.h"
 
 namespace grafyx {
 
@@ -29,11 +29,11 @@ std::optional<double> ModeOfSorted(const std::vector<double>& sorted) {
   return mode;
 }
 
-std::vector<double> ColumnValues(const DataTable& table, int col, AppState& state) {
+std::vector<double> ColumnValues(const DataTable& table, int col, EvalContext& context) {
   std::vector<double> values;
   values.reserve(static_cast<std::size_t>(std::max(table.rowsUsed, 0)));
   for (int row = 1; row <= table.rowsUsed; ++row) {
-    if (const std::optional<double> value = Dconvert(table.grid.Cell(col, row), state)) {
+    if (const std::optional<double> value = Dconvert(table.grid.Cell(col, row), context)) {
       values.push_back(*value);
     }
   }
@@ -70,10 +70,10 @@ std::optional<ColumnStatistics> DescribeValues(std::vector<double> values) {
   return result;
 }
 
-bool Descriptive(DataTable& table, AppState& state, DataGrid& statistics) {
-  CheckFile(table, state);
+bool Descriptive(DataTable& table, const AnalysisParts& state, DataGrid& statistics) {
+  CheckFile(table, state.context);
   if (!table.validData) return false;
-  state.statsShown = true;
+  state.choices.statsShown = true;
   statistics.SetRowCount(kStatisticsRows);
   statistics.Clear();
   statistics.SetCell(0, 0, "MEAN =");
@@ -82,7 +82,8 @@ bool Descriptive(DataTable& table, AppState& state, DataGrid& statistics) {
   statistics.SetCell(0, 3, "MODE =");
   const int lastCol = std::min(table.colsUsed, kDataColumns);
   for (int col = 1; col <= lastCol; ++col) {
-    const std::optional<ColumnStatistics> figures = DescribeValues(ColumnValues(table, col, state));
+    const std::optional<ColumnStatistics> figures =
+        DescribeValues(ColumnValues(table, col, state.context));
     if (!figures) continue;
     statistics.SetCell(col, 0, CellText(figures->mean));
     statistics.SetCell(col, 1, CellText(figures->stdDev));

@@ -3,11 +3,11 @@
 #include <optional>
 #include <vector>
 
+#include "data/analysis_parts.h"
 #include "data/data_grid.h"
 
 namespace grafyx {
 
-struct AppState;
 struct DataTable;
 
 struct ColumnStatistics {
@@ -31,6 +31,6 @@ inline constexpr int kStatisticsRows = 5;
 // labels written and each column with values gets its four figures in cell form (the
 // mode cell stays empty when no value repeats); a column without values stays empty
 // and the columns right of it are still computed.
-bool Descriptive(DataTable& table, AppState& state, DataGrid& statistics);
+bool Descriptive(DataTable& table, const AnalysisParts& state, DataGrid& statistics);
 
 }  // namespace grafyx

@@ -19,13 +19,13 @@ void CountTheRows(DataTable& table) {
   table.rowsUsed = longest;
 }
 
-void CheckFile(DataTable& table, AppState& state) {
+void CheckFile(DataTable& table, EvalContext& context) {
   CountTheRows(table);
   table.validData = false;
   const int lastCol = std::min(table.colsUsed, kDataColumns);
   for (int row = 1; row <= table.rowsUsed; ++row) {
     for (int col = 1; col <= lastCol; ++col) {
-      const std::optional<double> value = Dconvert(table.grid.Cell(col, row), state);
+      const std::optional<double> value = Dconvert(table.grid.Cell(col, row), context);
       if (value) {
         table.grid.SetCell(col, row, CellText(*value));
         table.validData = true;

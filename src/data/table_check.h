@@ -2,7 +2,7 @@
 
 namespace grafyx {
 
-struct AppState;
+struct EvalContext;
 struct DataTable;
 
 // rowsUsed := the longest run of non-empty cells from row 1 down in any used column
@@ -12,6 +12,6 @@ void CountTheRows(DataTable& table);
 // Normalises the used area before it is saved, printed or analysed: rows are counted
 // again, then every cell becomes the cell form of its value or "nan" (empty cells
 // inside the area included). validData tells whether any cell had a value.
-void CheckFile(DataTable& table, AppState& state);
+void CheckFile(DataTable& table, EvalContext& context);
 
 }  // namespace grafyx

@@ -190,11 +190,11 @@ FileOutcome LoadTextFile(DataTable& table, const std::string& path) {
   return LoadTextTable(table, in, path);
 }
 
-void WriteTextTable(const DataTable& table, AppState& state, std::ostream& out) {
+void WriteTextTable(const DataTable& table, EvalContext& context, std::ostream& out) {
   const int lastCol = std::min(table.colsUsed, kDataColumns);
   for (int row = 1; row <= table.rowsUsed; ++row) {
     for (int col = 1; col <= lastCol; ++col) {
-      const std::optional<double> value = Dconvert(table.grid.Cell(col, row), state);
+      const std::optional<double> value = Dconvert(table.grid.Cell(col, row), context);
       const std::string field = value ? CellText(*value) : "         nan";
       if (col > 1 && field.front() != ' ') out << ' ';
       out << field;

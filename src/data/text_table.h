@@ -8,7 +8,7 @@
 
 namespace grafyx {
 
-struct AppState;
+struct EvalContext;
 struct DataTable;
 
 // Loads a text table: one table row per line (ended by CR LF, LF or CR), numbers
@@ -25,6 +25,6 @@ FileOutcome LoadTextFile(DataTable& table, const std::string& path);
 // CR LF, per column the cell form of the value right-aligned in 12 characters, or
 // "nan" so aligned. A field that fills its 12 characters gets one blank before it, so
 // it never runs into the field before it.
-void WriteTextTable(const DataTable& table, AppState& state, std::ostream& out);
+void WriteTextTable(const DataTable& table, EvalContext& context, std::ostream& out);
 
 }  // namespace grafyx

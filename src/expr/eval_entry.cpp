@@ -3,88 +3,89 @@
 #include "expr/compiled_expression.h"
 #include "expr/evaluator.h"
 #include "expr/variables.h"
-#include "state/app_state.h"
+#include "state/eval_context.h"
+#include "state/function_texts.h"
 
 namespace grafyx {
 
 namespace {
 
-Variables VariablesOf(const AppState& state) {
-  return {.x = state.curX,
-          .t = state.curT,
-          .k = state.seriesK,
-          .params = state.paramValue,
-          .n = state.rootN};
+Variables VariablesOf(const EvalContext& context) {
+  return {.x = context.curX,
+          .t = context.curT,
+          .k = context.seriesK,
+          .params = context.paramValue,
+          .n = context.rootN};
 }
 
-// Evaluates a text or its compiled form for the variables `state` holds and leaves the
+// Evaluates a text or its compiled form for the variables `context` holds and leaves the
 // flags there. They are cleared first, so an arithmetic error leaves none set.
 template <class Expression>
-double EvaluateInState(const Expression& expression, AppState& state) {
-  state.evalError = false;
-  state.evalUndefined = false;
-  const Evaluation result = Evaluate(expression, VariablesOf(state));
-  state.evalError = result.error;
-  state.evalUndefined = result.undefined;
+double EvaluateIn(const Expression& expression, EvalContext& context) {
+  context.evalError = false;
+  context.evalUndefined = false;
+  const Evaluation result = Evaluate(expression, VariablesOf(context));
+  context.evalError = result.error;
+  context.evalUndefined = result.undefined;
   return result.value;
 }
 
 }  // namespace
 
-double EvalF(double x, AppState& state) {
-  state.curX = x;
-  return EvaluateInState(std::string_view(state.funcText), state);
+double EvalF(double x, const FunctionTexts& texts, EvalContext& context) {
+  context.curX = x;
+  return EvaluateIn(std::string_view(texts.funcText), context);
 }
 
-double EvalR(double theta, AppState& state) {
-  state.curT = theta;
-  return EvaluateInState(std::string_view(state.funcText), state);
+double EvalR(double theta, const FunctionTexts& texts, EvalContext& context) {
+  context.curT = theta;
+  return EvaluateIn(std::string_view(texts.funcText), context);
 }
 
-double EvalX(double t, AppState& state) {
-  state.curT = t;
-  return EvaluateInState(std::string_view(state.xFuncText), state);
+double EvalX(double t, const FunctionTexts& texts, EvalContext& context) {
+  context.curT = t;
+  return EvaluateIn(std::string_view(texts.xFuncText), context);
 }
 
-double EvalY(double t, AppState& state) {
-  state.curT = t;
-  return EvaluateInState(std::string_view(state.yFuncText), state);
+double EvalY(double t, const FunctionTexts& texts, EvalContext& context) {
+  context.curT = t;
+  return EvaluateIn(std::string_view(texts.yFuncText), context);
 }
 
-double EvalA(std::int32_t k, AppState& state) {
-  state.seriesK = k;
-  return EvaluateInState(std::string_view(state.termText), state);
+double EvalA(std::int32_t k, const FunctionTexts& texts, EvalContext& context) {
+  context.seriesK = k;
+  return EvaluateIn(std::string_view(texts.termText), context);
 }
 
-double EvalF(double x, const CompiledExpression& f, AppState& state) {
-  state.curX = x;
-  return EvaluateInState(f, state);
+double EvalF(double x, const CompiledExpression& f, EvalContext& context) {
+  context.curX = x;
+  return EvaluateIn(f, context);
 }
 
-double EvalR(double theta, const CompiledExpression& r, AppState& state) {
-  state.curT = theta;
-  return EvaluateInState(r, state);
+double EvalR(double theta, const CompiledExpression& r, EvalContext& context) {
+  context.curT = theta;
+  return EvaluateIn(r, context);
 }
 
-double EvalX(double t, const CompiledExpression& x, AppState& state) {
-  state.curT = t;
-  return EvaluateInState(x, state);
+double EvalX(double t, const CompiledExpression& x, EvalContext& context) {
+  context.curT = t;
+  return EvaluateIn(x, context);
 }
 
-double EvalY(double t, const CompiledExpression& y, AppState& state) {
-  state.curT = t;
-  return EvaluateInState(y, state);
+double EvalY(double t, const CompiledExpression& y, EvalContext& context) {
+  context.curT = t;
+  return EvaluateIn(y, context);
 }
 
-double EvalA(std::int32_t k, const CompiledExpression& a, AppState& state) {
-  state.seriesK = k;
-  return EvaluateInState(a, state);
+double EvalA(std::int32_t k, const CompiledExpression& a, EvalContext& context) {
+  context.seriesK = k;
+  return EvaluateIn(a, context);
 }
 
-void ToValue(std::string_view text, double& target, AppState& state) {
+void ToValue(std::string_view text, double& target, EvalContext& context) {
   if (text.empty()) return;
-  const double value = EvaluateInState(text, state);
-  if (!state.evalError && !state.evalUndefined) target = value;
+  const double value = EvaluateIn(text, context);
+  if (!context.evalError && !context.evalUndefined) target = value;
 }
 
 }  // namespace grafyx

@@ -1,15 +1,15 @@
 #include "expr/formula_caption.h"
 
-#include "state/app_state.h"
+#include "state/function_texts.h"
 #include "state/plot_mode.h"
 
 namespace grafyx {
 
-std::string FormulaCaption(const AppState& state) {
-  switch (state.plotMode) {
-    case kPolar: return "R= " + state.funcText;
-    case kParametric: return "X= " + state.xFuncText + " ;    Y= " + state.yFuncText;
-    default: return "Y= " + state.funcText;
+std::string FormulaCaption(const FunctionTexts& texts) {
+  switch (texts.plotMode) {
+    case kPolar: return "R= " + texts.funcText;
+    case kParametric: return "X= " + texts.xFuncText + " ;    Y= " + texts.yFuncText;
+    default: return "Y= " + texts.funcText;
   }
 }
 

@@ -1,7 +1,7 @@
 #include "expr/root_extraction.h"
 
 #include "expr/eval_entry.h"
-#include "state/app_state.h"
+#include "state/eval_context.h"
 
 namespace grafyx {
 
@@ -13,7 +13,7 @@ bool IsRootCharacter(char c) {
 
 }  // namespace
 
-RootExtraction ExtractRoot(std::string& text, AppState& state) {
+RootExtraction ExtractRoot(std::string& text, EvalContext& state) {
   const std::size_t comma = text.find(',');
   if (comma == std::string::npos) return RootExtraction::NoComma;
   const std::size_t close = text.find(')', comma + 1);

@@ -4,7 +4,7 @@
 
 namespace grafyx {
 
-struct AppState;
+struct EvalContext;
 
 enum class RootExtraction {
   NoComma,    // nothing to do
@@ -18,6 +18,6 @@ enum class RootExtraction {
 // "." and blanks. An empty root keeps the root in force. Any other root (a letter, a
 // malformed or non-positive number) is rejected: evalUndefined is set and, for a
 // number that was read, rootN keeps it, so NROOT stays undefined until a good root.
-RootExtraction ExtractRoot(std::string& text, AppState& state);
+RootExtraction ExtractRoot(std::string& text, EvalContext& state);
 
 }  // namespace grafyx

@@ -36,107 +36,108 @@ double TickValue(double min, long double step, int i) {
 
 }  // namespace
 
-Color FrameColor(const AppState& s) {
-  return s.frameErase ? s.backColor : s.tickColor;
+Color FrameColor(const Appearance& looks, bool frameErased) {
+  return frameErased ? looks.backColor : looks.tickColor;
 }
 
-void DrawFramePolyline(Canvas& window, const AppState& s, Color penColor) {
+void DrawFramePolyline(Canvas& window, const Viewport& view, const Appearance& looks,
+                       Color penColor) {
   window.pen.color = penColor;
   window.pen.style = PenStyle::Solid;
-  const std::array<Point, 5> corners{{{s.graphLeft, s.graphTop},
-                                      {s.graphRight, s.graphTop},
-                                      {s.graphRight, s.graphBottom},
-                                      {s.graphLeft, s.graphBottom},
-                                      {s.graphLeft, s.graphTop}}};
+  const std::array<Point, 5> corners{{{view.graph.left, view.graph.top},
+                                      {view.graph.right, view.graph.top},
+                                      {view.graph.right, view.graph.bottom},
+                                      {view.graph.left, view.graph.bottom},
+                                      {view.graph.left, view.graph.top}}};
   window.Polyline(corners);
-  window.brush.color = s.backColor;
-  window.pen.color = s.graphColor;
+  window.brush.color = looks.backColor;
+  window.pen.color = looks.graphColor;
 }
 
-void DrawAxes(Canvas& image, const AppState& s) {
+void DrawAxes(Canvas& image, const Viewport& view, const Appearance& looks) {
   image.pen.width = 1;
-  image.pen.color = s.axesColor;
+  image.pen.color = looks.axesColor;
   image.pen.style = PenStyle::DashDot;
-  if (s.yMin < 0 && 0 < s.yMax) {
-    const Point from = WorldToImage(s, s.xMin, 0);
-    const Point to = WorldToImage(s, s.xMax, 0);
+  if (view.yMin < 0 && 0 < view.yMax) {
+    const Point from = WorldToImage(view, view.xMin, 0);
+    const Point to = WorldToImage(view, view.xMax, 0);
     image.MoveTo(from.x, from.y);
     image.LineTo(to.x, to.y);
   }
-  if (s.xMin < 0 && 0 < s.xMax) {
-    const Point from = WorldToImage(s, 0, s.yMin);
-    const Point to = WorldToImage(s, 0, s.yMax);
+  if (view.xMin < 0 && 0 < view.xMax) {
+    const Point from = WorldToImage(view, 0, view.yMin);
+    const Point to = WorldToImage(view, 0, view.yMax);
     image.MoveTo(from.x, from.y);
     image.LineTo(to.x, to.y);
   }
   image.pen.style = PenStyle::Solid;
-  image.pen.color = s.graphColor;
+  image.pen.color = looks.graphColor;
   image.pen.width = 2;
 }
 
-void DrawImageTicks(Canvas& image, const AppState& s) {
-  const long double dx = Tenth(s.xMin, s.xMax);
-  const long double dy = Tenth(s.yMin, s.yMax);
-  const Point origin = WorldToImage(s, 0, 0);
+void DrawImageTicks(Canvas& image, const Viewport& view, const Appearance& looks) {
+  const long double dx = Tenth(view.xMin, view.xMax);
+  const long double dy = Tenth(view.yMin, view.yMax);
+  const Point origin = WorldToImage(view, 0, 0);
   for (int i = 0; i <= 10; ++i) {
-    image.pen.color = s.tickColor;
-    const Point p = WorldToImage(s, TickValue(s.xMin, dx, i), s.yMin);
-    if (s.yMin <= 0 && 0 <= s.yMax) {
+    image.pen.color = looks.tickColor;
+    const Point p = WorldToImage(view, TickValue(view.xMin, dx, i), view.yMin);
+    if (view.yMin <= 0 && 0 <= view.yMax) {
       image.MoveTo(p.x, origin.y - 3);
       image.LineTo(p.x, origin.y + 3);
     }
   }
   for (int i = 0; i <= 10; ++i) {
-    image.pen.color = s.tickColor;
-    const Point p = WorldToImage(s, s.xMin, TickValue(s.yMin, dy, i));
-    if (s.xMin <= 0 && 0 <= s.xMax) {
+    image.pen.color = looks.tickColor;
+    const Point p = WorldToImage(view, view.xMin, TickValue(view.yMin, dy, i));
+    if (view.xMin <= 0 && 0 <= view.xMax) {
       image.MoveTo(origin.x - 3, p.y);
       image.LineTo(origin.x + 3, p.y);
     }
   }
-  image.pen.color = s.graphColor;
+  image.pen.color = looks.graphColor;
 }
 
-void DrawTickLabels(Canvas& window, const AppState& s) {
-  window.pen.color = s.tickColor;
-  window.font.color = s.fontColor;
-  window.font.size = s.fontSize;
-  const long double dx = Tenth(s.xMin, s.xMax);
-  const long double dy = Tenth(s.yMin, s.yMax);
-  const Point corner = WorldToPixel(s, s.xMin, s.yMin);
+void DrawTickLabels(Canvas& window, const Viewport& view, const Appearance& looks) {
+  window.pen.color = looks.tickColor;
+  window.font.color = looks.fontColor;
+  window.font.size = looks.fontSize;
+  const long double dx = Tenth(view.xMin, view.xMax);
+  const long double dy = Tenth(view.yMin, view.yMax);
+  const Point corner = WorldToPixel(view, view.xMin, view.yMin);
   const int blankWidth = window.TextWidth(kBlanks);
   const int blankHeight = window.TextHeight(kBlanks);
 
   for (int i = 0; i <= 10; ++i) {
-    const double x = TickValue(s.xMin, dx, i);
-    const Point p = WorldToPixel(s, x, s.yMin);
+    const double x = TickValue(view.xMin, dx, i);
+    const Point p = WorldToPixel(view, x, view.yMin);
     window.MoveTo(p.x, p.y);
     window.LineTo(p.x, p.y + 4);
     if (i % 2 == 0) {
-      const std::string label = FormatXTick(x, s.xMin, s.xMax);
+      const std::string label = FormatXTick(x, view.xMin, view.xMax);
       window.TextOut(p.x - blankWidth / 2, corner.y + 7, kBlanks);
       window.TextOut(p.x - window.TextWidth(label) / 2, corner.y + 7, label);
     }
   }
   for (int i = 0; i <= 10; ++i) {
-    const double y = TickValue(s.yMin, dy, i);
-    const Point p = WorldToPixel(s, s.xMin, y);
+    const double y = TickValue(view.yMin, dy, i);
+    const Point p = WorldToPixel(view, view.xMin, y);
     window.MoveTo(p.x - 4, p.y);
     window.LineTo(p.x, p.y);
     if (i % 2 == 0) {
-      const std::string label = FormatYTick(y, s.yMin, s.yMax);
+      const std::string label = FormatYTick(y, view.yMin, view.yMax);
       window.TextOut(corner.x - blankWidth - 10, p.y - blankHeight / 2, kBlanks);
       window.TextOut(corner.x - window.TextWidth(label) - 10, p.y - window.TextHeight(label) / 2,
                      label);
     }
   }
   for (int i = 0; i <= 10; ++i) {
-    const Point p = WorldToPixel(s, s.xMax, TickValue(s.yMin, dy, i));
+    const Point p = WorldToPixel(view, view.xMax, TickValue(view.yMin, dy, i));
     window.MoveTo(p.x, p.y);
     window.LineTo(p.x + 4, p.y);
   }
-  window.font.color = s.fontColor;
-  window.pen.color = s.graphColor;
+  window.font.color = looks.fontColor;
+  window.pen.color = looks.graphColor;
 }
 
 std::string FormatXTick(double value, double min, double max) {

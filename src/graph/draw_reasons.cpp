@@ -9,8 +9,8 @@ namespace grafyx {
 
 namespace {
 
-bool InT(const AppState& s) {
-  return s.plotMode == kPolar || s.plotMode == kParametric;
+bool InT(char plotMode) {
+  return plotMode == kPolar || plotMode == kParametric;
 }
 
 std::string Trimmed(const std::string& text) {
@@ -25,27 +25,29 @@ std::string Between(double from, double to) {
 
 }  // namespace
 
-std::string NoValueReason(const AppState& s) {
-  if (s.plotMode == kParametric) {
-    return "x = " + Trimmed(s.xFuncText) + " and y = " + Trimmed(s.yFuncText) +
-           " have no value together for t " + Between(s.tStart, s.tEnd);
+std::string NoValueReason(const FunctionTexts& texts, const WorldWindow& world) {
+  if (texts.plotMode == kParametric) {
+    return "x = " + Trimmed(texts.xFuncText) + " and y = " + Trimmed(texts.yFuncText) +
+           " have no value together for t " + Between(world.tStart, world.tEnd);
   }
-  if (s.plotMode == kPolar) {
-    return Trimmed(s.funcText) + " has no value for t " + Between(s.tStart, s.tEnd);
+  if (texts.plotMode == kPolar) {
+    return Trimmed(texts.funcText) + " has no value for t " + Between(world.tStart, world.tEnd);
   }
-  return Trimmed(s.funcText) + " has no value " + Between(s.domainStart, s.domainEnd);
+  return Trimmed(texts.funcText) + " has no value " + Between(world.domainStart, world.domainEnd);
 }
 
-std::string ZeroParameterReason(const AppState& s) {
-  const std::string letters = s.plotMode == kParametric
-                                  ? ParametersRead(s.xFuncText) + ParametersRead(s.yFuncText)
-                                  : ParametersRead(s.funcText);
+std::string ZeroParameterReason(const FunctionTexts& texts, const EvalContext& context) {
+  const std::string letters = texts.plotMode == kParametric ? ParametersRead(texts.xFuncText) +
+                                                                  ParametersRead(texts.yFuncText)
+                                                            : ParametersRead(texts.funcText);
   for (const char letter : letters) {
-    if (s.paramValue[letter - 'a'] != 0) continue;
+    if (context.paramValue[letter - 'a'] != 0) continue;
     std::string reason(1, letter);
     reason.append(" is the parameter ").append(1, letter).append(", now 0; ");
     if (letter == 'e') {
-      reason.append("for Euler's number use exp(").append(1, InT(s) ? 't' : 'x').append(")");
+      reason.append("for Euler's number use exp(")
+          .append(1, InT(texts.plotMode) ? 't' : 'x')
+          .append(")");
     } else {
       reason.append("set it under Edit | Parameters");
     }

@@ -3,7 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "state/app_state.h"
+#include "state/eval_context.h"
+#include "state/function_texts.h"
+#include "state/world_window.h"
 
 namespace grafyx {
 
@@ -12,12 +14,12 @@ namespace grafyx {
 
 // A draw that found no point with a value: "1/0 has no value between -5 and 5", over the
 // range the mode's tracer steps through.
-std::string NoValueReason(const AppState& s);
+std::string NoValueReason(const FunctionTexts& texts, const WorldWindow& world);
 
 // The first parameter a..f that the mode's function reads while its value is 0, which a
 // student easily takes for a constant: "e is the parameter e, now 0; for Euler's number
 // use exp(x)", or for the others where their values are set.
-std::string ZeroParameterReason(const AppState& s);
+std::string ZeroParameterReason(const FunctionTexts& texts, const EvalContext& context);
 
 // The parameter letters a..f an expression text reads, in order of first use, lower case.
 std::string ParametersRead(std::string_view text);

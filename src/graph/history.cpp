@@ -13,39 +13,39 @@ void Push(FuncArray& history, const std::string& text, Color color) {
 
 }  // namespace
 
-void PushHistory(AppState& s) {
-  if (s.plotMode == kParametric) {
-    Push(s.xHistory, s.xFuncText, s.graphColor);
-    Push(s.yHistory, s.yFuncText, s.graphColor);
+void PushHistory(FunctionTexts& texts, Color color) {
+  if (texts.plotMode == kParametric) {
+    Push(texts.xHistory, texts.xFuncText, color);
+    Push(texts.yHistory, texts.yFuncText, color);
   } else {
-    Push(s.funcHistory, s.funcText, s.graphColor);
+    Push(texts.funcHistory, texts.funcText, color);
   }
-  s.newFunction = false;
+  texts.newFunction = false;
 }
 
-void RecordDrawnFunction(AppState& s) {
-  if (s.colorChanged && !s.newFunction) {
-    if (s.plotMode == kParametric) {
-      s.xHistory[0].color = s.graphColor;
-      s.yHistory[0].color = s.graphColor;
+void RecordDrawnFunction(FunctionTexts& texts, const Appearance& looks, bool traceFailed) {
+  if (looks.colorChanged && !texts.newFunction) {
+    if (texts.plotMode == kParametric) {
+      texts.xHistory[0].color = looks.graphColor;
+      texts.yHistory[0].color = looks.graphColor;
     } else {
-      s.funcHistory[0].color = s.graphColor;
+      texts.funcHistory[0].color = looks.graphColor;
     }
   }
-  if (s.newFunction && !s.evalFailed) PushHistory(s);
+  if (texts.newFunction && !traceFailed) PushHistory(texts, looks.graphColor);
 }
 
-void TakeFromHistory(AppState& s, int choice) {
+void TakeFromHistory(FunctionTexts& texts, Appearance& looks, int choice) {
   const std::size_t k = static_cast<std::size_t>(choice - 1);
-  if (s.plotMode == kParametric) {
-    s.xFuncText = s.xHistory[k].text;
-    s.yFuncText = s.yHistory[k].text;
-    s.graphColor = s.xHistory[k].color;
+  if (texts.plotMode == kParametric) {
+    texts.xFuncText = texts.xHistory[k].text;
+    texts.yFuncText = texts.yHistory[k].text;
+    looks.graphColor = texts.xHistory[k].color;
   } else {
-    s.funcText = s.funcHistory[k].text;
-    s.graphColor = s.funcHistory[k].color;
+    texts.funcText = texts.funcHistory[k].text;
+    looks.graphColor = texts.funcHistory[k].color;
   }
-  PushHistory(s);
+  PushHistory(texts, looks.graphColor);
 }
 
 }  // namespace grafyx

@@ -5,6 +5,7 @@
 
 #include "graph/viewport.h"
 #include "platform/number_format.h"
+#include "state/plot_mode.h"
 
 namespace grafyx {
 
@@ -19,9 +20,9 @@ double PolarAngle(double x, double y) {
   return 3 * pi / 2;
 }
 
-std::string PointerReadout(const AppState& s, int X, int Y) {
-  const auto [x, y] = PixelToWorld(s, X, Y);
-  if (s.plotMode == kPolar) {
+std::string PointerReadout(const Viewport& view, char plotMode, int X, int Y) {
+  const auto [x, y] = PixelToWorld(view, X, Y);
+  if (plotMode == kPolar) {
     const double r = std::hypot(x, y);
     return FormatLocal(" r=%6.4f", r) + FormatLocal(" , theta=%6.4f", PolarAngle(x, y));
   }

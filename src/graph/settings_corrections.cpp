@@ -3,32 +3,34 @@
 #include <algorithm>
 #include <cmath>
 
+#include "state/plot_mode.h"
+
 namespace grafyx {
 
-void CorrectDomain(AppState& s) {
-  if (s.domainStart < s.xMin) s.domainStart = s.xMin;
-  if (s.domainEnd > s.xMax) s.domainEnd = s.xMax;
-  if (s.domainStart >= s.domainEnd) s.domainEnd = s.domainStart;
-  if (s.tStart >= s.tEnd) s.tEnd = s.tStart;
+void CorrectDomain(WorldWindow& world) {
+  if (world.domainStart < world.xMin) world.domainStart = world.xMin;
+  if (world.domainEnd > world.xMax) world.domainEnd = world.xMax;
+  if (world.domainStart >= world.domainEnd) world.domainEnd = world.domainStart;
+  if (world.tStart >= world.tEnd) world.tEnd = world.tStart;
 }
 
-void CorrectAxesBounds(AppState& s, bool plotAsSequence) {
-  if (s.xMin >= s.xMax) s.xMax = static_cast<double>(s.xMin + 1.0L);
-  if (s.yMin >= s.yMax) s.yMax = static_cast<double>(s.yMin + 1.0L);
-  if (s.plotMode != kIntegration) {
-    s.domainStart = s.xMin;
-    s.domainEnd = s.xMax;
+void CorrectAxesBounds(WorldWindow& world, char plotMode, bool plotAsSequence) {
+  if (world.xMin >= world.xMax) world.xMax = static_cast<double>(world.xMin + 1.0L);
+  if (world.yMin >= world.yMax) world.yMax = static_cast<double>(world.yMin + 1.0L);
+  if (plotMode != kIntegration) {
+    world.domainStart = world.xMin;
+    world.domainEnd = world.xMax;
   }
-  if (s.axesChanged) {
-    const long double step = (static_cast<long double>(s.xMax) - s.xMin) / 100;
-    s.stepSize = static_cast<double>(std::min(step, 0.125L));
+  if (world.axesChanged) {
+    const long double step = (static_cast<long double>(world.xMax) - world.xMin) / 100;
+    world.stepSize = static_cast<double>(std::min(step, 0.125L));
   }
-  if (plotAsSequence) s.stepSize = 1;
+  if (plotAsSequence) world.stepSize = 1;
 }
 
-void CorrectStepSize(AppState& s) {
-  if (s.stepSize == 0) s.stepSize = 0.125;
-  s.stepSize = std::fabs(s.stepSize);
+void CorrectStepSize(WorldWindow& world) {
+  if (world.stepSize == 0) world.stepSize = 0.125;
+  world.stepSize = std::fabs(world.stepSize);
 }
 
 }  // namespace grafyx

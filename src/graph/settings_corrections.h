@@ -1,6 +1,6 @@
 #pragma once
 
-#include "state/app_state.h"
+#include "state/world_window.h"
 
 namespace grafyx {
 
@@ -9,14 +9,14 @@ namespace grafyx {
 
 // Keeps the x domain inside the x axis range and running forwards (it may become a
 // single point); keeps the t range running forwards.
-void CorrectDomain(AppState& s);
+void CorrectDomain(WorldWindow& world);
 
 // Widens an empty or inverted axis range to 1, ties the domain to the x range (except
 // in integration mode, where the domain is the interval of integration), derives the
 // step from a changed x range, and forces step 1 while f(x) is plotted as a sequence.
-void CorrectAxesBounds(AppState& s, bool plotAsSequence);
+void CorrectAxesBounds(WorldWindow& world, char plotMode, bool plotAsSequence);
 
 // A zero step becomes 0.125; a negative one is taken as its magnitude.
-void CorrectStepSize(AppState& s);
+void CorrectStepSize(WorldWindow& world);
 
 }  // namespace grafyx

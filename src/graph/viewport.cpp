@@ -49,36 +49,36 @@ Rect GraphRectangle(int windowWidth, int windowHeight, char plotMode) {
   return r;
 }
 
-Rect ImageBounds(const AppState& s) {
-  return {s.graphLeft + 1, s.graphTop + 1, s.graphRight - 1, s.graphBottom - 1};
+Rect ImageBounds(const Viewport& view) {
+  return {view.graph.left + 1, view.graph.top + 1, view.graph.right - 1, view.graph.bottom - 1};
 }
 
-Point WorldToPixel(const AppState& s, double x, double y) {
-  const long double px = (static_cast<long double>(x) - s.xMin) *
-                             static_cast<long double>(s.graphRight - s.graphLeft) /
-                             (static_cast<long double>(s.xMax) - s.xMin) +
-                         s.graphLeft;
-  const long double py = (static_cast<long double>(y) - s.yMin) *
-                             static_cast<long double>(s.graphTop - s.graphBottom) /
-                             (static_cast<long double>(s.yMax) - s.yMin) +
-                         s.graphBottom;
+Point WorldToPixel(const Viewport& view, double x, double y) {
+  const long double px = (static_cast<long double>(x) - view.xMin) *
+                             static_cast<long double>(view.graph.right - view.graph.left) /
+                             (static_cast<long double>(view.xMax) - view.xMin) +
+                         view.graph.left;
+  const long double py = (static_cast<long double>(y) - view.yMin) *
+                             static_cast<long double>(view.graph.top - view.graph.bottom) /
+                             (static_cast<long double>(view.yMax) - view.yMin) +
+                         view.graph.bottom;
   return {ClampToPixel(px), ClampToPixel(py)};
 }
 
-Point WorldToImage(const AppState& s, double x, double y) {
-  const Point p = WorldToPixel(s, x, y);
+Point WorldToImage(const Viewport& view, double x, double y) {
+  const Point p = WorldToPixel(view, x, y);
   // In 64 bits: a clamped 2147483647 minus the offsets still fits, and stays off the image.
-  return {static_cast<int>(static_cast<long long>(p.x) - s.graphLeft - 1),
-          static_cast<int>(static_cast<long long>(p.y) - s.graphTop - 1)};
+  return {static_cast<int>(static_cast<long long>(p.x) - view.graph.left - 1),
+          static_cast<int>(static_cast<long long>(p.y) - view.graph.top - 1)};
 }
 
-std::pair<double, double> PixelToWorld(const AppState& s, int px, int py) {
-  const long double x = (static_cast<long double>(s.xMax) - s.xMin) * px /
-                            static_cast<long double>(s.graphRight - s.graphLeft) +
-                        s.xMin;
-  const long double y = (static_cast<long double>(s.yMax) - s.yMin) * py /
-                            static_cast<long double>(s.graphTop - s.graphBottom) +
-                        s.yMax;
+std::pair<double, double> PixelToWorld(const Viewport& view, int px, int py) {
+  const long double x = (static_cast<long double>(view.xMax) - view.xMin) * px /
+                            static_cast<long double>(view.graph.right - view.graph.left) +
+                        view.xMin;
+  const long double y = (static_cast<long double>(view.yMax) - view.yMin) * py /
+                            static_cast<long double>(view.graph.top - view.graph.bottom) +
+                        view.yMax;
   return {static_cast<double>(x), static_cast<double>(y)};
 }
 

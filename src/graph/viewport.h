@@ -3,7 +3,8 @@
 #include <utility>
 
 #include "platform/geometry.h"
-#include "state/app_state.h"
+#include "state/plot_mode.h"
+#include "state/viewport.h"
 
 namespace grafyx {
 
@@ -23,10 +24,10 @@ WindowSize GraphWindowSize(int screenWidth, int screenHeight);
 Rect GraphRectangle(int windowWidth, int windowHeight, char plotMode);
 
 // Where the graph image sits: one pixel inside the rectangle.
-Rect ImageBounds(const AppState& s);
+Rect ImageBounds(const Viewport& view);
 
-Point WorldToPixel(const AppState& s, double x, double y);
-Point WorldToImage(const AppState& s, double x, double y);
-std::pair<double, double> PixelToWorld(const AppState& s, int px, int py);
+Point WorldToPixel(const Viewport& view, double x, double y);
+Point WorldToImage(const Viewport& view, double x, double y);
+std::pair<double, double> PixelToWorld(const Viewport& view, int px, int py);
 
 }  // namespace grafyx

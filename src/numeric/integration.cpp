@@ -38,9 +38,9 @@ class Sums {
 // The subintervals of [a, b]: their width h and the grid x_i = i*h + a.
 class Grid {
  public:
-  Grid(const AppState& s, std::int32_t n)
-      : a_(s.domainStart),
-        h_(ToStackValue((static_cast<long double>(s.domainEnd) - s.domainStart) / n)) {}
+  Grid(const WorldWindow& world, std::int32_t n)
+      : a_(world.domainStart),
+        h_(ToStackValue((static_cast<long double>(world.domainEnd) - world.domainStart) / n)) {}
   double H() const { return h_; }
   double X(std::int32_t i) const {
     return static_cast<double>(i * static_cast<long double>(h_) + a_);
@@ -52,35 +52,37 @@ class Grid {
 };
 
 // A four-cornered shape from the axis at x1 and x2 up (or down) to y1 and y2.
-void DrawAxisQuad(const AppState& s, Canvas& image, double x1, double x2, double y1, double y2) {
-  const Point corners[] = {WorldToImage(s, x1, 0), WorldToImage(s, x2, 0), WorldToImage(s, x2, y2),
-                           WorldToImage(s, x1, y1)};
+void DrawAxisQuad(const Viewport& view, Canvas& image, double x1, double x2, double y1, double y2) {
+  const Point corners[] = {WorldToImage(view, x1, 0), WorldToImage(view, x2, 0),
+                           WorldToImage(view, x2, y2), WorldToImage(view, x1, y1)};
   image.Polygon(corners);
 }
 
-AreaSums IntegrateRectangles(AppState& s, Canvas& image, const CompiledExpression& f) {
-  const std::int32_t n = s.subintervals;
+AreaSums IntegrateRectangles(const IntegrationParts& s, Canvas& image,
+                             const CompiledExpression& f) {
+  const std::int32_t n = s.settings.subintervals;
   Sums sums;
   if (n <= 0) return sums.Result();
-  const Grid grid(s, n);
+  const Grid grid(s.world, n);
   const long double h = grid.H();
   for (std::int32_t i = 0; i < n; ++i) {
     const double x0 = grid.X(i), x1 = grid.X(i + 1);
     double y = 0;
-    switch (s.areaMethod) {
-      case '1': y = EvalF(x0, f, s); break;
-      case '2': y = EvalF(x1, f, s); break;
-      default: y = EvalF(static_cast<double>(h / 2 + x0), f, s); break;  // the midpoint
+    switch (s.settings.areaMethod) {
+      case '1': y = EvalF(x0, f, s.context); break;
+      case '2': y = EvalF(x1, f, s.context); break;
+      default: y = EvalF(static_cast<double>(h / 2 + x0), f, s.context); break;  // the midpoint
     }
     sums.Add(y, h);
-    DrawAreaRectangle(s, image, WorldToImage(s, x0, 0), WorldToImage(s, x1, y));
+    DrawAreaRectangle(s.looks, image, WorldToImage(s.view, x0, 0), WorldToImage(s.view, x1, y));
   }
   return sums.Result();
 }
 
 // Strips under the curve across the domain, their number set by its width.
-int ShadingStrips(const AppState& s) {
-  const long double width = std::trunc(static_cast<long double>(s.domainEnd) - s.domainStart);
+int ShadingStrips(const WorldWindow& world) {
+  const long double width =
+      std::trunc(static_cast<long double>(world.domainEnd) - world.domainStart);
   if (width < 0) return 0;
   if (width == 0) return kNarrowStrips;
   if (width >= kMaxStrips / kStripsPerUnit) return kMaxStrips;
@@ -88,73 +90,74 @@ int ShadingStrips(const AppState& s) {
 }
 
 // The pen is left as the trace left it: the strips are outlined in the curve's colour.
-void ShadeUnderCurve(AppState& s, Canvas& image, const CompiledExpression& f) {
-  const int strips = ShadingStrips(s);
+void ShadeUnderCurve(const IntegrationParts& s, Canvas& image, const CompiledExpression& f) {
+  const int strips = ShadingStrips(s.world);
   // A range running backwards has no strips to shade (the Domain dialog mends such a
   // range; this keeps the strip width from being divided by zero all the same).
   if (strips == 0) return;
-  const long double a = s.domainStart;
-  const long double width = ToStackValue((s.domainEnd - a) / strips);
+  const long double a = s.world.domainStart;
+  const long double width = ToStackValue((s.world.domainEnd - a) / strips);
   auto u = [&](int j) { return static_cast<double>(j * width + a); };
-  image.brush.color = s.areaFillColor;
+  image.brush.color = s.looks.areaFillColor;
   image.brush.style = BrushStyle::Solid;
   double left = u(0);
-  double fLeft = EvalF(left, f, s);
+  double fLeft = EvalF(left, f, s.context);
   for (int j = 0; j < strips; ++j) {
     const double right = u(j + 1);
-    const double fRight = EvalF(right, f, s);
-    DrawAxisQuad(s, image, left, right, fLeft, fRight);
+    const double fRight = EvalF(right, f, s.context);
+    DrawAxisQuad(s.view, image, left, right, fLeft, fRight);
     left = right;
     fLeft = fRight;
   }
 }
 
-AreaSums Trapezoids(AppState& s, Canvas& image, const CompiledExpression& f) {
-  SetStandardColors(s);
-  const std::int32_t n = s.subintervals;
+AreaSums Trapezoids(const IntegrationParts& s, Canvas& image, const CompiledExpression& f) {
+  SetStandardColors(s.looks);
+  const std::int32_t n = s.settings.subintervals;
   Sums sums;
   if (n > 0) {
-    const Grid grid(s, n);
+    const Grid grid(s.world, n);
     const long double h = grid.H();
-    image.pen.color = s.areaPenColor;
-    image.brush.color = s.areaFillColor;
+    image.pen.color = s.looks.areaPenColor;
+    image.brush.color = s.looks.areaFillColor;
     image.brush.style = BrushStyle::Solid;
     for (std::int32_t i = 0; i < n; ++i) {
       const double x0 = grid.X(i), x1 = grid.X(i + 1);
-      const double ya = EvalF(x0, f, s), yb = EvalF(x1, f, s);
+      const double ya = EvalF(x0, f, s.context), yb = EvalF(x1, f, s.context);
       // A trapezoid across the axis adds its net value to the area, not its two parts.
       sums.Add(static_cast<long double>(ya) + yb, h, 2);
-      DrawAxisQuad(s, image, x0, x1, ya, yb);
+      DrawAxisQuad(s.view, image, x0, x1, ya, yb);
     }
   }
-  image.brush.color = s.areaBrushColor;
+  image.brush.color = s.looks.areaBrushColor;
   return sums.Result();
 }
 
-AreaSums Simpson(AppState& s, Canvas& image, const CompiledExpression& f) {
+AreaSums Simpson(const IntegrationParts& s, Canvas& image, const CompiledExpression& f) {
   ShadeUnderCurve(s, image, f);
-  image.brush.color = s.areaBrushColor;
-  image.pen.color = s.areaPenColor;
+  image.brush.color = s.looks.areaBrushColor;
+  image.pen.color = s.looks.areaPenColor;
 
   // The rule works on pairs of subintervals. Only a positive n is raised: a negative
   // n adds nothing, as under the other rules, and n never becomes 0.
-  if (s.subintervals > 0 && s.subintervals % 2 != 0) ++s.subintervals;
-  const std::int32_t n = s.subintervals;
+  if (s.settings.subintervals > 0 && s.settings.subintervals % 2 != 0) ++s.settings.subintervals;
+  const std::int32_t n = s.settings.subintervals;
   Sums sums;
   if (n <= 0) return sums.Result();
 
-  const Grid grid(s, n);
+  const Grid grid(s.world, n);
   for (std::int32_t i = 0; i <= n; ++i) {
     const double x = grid.X(i);
-    const Point foot = WorldToImage(s, x, 0), top = WorldToImage(s, x, EvalF(x, f, s));
+    const Point foot = WorldToImage(s.view, x, 0),
+                top = WorldToImage(s.view, x, EvalF(x, f, s.context));
     image.MoveTo(foot.x, foot.y);
     image.LineTo(top.x, top.y);
   }
   const long double h = grid.H();
   for (std::int32_t i = 0; i <= n - 2; i += 2) {
-    const long double y0 = EvalF(grid.X(i), f, s);
-    const long double y1 = EvalF(grid.X(i + 1), f, s);
-    const long double y2 = EvalF(grid.X(i + 2), f, s);
+    const long double y0 = EvalF(grid.X(i), f, s.context);
+    const long double y1 = EvalF(grid.X(i + 1), f, s.context);
+    const long double y2 = EvalF(grid.X(i + 2), f, s.context);
     sums.Add((4 * y1 + y0) + y2, h, 3);
   }
   return sums.Result();
@@ -162,28 +165,28 @@ AreaSums Simpson(AppState& s, Canvas& image, const CompiledExpression& f) {
 
 }  // namespace
 
-void DrawAreaRectangle(const AppState& s, Canvas& image, Point corner, Point opposite) {
-  image.pen.color = s.areaPenColor;
+void DrawAreaRectangle(const Appearance& looks, Canvas& image, Point corner, Point opposite) {
+  image.pen.color = looks.areaPenColor;
   image.brush.color = kRectangleFill;
   image.brush.style = BrushStyle::Solid;
   const Point corners[] = {corner, {opposite.x, corner.y}, opposite, {corner.x, opposite.y}};
   image.Polygon(corners);
-  image.brush.color = s.areaBrushColor;
+  image.brush.color = looks.areaBrushColor;
 }
 
-AreaSums IntegrateTrapezoids(AppState& s, Canvas& image) {
-  return Trapezoids(s, image, Compile(s.funcText));
+AreaSums IntegrateTrapezoids(const IntegrationParts& s, Canvas& image) {
+  return Trapezoids(s, image, Compile(s.texts.funcText));
 }
 
-AreaSums IntegrateSimpson(AppState& s, Canvas& image) {
-  return Simpson(s, image, Compile(s.funcText));
+AreaSums IntegrateSimpson(const IntegrationParts& s, Canvas& image) {
+  return Simpson(s, image, Compile(s.texts.funcText));
 }
 
-IntegralResult Integrate(AppState& s, Canvas& image) {
-  const CompiledExpression f = Compile(s.funcText);
+IntegralResult Integrate(const IntegrationParts& s, Canvas& image) {
+  const CompiledExpression f = Compile(s.texts.funcText);
   IntegralResult result;
-  result.method = s.areaMethod;
-  switch (s.areaMethod) {
+  result.method = s.settings.areaMethod;
+  switch (s.settings.areaMethod) {
     case '1':
     case '2':
     case '3': result.sums = IntegrateRectangles(s, image, f); break;
@@ -191,7 +194,7 @@ IntegralResult Integrate(AppState& s, Canvas& image) {
     case '5': result.sums = Simpson(s, image, f); break;
     default: break;
   }
-  result.subintervals = s.subintervals;
+  result.subintervals = s.settings.subintervals;
   return result;
 }
 

@@ -4,7 +4,12 @@
 
 #include "platform/canvas.h"
 #include "platform/geometry.h"
-#include "state/app_state.h"
+#include "state/appearance.h"
+#include "state/eval_context.h"
+#include "state/function_texts.h"
+#include "state/numeric_settings.h"
+#include "state/viewport.h"
+#include "state/world_window.h"
 
 namespace grafyx {
 
@@ -22,24 +27,40 @@ struct IntegralResult {
   char method = '4';
 };
 
+// The parts of the program's state an integration works on, taken from any record that
+// holds them all: f, its variables, the rule and n, the shading colours, the domain and
+// the mapping to the graph image.
+struct IntegrationParts {
+  template <class State>
+  IntegrationParts(State& s)  // implicit: the record is passed as it is
+      : texts(s), context(s), settings(s), looks(s), world(s), view(ViewportOf(s, s)) {}
+
+  const FunctionTexts& texts;
+  EvalContext& context;
+  NumericSettings& settings;
+  Appearance& looks;
+  const WorldWindow& world;
+  Viewport view;
+};
+
 // Approximates the integral of f over [domainStart, domainEnd] with `subintervals`
 // parts by the rule of `areaMethod` ('1' left end points, '2' right end points,
 // '3' midpoints, '4' trapezoids, '5' Simpson's rule) and shades its shapes on the
 // graph image, in one pass. Where f is undefined its value counts as 0; a syntax
 // error is the draw command's to report. A negative n adds nothing. Arithmetic beyond
 // the double range throws ArithmeticError.
-IntegralResult Integrate(AppState& s, Canvas& image);
+IntegralResult Integrate(const IntegrationParts& s, Canvas& image);
 
 // Trapezoids in areaFillColor outlined in areaPenColor, after the standard colour reset.
-AreaSums IntegrateTrapezoids(AppState& s, Canvas& image);
+AreaSums IntegrateTrapezoids(const IntegrationParts& s, Canvas& image);
 
 // Strips under the curve itself as shading, a grid line at each x_i, and the sums of
 // the parabolas over pairs of subintervals. A positive odd n is made even and stored
 // back in `subintervals`.
-AreaSums IntegrateSimpson(AppState& s, Canvas& image);
+AreaSums IntegrateSimpson(const IntegrationParts& s, Canvas& image);
 
 // A rectangle between two opposite corners in image pixels, always filled with
 // magenta and outlined in areaPenColor; the brush colour goes back to areaBrushColor.
-void DrawAreaRectangle(const AppState& s, Canvas& image, Point corner, Point opposite);
+void DrawAreaRectangle(const Appearance& looks, Canvas& image, Point corner, Point opposite);
 
 }  // namespace grafyx

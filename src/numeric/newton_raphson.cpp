@@ -30,9 +30,10 @@ std::string IterationCount(int iterations) {
 
 // The rows of the iteration, each listed as its iterate is found, and then the
 // conclusion.
-void Iterate(double& x, AppState& s, std::vector<std::string>& lines) {
-  const CompiledExpression f = Compile(s.funcText);
-  lines.push_back(NewtonRow(1, x, EvalF(x, f, s)));
+void Iterate(double& x, const FunctionTexts& texts, EvalContext& context,
+             std::vector<std::string>& lines) {
+  const CompiledExpression f = Compile(texts.funcText);
+  lines.push_back(NewtonRow(1, x, EvalF(x, f, context)));
 
   int row = 2;
   int iterations = 0;
@@ -40,9 +41,9 @@ void Iterate(double& x, AppState& s, std::vector<std::string>& lines) {
   bool defined = false;  // f has a value at the newest iterate
   long double step = 0;
   do {
-    const double y0 = EvalF(x, f, s);
+    const double y0 = EvalF(x, f, context);
     const double y1 =
-        EvalF(static_cast<double>(kDifferenceStep + static_cast<long double>(x)), f, s);
+        EvalF(static_cast<double>(kDifferenceStep + static_cast<long double>(x)), f, context);
     const long double rise = static_cast<long double>(y1) - y0;
     double next = x;
     if (rise == 0) {
@@ -50,8 +51,8 @@ void Iterate(double& x, AppState& s, std::vector<std::string>& lines) {
     } else {
       next = ToStackValue(x - kDifferenceStep * static_cast<long double>(y0) / rise);
     }
-    const double fNext = EvalF(next, f, s);
-    defined = !s.evalUndefined && !s.evalError;
+    const double fNext = EvalF(next, f, context);
+    defined = !context.evalUndefined && !context.evalError;
     lines.push_back(NewtonRow(row++, next, fNext));
     step = static_cast<long double>(x) - next;
     x = next;
@@ -74,10 +75,10 @@ std::string NewtonRow(int n, double x, double fx) {
   return RightAligned(std::to_string(n), 8) + " " + Value(x) + " " + Value(fx);
 }
 
-NewtonListing NewtonRaphson(double& x, AppState& s) {
+NewtonListing NewtonRaphson(double& x, const FunctionTexts& texts, EvalContext& context) {
   NewtonListing listing;
   try {
-    Iterate(x, s, listing.lines);
+    Iterate(x, texts, context, listing.lines);
   } catch (const ArithmeticError& error) {
     listing.error = error.what();
   }

@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "state/app_state.h"
+#include "state/eval_context.h"
+#include "state/function_texts.h"
 
 namespace grafyx {
 
@@ -27,7 +28,7 @@ struct NewtonListing {
 // lines. A zero is only reported where f has a value; an iterate where f is undefined
 // counts as 0 on the way. Arithmetic beyond the double range ends the run: the rows
 // before it stay, with no conclusion, and `error` names the fault.
-NewtonListing NewtonRaphson(double& x, AppState& s);
+NewtonListing NewtonRaphson(double& x, const FunctionTexts& texts, EvalContext& context);
 
 // One row: "%8d %15.8f %15.8f" of n, X(n) and F(X(n)), with the system's decimal
 // separator.

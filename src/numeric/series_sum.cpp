@@ -19,42 +19,43 @@ constexpr const char* kUnfinishedCaption = "Sum = ";
 // Sums the terms from seriesFrom to seriesTo, listing each with the running sum as it is
 // summed, so that an arithmetic error part-way leaves the rows before it. Returns the
 // sum, or nothing when a term is not an expression.
-std::optional<double> ListTerms(AppState& s, std::vector<std::string>& rows) {
-  const CompiledExpression a = Compile(s.termText);
+std::optional<double> ListTerms(const SeriesParts& s, std::vector<std::string>& rows) {
+  const CompiledExpression a = Compile(s.texts.termText);
   const char separator = LocalDecimalSeparator();
   double sum = 0;
-  for (std::int32_t k = s.seriesFrom;; ++k) {
-    const double term = EvalA(k, a, s);
-    if (s.evalError) return std::nullopt;
+  for (std::int32_t k = s.settings.seriesFrom;; ++k) {
+    const double term = EvalA(k, a, s.context);
+    if (s.context.evalError) return std::nullopt;
     // Only the first term is left out where it has no value; later ones count as 0.
-    if (!(k == s.seriesFrom && s.evalUndefined)) {
+    if (!(k == s.settings.seriesFrom && s.context.evalUndefined)) {
       sum = ToStackValue(static_cast<long double>(term) + sum);
       rows.push_back(SeriesRow(k, term, sum, separator));
     }
-    if (k >= s.seriesTo) return sum;
+    if (k >= s.settings.seriesTo) return sum;
   }
 }
 
 }  // namespace
 
-std::string TermCaption(const AppState& s) {
-  return "a(k)= " + s.termText;
+std::string TermCaption(const FunctionTexts& texts) {
+  return "a(k)= " + texts.termText;
 }
 
-SeriesSum ComputeSeries(AppState& s) {
+SeriesSum ComputeSeries(const SeriesParts& s) {
   SeriesSum result;
-  s.seriesListed = true;
+  s.results.seriesListed = true;
   result.caption = kUnfinishedCaption;
-  if (s.seriesFrom < 0) s.seriesFrom = 0;
-  if (s.seriesTo > kMaxSeriesEnd) s.seriesTo = kMaxSeriesEnd;
-  s.evalError = s.evalUndefined = s.seriesFailed = false;
-  if (s.seriesTo >= s.seriesFrom) result.rows.reserve(s.seriesTo - s.seriesFrom + 1);
+  if (s.settings.seriesFrom < 0) s.settings.seriesFrom = 0;
+  if (s.settings.seriesTo > kMaxSeriesEnd) s.settings.seriesTo = kMaxSeriesEnd;
+  s.context.evalError = s.context.evalUndefined = s.settings.seriesFailed = false;
+  if (s.settings.seriesTo >= s.settings.seriesFrom)
+    result.rows.reserve(s.settings.seriesTo - s.settings.seriesFrom + 1);
 
   try {
     const std::optional<double> sum = ListTerms(s, result.rows);
     if (!sum) {
-      s.seriesFailed = true;
-      s.seriesListed = false;
+      s.settings.seriesFailed = true;
+      s.results.seriesListed = false;
       return result;
     }
     result.caption = SeriesSumCaption(*sum);

@@ -3,7 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "state/app_state.h"
+#include "state/draw_results.h"
+#include "state/eval_context.h"
+#include "state/function_texts.h"
+#include "state/numeric_settings.h"
 
 namespace grafyx {
 
@@ -11,7 +14,7 @@ namespace grafyx {
 inline constexpr const char* kSeriesHeading = " k        a(k)               Sum";
 
 // The caption of the term: "a(k)= " and termText.
-std::string TermCaption(const AppState& s);
+std::string TermCaption(const FunctionTexts& texts);
 
 // What one computation of a series gives the window.
 struct SeriesSum {
@@ -22,12 +25,25 @@ struct SeriesSum {
   std::string error;
 };
 
+// The parts of the program's state a series works on, taken from any record that holds
+// them all: the term, its variables, the range and outcome, and the listing flag.
+struct SeriesParts {
+  template <class State>
+  SeriesParts(State& s)  // implicit: the record is passed as it is
+      : texts(s), context(s), settings(s), results(s) {}
+
+  const FunctionTexts& texts;
+  EvalContext& context;
+  NumericSettings& settings;
+  DrawResults& results;
+};
+
 // Sums a(k) = termText for k from seriesFrom to seriesTo (first held to 0..60000) and
 // lists every term with the running sum. An undefined first term is left out; later
 // undefined terms count as 0. A term that is not an expression stops the sum there:
 // the rows so far stay, seriesFailed is set and seriesListed cleared. Otherwise
 // seriesListed is set. A term or sum beyond the double range stops the sum as well:
 // the rows so far stay, the caption stays unfinished and `error` names the fault.
-SeriesSum ComputeSeries(AppState& s);
+SeriesSum ComputeSeries(const SeriesParts& s);
 
 }  // namespace grafyx

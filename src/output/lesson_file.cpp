@@ -295,22 +295,21 @@ void ReadFields(LessonReader& r, const QJsonObject& root, Lesson& l) {
   r.Number(newton, QStringLiteral("newton"), "start", l.newtonStart);
 }
 
-// The axes as the Axes dialog leaves them, in a scratch state the dialogs' corrections
-// work on.
-void CorrectAxes(const Lesson& l, AppState& s) {
-  s.plotMode = l.mode;
+// The axes as the Axes dialog leaves them, in a scratch world window the dialogs'
+// corrections work on.
+void CorrectAxes(const Lesson& l, WorldWindow& s) {
   s.xMin = l.xMin;
   s.xMax = l.xMax;
   s.yMin = l.yMin;
   s.yMax = l.yMax;
   s.stepSize = l.stepSize;
-  CorrectAxesBounds(s, l.plotAsSequence);
+  CorrectAxesBounds(s, l.mode, l.plotAsSequence);
 }
 
 // A lesson without a domain of its own has the one the Axes dialog leaves: the x range,
 // or in integration the interval it had.
 void TieDomainToAxes(Lesson& l) {
-  AppState s;
+  WorldWindow s;
   s.domainStart = l.domainStart;
   s.domainEnd = l.domainEnd;
   CorrectAxes(l, s);
@@ -431,7 +430,7 @@ LessonReading ReadLesson(const QByteArray& json) {
 
 std::vector<std::string> CorrectLesson(Lesson& l) {
   const Lesson typed = l;
-  AppState s;
+  WorldWindow s;
   CorrectAxes(l, s);
   s.domainStart = l.domainStart;
   s.domainEnd = l.domainEnd;

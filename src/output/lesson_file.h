@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/color.h"
-#include "state/app_state.h"
+#include "state/function_texts.h"
 
 namespace grafyx {
 

@@ -27,9 +27,9 @@ QString ShownText(const std::string& text) {
 
 }  // namespace
 
-DataTableModel::DataTableModel(DataTable& table, AppState& state, Guard guard)
+DataTableModel::DataTableModel(DataTable& table, EvalContext& context, Guard guard)
     : table_(table),
-      state_(state),
+      context_(context),
       guard_(std::move(guard)),
       shownRows_(table.grid.RowCount() - 1) {}
 
@@ -77,7 +77,7 @@ Qt::ItemFlags DataTableModel::flags(const QModelIndex& index) const {
 bool DataTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
   if (!index.isValid() || role != Qt::EditRole) return false;
   const std::string entry = value.toString().toStdString();
-  guard_([&] { CommitEdit(table_, ColumnOf(index), RowOf(index), entry, state_); });
+  guard_([&] { CommitEdit(table_, ColumnOf(index), RowOf(index), entry, context_); });
   Q_EMIT dataChanged(index, index);
   return true;
 }

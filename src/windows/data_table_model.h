@@ -6,7 +6,7 @@
 
 namespace grafyx {
 
-struct AppState;
+struct EvalContext;
 struct DataTable;
 
 // The data grid's view of the table: each item is the text of one data cell, the
@@ -21,7 +21,7 @@ class DataTableModel final : public QAbstractTableModel {
   // behind the command boundary.
   using Guard = std::function<void(const std::function<void()>&)>;
 
-  DataTableModel(DataTable& table, AppState& state, Guard guard);
+  DataTableModel(DataTable& table, EvalContext& context, Guard guard);
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
@@ -53,7 +53,7 @@ class DataTableModel final : public QAbstractTableModel {
   void HeadersChanged();
 
   DataTable& table_;
-  AppState& state_;
+  EvalContext& context_;
   Guard guard_;
   int shownRows_ = 0;
   int currentColumn_ = 1;

@@ -58,8 +58,8 @@ class DataClient final : public QWidget {
 
 }  // namespace
 
-DataWindow::DataWindow(AppState& state, Interaction& ui)
-    : state_(state), ui_(ui), statistics_(kStatisticsRows) {
+DataWindow::DataWindow(EvalContext& context, Interaction& ui)
+    : context_(context), ui_(ui), statistics_(kStatisticsRows) {
   setObjectName(QStringLiteral("DataForm"));
   setWindowTitle(QString::fromStdString(table_.caption));
   CreateControls();
@@ -101,7 +101,7 @@ void DataWindow::CreateControls() {
   scroller->setWidget(client);
   setCentralWidget(scroller);
 
-  tableModel_ = new DataTableModel(table_, state_,
+  tableModel_ = new DataTableModel(table_, context_,
                                    [this](const std::function<void()>& step) { Guard(step); });
   tableModel_->setParent(this);
   grid_ = new DataGridView(client);

@@ -22,7 +22,7 @@ class DataGridView;
 class DataTableModel;
 class Interaction;
 class StatisticsModel;
-struct AppState;
+struct EvalContext;
 
 // What the user can ask of the data window through its menu bar and its button.
 enum class DataCommand {
@@ -49,7 +49,7 @@ class DataWindow final : public QMainWindow {
   Q_OBJECT
 
  public:
-  DataWindow(AppState& state, Interaction& ui);
+  DataWindow(EvalContext& context, Interaction& ui);
   ~DataWindow() override;
 
   // Connects a menu item or the Plot Your Data button to its handler, behind the
@@ -93,7 +93,7 @@ class DataWindow final : public QMainWindow {
   QAction* AddItem(QMenu* menu, DataCommand command, const char* name, const char* caption);
   void Guard(const std::function<void()>& command);
 
-  AppState& state_;
+  EvalContext& context_;
   Interaction& ui_;
   DataTable table_;
   DataGrid statistics_;

@@ -96,7 +96,7 @@ constexpr int kRelayoutWait = 150;
 
 }  // namespace
 
-GraphWindow::GraphWindow(AppState& state, Interaction& ui) : state_(state), ui_(ui) {
+GraphWindow::GraphWindow(const GraphWindowParts& state, Interaction& ui) : state_(state), ui_(ui) {
   setObjectName(QStringLiteral("Screen1"));
   resize(1000, 544);
   setFont(PixelFont(16));
@@ -109,7 +109,7 @@ GraphWindow::GraphWindow(AppState& state, Interaction& ui) : state_(state), ui_(
   relayoutTimer_ = new QTimer(this);
   relayoutTimer_->setSingleShot(true);
   relayoutTimer_->setInterval(kRelayoutWait);
-  // The snapshot bitmaps live in AppState for the whole run; here they get their
+  // The snapshot bitmaps live in the program's state for the whole run; here they get their
   // first size with the first layout.
   LayoutGraph();
 }
@@ -272,25 +272,26 @@ void GraphWindow::OnCommand(GraphCommand command, std::function<void()> handler)
 }
 
 void GraphWindow::ShowForMode() {
-  AppState& s = state_;
-  s.graphDrawn = false;
+  const GraphWindowParts& s = state_;
+  s.results.graphDrawn = false;
   LayoutGraph();
-  setWindowTitle(QString::fromUtf8(ModeCaption(s.plotMode)));
+  setWindowTitle(QString::fromUtf8(ModeCaption(s.texts.plotMode)));
   ClearResultCaptions();
-  if (s.plotMode == kRectangular) {
+  if (s.texts.plotMode == kRectangular) {
     titleCaption_->resize(graphImage_->width(), titleCaption_->height());
-  } else if (s.plotMode == kPolar || s.plotMode == kParametric) {
-    titleCaption_->resize(s.graphRight - s.graphLeft - 73, titleCaption_->height());
+  } else if (s.texts.plotMode == kPolar || s.texts.plotMode == kParametric) {
+    titleCaption_->resize(s.geometry.graphRight - s.geometry.graphLeft - 73,
+                          titleCaption_->height());
   } else {
     titleCaption_->resize(393, titleCaption_->height());
   }
   ApplyModeTable();
-  if (s.plotMode == kDataPoints) {
-    s.dataSymbol = 1;
-    s.dataConnect = false;
+  if (s.texts.plotMode == kDataPoints) {
+    s.data.dataSymbol = 1;
+    s.data.dataConnect = false;
   }
   for (const auto& handler : modeShownHandlers_) handler();
-  if (s.plotMode == kIntegration) {
+  if (s.texts.plotMode == kIntegration) {
     resultHeadings_[0]->setText(QStringLiteral("Integral Results"));
     resultHeadings_[1]->setText(QStringLiteral("Integral Approx="));
     resultHeadings_[2]->setText(QStringLiteral("Area Approx="));
@@ -321,7 +322,7 @@ void GraphWindow::showEvent(QShowEvent* event) {
 
 void GraphWindow::ResetControls() {
   for (QAction* item : unusedItems_) item->setVisible(false);
-  windowCanvas_.font.size = state_.fontSize;
+  windowCanvas_.font.size = state_.looks.fontSize;
   parameterPanel_->hide();
   titleCaption_->clear();
   xAxisCaption_->clear();
@@ -329,9 +330,9 @@ void GraphWindow::ResetControls() {
 }
 
 void GraphWindow::ShowPointerPosition(int x, int y) {
-  if (state_.drawing) return;
+  if (state_.flow.drawing) return;
   GraphImage().MoveTo(x, y);
-  ShowStatus(PointerReadout(state_, x, y));
+  ShowStatus(PointerReadout(state_.View(), state_.texts.plotMode, x, y));
   ProcessEvents();
 }
 
@@ -342,10 +343,11 @@ void GraphWindow::SetFunctionCaption(const std::string& text) {
 // The size is in points at 96 dots per inch, like every canvas font of the program.
 void GraphWindow::ShowCaption(QLabel& label, const std::string& text) {
   QFont font = label.font();
-  font.setPixelSize(std::max(1, static_cast<int>(std::lround(state_.fontSize * 96.0 / 72.0))));
+  font.setPixelSize(
+      std::max(1, static_cast<int>(std::lround(state_.looks.fontSize * 96.0 / 72.0))));
   label.setFont(font);
   QPalette palette = label.palette();
-  palette.setColor(QPalette::WindowText, ToQColor(state_.fontColor));
+  palette.setColor(QPalette::WindowText, ToQColor(state_.looks.fontColor));
   label.setPalette(palette);
   label.setText(QString::fromStdString(text));
   PlacePanels();

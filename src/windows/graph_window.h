@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/recorded_image_canvas.h"
+#include "windows/graph_window_parts.h"
 
 class QAction;
 class QFrame;
@@ -22,7 +23,6 @@ namespace grafyx {
 
 class ImageView;
 class Interaction;
-struct AppState;
 struct IntegralPanel;
 
 // What the user can ask of the graph window, through its menu and its controls. The
@@ -82,7 +82,7 @@ class GraphWindow final : public QMainWindow {
   Q_OBJECT
 
  public:
-  GraphWindow(AppState& state, Interaction& ui);
+  GraphWindow(const GraphWindowParts& state, Interaction& ui);
   ~GraphWindow() override;
 
   // Connects a menu item or control to its handler, behind the command boundary.
@@ -193,7 +193,7 @@ class GraphWindow final : public QMainWindow {
   void ShowCaption(QLabel& label, const std::string& text);
   void Guard(const std::function<void()>& command);
 
-  AppState& state_;
+  GraphWindowParts state_;
   Interaction& ui_;
   ImageCanvas windowCanvas_{1, 1};
   Color frameColor_ = 0;

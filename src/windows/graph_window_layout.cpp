@@ -35,8 +35,8 @@ constexpr int kDataFileCaptionLeft = 583;
 constexpr int kDataFileCaptionTop = 10;
 constexpr int kDataFileCaptionWidth = 300;
 
-int CancelDrawLeft(const AppState& s) {
-  return s.graphRight + kCancelDrawOffset;
+int CancelDrawLeft(const GraphGeometry& geometry) {
+  return geometry.graphRight + kCancelDrawOffset;
 }
 
 // A caption's height: its design height, or more for a larger font.
@@ -51,34 +51,35 @@ QString ReadoutSample() {
 }  // namespace
 
 void GraphWindow::LayoutGraph() {
-  AppState& s = state_;
-  const Rect r = RoomForControls(GraphRectangle(width(), height(), s.plotMode));
+  const GraphWindowParts& s = state_;
+  const Rect r = RoomForControls(GraphRectangle(width(), height(), s.texts.plotMode));
   laidOutSize_ = size();
-  s.graphLeft = r.left;
-  s.graphTop = r.top;
-  s.graphRight = r.right;
-  s.graphBottom = r.bottom;
-  if (s.plotMode != kPolar && s.plotMode != kParametric) {
+  s.geometry.graphLeft = r.left;
+  s.geometry.graphTop = r.top;
+  s.geometry.graphRight = r.right;
+  s.geometry.graphBottom = r.bottom;
+  if (s.texts.plotMode != kPolar && s.texts.plotMode != kParametric) {
     PlaceGraphImage();
     ImageCanvas& image = GraphImage();
     image.brush.style = BrushStyle::Clear;
-    image.brush.color = s.backColor;
+    image.brush.color = s.looks.backColor;
     image.pen.width = 2;
-    s.imageRect = {0, 0, graphImage_->width(), graphImage_->height()};
-    s.graphBitmap.SetSize(s.imageRect.Width(), s.imageRect.Height());
-    s.graphBitmap.brush.style = BrushStyle::Clear;
-    s.graphBitmap.brush.color = s.backColor;
-    s.graphBitmap.pen.color = s.graphColor;
-    s.labelMargin = s.graphLeft + windowCanvas_.TextWidth("0.00");
-    s.menuHeight = menuBar()->sizeHint().height();
-    s.fullRect = {0, 0, graphImage_->width() + s.labelMargin, height() - s.menuHeight};
-    s.fullBitmap.Clear(s.fullRect.Width(), s.fullRect.Height());
-    s.fullBitmap.brush.style = BrushStyle::Clear;
-    s.fullBitmap.brush.color = s.backColor;
-    s.fullBitmap.font.color = s.fontColor;
-    s.fullBitmap.font.size = s.fontSize;
-    s.fullBitmap.Assign(
-        PictureAtLogicalPixels(*surface_, QRect(0, 0, s.fullRect.Width(), s.fullRect.Height())));
+    s.geometry.imageRect = {0, 0, graphImage_->width(), graphImage_->height()};
+    s.snapshots.graphBitmap.SetSize(s.geometry.imageRect.Width(), s.geometry.imageRect.Height());
+    s.snapshots.graphBitmap.brush.style = BrushStyle::Clear;
+    s.snapshots.graphBitmap.brush.color = s.looks.backColor;
+    s.snapshots.graphBitmap.pen.color = s.looks.graphColor;
+    s.geometry.labelMargin = s.geometry.graphLeft + windowCanvas_.TextWidth("0.00");
+    s.geometry.menuHeight = menuBar()->sizeHint().height();
+    s.geometry.fullRect = {0, 0, graphImage_->width() + s.geometry.labelMargin,
+                           height() - s.geometry.menuHeight};
+    s.snapshots.fullBitmap.Clear(s.geometry.fullRect.Width(), s.geometry.fullRect.Height());
+    s.snapshots.fullBitmap.brush.style = BrushStyle::Clear;
+    s.snapshots.fullBitmap.brush.color = s.looks.backColor;
+    s.snapshots.fullBitmap.font.color = s.looks.fontColor;
+    s.snapshots.fullBitmap.font.size = s.looks.fontSize;
+    s.snapshots.fullBitmap.Assign(PictureAtLogicalPixels(
+        *surface_, QRect(0, 0, s.geometry.fullRect.Width(), s.geometry.fullRect.Height())));
   }
   SetUpCaptionStrip(40);
   ProcessEvents();
@@ -89,7 +90,7 @@ void GraphWindow::LayoutGraph() {
 // graph to keep the controls right of the graph and the captions under it inside.
 Rect GraphWindow::RoomForControls(Rect r) const {
   const int clientHeight = height() - menuBar()->sizeHint().height();
-  const QFrame* rightPanel = state_.plotMode == kIntegration ? resultsPanel_ : speedPanel_;
+  const QFrame* rightPanel = state_.texts.plotMode == kIntegration ? resultsPanel_ : speedPanel_;
   const int readoutWidth = QFontMetrics(font()).horizontalAdvance(ReadoutSample());
   const int rightRoom = std::max(kCancelDrawOffset + cancelDrawButton_->width(),
                                  kPanelOffset + std::max(rightPanel->width(), readoutWidth)) +
@@ -100,7 +101,7 @@ Rect GraphWindow::RoomForControls(Rect r) const {
       functionOffset + functionPanel_->height() + kGap + parameterPanel_->height() + kEdge;
   r.right = std::max(r.left + kSmallestSide, std::min(r.right, width() - rightRoom));
   r.bottom = std::max(r.top + kSmallestSide, std::min(r.bottom, clientHeight - bottomRoom));
-  if (state_.plotMode == kPolar || state_.plotMode == kParametric) {
+  if (state_.texts.plotMode == kPolar || state_.texts.plotMode == kParametric) {
     const int side = std::min(r.right - r.left, r.bottom - r.top);
     r.right = r.left + side;
     r.bottom = r.top + side;
@@ -114,57 +115,58 @@ void GraphWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void GraphWindow::PlaceGraphImage() {
-  const Rect bounds = ImageBounds(state_);
+  const Rect bounds = ImageBounds(state_.View());
   graphImage_->setGeometry(bounds.left, bounds.top, bounds.Width(), bounds.Height());
   graphImage_->ClearPicture();
   // A fresh graph is in the background colour last chosen in the colours window.
-  if (state_.axesEraseColor != 0xFFFFFF) {
+  if (state_.looks.axesEraseColor != 0xFFFFFF) {
     ImageCanvas& image = GraphImage();
-    image.brush = Brush{state_.axesEraseColor, BrushStyle::Solid};
+    image.brush = Brush{state_.looks.axesEraseColor, BrushStyle::Solid};
     image.FillRect({0, 0, image.Width(), image.Height()});
     image.brush = Brush{};
   }
 }
 
 void GraphWindow::SetUpCaptionStrip(int width) {
-  const AppState& s = state_;
-  captionStrip_->setGeometry(20, s.graphTop + 20, width, s.graphBottom - s.graphTop - 10);
+  const GraphWindowParts& s = state_;
+  captionStrip_->setGeometry(20, s.geometry.graphTop + 20, width,
+                             s.geometry.graphBottom - s.geometry.graphTop - 10);
   captionStrip_->ClearPicture();
   ImageCanvas& strip = captionStrip_->Canvas();
   strip.brush.style = BrushStyle::Clear;
   // After a layout the strip is outlined in the background colour, after a clear in white.
-  const Color outline = width == 40 ? s.backColor : 0xFFFFFF;
+  const Color outline = width == 40 ? s.looks.backColor : 0xFFFFFF;
   strip.brush.color = outline;
   strip.pen.color = outline;
   strip.Rectangle(0, 0, strip.Width(), strip.Height());
-  strip.pen.color = s.graphColor;
+  strip.pen.color = s.looks.graphColor;
 }
 
 void GraphWindow::ClearScreen() {
   for (const auto& handler : clearScreenHandlers_) handler();
-  AppState& s = state_;
-  s.frameErase = true;
-  windowCanvas_.font.size = s.fontSize;
-  windowCanvas_.brush.color = s.backColor;
+  const GraphWindowParts& s = state_;
+  s.results.frameErase = true;
+  windowCanvas_.font.size = s.looks.fontSize;
+  windowCanvas_.brush.color = s.looks.backColor;
 
   PlaceGraphImage();
   ImageCanvas& image = GraphImage();
   image.brush.style = BrushStyle::Clear;
-  image.brush.color = s.backColor;
-  image.pen.color = s.graphColor;
+  image.brush.color = s.looks.backColor;
+  image.pen.color = s.looks.graphColor;
   image.Rectangle(0, 0, image.Width(), image.Height());
 
-  s.clearRect = {0, 0, image.Width(), image.Height()};
-  s.graphBitmap.SetSize(s.clearRect.Width(), s.clearRect.Height());
-  s.graphBitmap.brush.style = BrushStyle::Clear;
-  s.graphBitmap.brush.color = s.backColor;
-  s.graphBitmap.copyMode = CopyMode::MergeCopy;
-  s.graphBitmap.CopyRect(s.clearRect, image.Image(), s.clearRect);
-  s.graphBitmap.copyMode = CopyMode::MergeCopy;
+  s.geometry.clearRect = {0, 0, image.Width(), image.Height()};
+  s.snapshots.graphBitmap.SetSize(s.geometry.clearRect.Width(), s.geometry.clearRect.Height());
+  s.snapshots.graphBitmap.brush.style = BrushStyle::Clear;
+  s.snapshots.graphBitmap.brush.color = s.looks.backColor;
+  s.snapshots.graphBitmap.copyMode = CopyMode::MergeCopy;
+  s.snapshots.graphBitmap.CopyRect(s.geometry.clearRect, image.Image(), s.geometry.clearRect);
+  s.snapshots.graphBitmap.copyMode = CopyMode::MergeCopy;
 
   SetUpCaptionStrip(35);
-  captionStrip_->Canvas().font.color = s.fontColor;
-  DrawYCaption(s.yAxisLabel, s.fontColor);
+  captionStrip_->Canvas().font.color = s.looks.fontColor;
+  DrawYCaption(s.looks.yAxisLabel, s.looks.fontColor);
 
   PlacePanels();
   DrawImageTicks();
@@ -173,38 +175,39 @@ void GraphWindow::ClearScreen() {
 }
 
 void GraphWindow::PlacePanels() {
-  const AppState& s = state_;
-  const int imageLeft = s.graphLeft + 1;
-  const int imageTop = s.graphTop + 1;
+  const GraphWindowParts& s = state_;
+  const int imageLeft = s.geometry.graphLeft + 1;
+  const int imageTop = s.geometry.graphTop + 1;
   // The title and the x caption grow with their font (the graph's fontSize).
   const int titleHeight = CaptionHeight(*titleCaption_, 28);
-  xAxisCaption_->setGeometry(imageLeft, s.graphBottom + kXCaptionOffset, graphImage_->width(),
-                             CaptionHeight(*xAxisCaption_, 25));
+  xAxisCaption_->setGeometry(imageLeft, s.geometry.graphBottom + kXCaptionOffset,
+                             graphImage_->width(), CaptionHeight(*xAxisCaption_, 25));
   // Under the x caption, however large its font, and clear of the column right of the
   // graph (the readout, Cancel Draw) where a narrow graph brings that column over it.
-  functionPanel_->setGeometry(
-      functionPanel_->x(),
-      std::max(s.graphBottom + kFunctionCaptionOffset,
-               xAxisCaption_->geometry().bottom() + 1 + kGap),
-      std::min(kFunctionPanelWidth, s.graphRight + kPanelOffset - kGap - functionPanel_->x()),
-      functionPanel_->height());
+  functionPanel_->setGeometry(functionPanel_->x(),
+                              std::max(s.geometry.graphBottom + kFunctionCaptionOffset,
+                                       xAxisCaption_->geometry().bottom() + 1 + kGap),
+                              std::min(kFunctionPanelWidth, s.geometry.graphRight + kPanelOffset -
+                                                                kGap - functionPanel_->x()),
+                              functionPanel_->height());
   functionCaption_->resize(functionPanel_->width() - 14, functionCaption_->height());
   // Three lines above the window's bottom, but never over the function caption.
   const int parameterTop = height() - menuBar()->height() - 3 * QFontMetrics(font()).height();
   parameterPanel_->move(
       parameterPanel_->x(),
       std::max(parameterTop, functionPanel_->y() + functionPanel_->height() + kGap));
-  resultsPanel_->move(s.graphRight + kPanelOffset, s.graphTop + 5);
+  resultsPanel_->move(s.geometry.graphRight + kPanelOffset, s.geometry.graphTop + 5);
   // Near the graph's bottom, but under the integration results where a short graph
   // brings them down to it.
-  const int resultsBottom = state_.plotMode == kIntegration
+  const int resultsBottom = state_.texts.plotMode == kIntegration
                                 ? resultsPanel_->y() + resultsPanel_->height() + 10
-                                : s.graphBottom - 30;
-  cancelDrawButton_->move(CancelDrawLeft(s), std::max(s.graphBottom - 30, resultsBottom));
-  pointerReadout_->setGeometry(s.graphRight + kPanelOffset,
+                                : s.geometry.graphBottom - 30;
+  cancelDrawButton_->move(CancelDrawLeft(s.geometry),
+                          std::max(s.geometry.graphBottom - 30, resultsBottom));
+  pointerReadout_->setGeometry(s.geometry.graphRight + kPanelOffset,
                                cancelDrawButton_->y() + cancelDrawButton_->height() + 10,
                                QFontMetrics(font()).horizontalAdvance(ReadoutSample()), 29);
-  speedPanel_->move(s.graphRight + kPanelOffset, s.graphBottom - 150);
+  speedPanel_->move(s.geometry.graphRight + kPanelOffset, s.geometry.graphBottom - 150);
 
   // Above the graph, a short window brings the title close to the Draw button and to the
   // data file's name: the name moves up out of the title's way (cut at the window's right
@@ -224,31 +227,32 @@ void GraphWindow::PlacePanels() {
 
 // Computed from the rectangle, so it holds during a Clear Screen before the panels move.
 QPoint GraphWindow::CompanionWindowPlace() const {
-  const int imageTop = state_.graphTop + 1;
-  return surface_->mapToGlobal(QPoint(CancelDrawLeft(state_), imageTop + 40));
+  const int imageTop = state_.geometry.graphTop + 1;
+  return surface_->mapToGlobal(QPoint(CancelDrawLeft(state_.geometry), imageTop + 40));
 }
 
 void GraphWindow::CaptureGraph() {
-  AppState& s = state_;
-  s.fullRect = {0, 0, graphImage_->width() + 2 * s.labelMargin, height() - s.menuHeight};
+  const GraphWindowParts& s = state_;
+  s.geometry.fullRect = {0, 0, graphImage_->width() + 2 * s.geometry.labelMargin,
+                         height() - s.geometry.menuHeight};
   ProcessEvents();
-  s.fullBitmap.Assign(
-      PictureAtLogicalPixels(*surface_, QRect(0, 0, s.fullRect.Width(), s.fullRect.Height())));
-  s.fullBitmap.brush.style = BrushStyle::Clear;
-  s.fullBitmap.brush.color = s.backColor;
-  s.fullBitmap.font.color = s.graphColor;
-  s.fullBitmap.font.size = 16;
+  s.snapshots.fullBitmap.Assign(PictureAtLogicalPixels(
+      *surface_, QRect(0, 0, s.geometry.fullRect.Width(), s.geometry.fullRect.Height())));
+  s.snapshots.fullBitmap.brush.style = BrushStyle::Clear;
+  s.snapshots.fullBitmap.brush.color = s.looks.backColor;
+  s.snapshots.fullBitmap.font.color = s.looks.graphColor;
+  s.snapshots.fullBitmap.font.size = 16;
 
-  ImageCanvas& bitmap = s.graphBitmap;
+  ImageCanvas& bitmap = s.snapshots.graphBitmap;
   bitmap.SetSize(graphImage_->width(), graphImage_->height());
   bitmap.pen.color = 0xFFFFFF;
   bitmap.Rectangle(0, 0, bitmap.Width(), bitmap.Height());
-  bitmap.brush.color = s.backColor;
-  bitmap.pen.color = s.graphColor;
-  bitmap.font.color = s.fontColor;
+  bitmap.brush.color = s.looks.backColor;
+  bitmap.pen.color = s.looks.graphColor;
+  bitmap.font.color = s.looks.fontColor;
   bitmap.font.size = 16;
   bitmap.copyMode = CopyMode::SrcCopy;
-  bitmap.CopyRect(s.clearRect, GraphImage().Image(), s.clearRect);
+  bitmap.CopyRect(s.geometry.clearRect, GraphImage().Image(), s.geometry.clearRect);
   bitmap.copyMode = CopyMode::SrcCopy;
   ProcessEvents();
 }
@@ -256,21 +260,21 @@ void GraphWindow::CaptureGraph() {
 void GraphWindow::DrawFrame() {
   // The frame belongs to the window surface, which the paint event draws whole; here
   // its colour is settled and a repaint asked for.
-  const AppState& s = state_;
-  frameColor_ = FrameColor(s);
+  const GraphWindowParts& s = state_;
+  frameColor_ = FrameColor(s.looks, s.results.frameErase);
   frameShown_ = true;
-  windowCanvas_.brush.color = s.backColor;
-  windowCanvas_.pen.color = s.graphColor;
+  windowCanvas_.brush.color = s.looks.backColor;
+  windowCanvas_.pen.color = s.looks.graphColor;
   surface_->update();
 }
 
 void GraphWindow::DrawAxes() {
-  grafyx::DrawAxes(GraphImage(), state_);
+  grafyx::DrawAxes(GraphImage(), state_.View(), state_.looks);
 }
 
 void GraphWindow::DrawImageTicks() {
-  grafyx::DrawImageTicks(GraphImage(), state_);
-  windowCanvas_.font.color = state_.fontColor;
+  grafyx::DrawImageTicks(GraphImage(), state_.View(), state_.looks);
+  windowCanvas_.font.color = state_.looks.fontColor;
   ProcessEvents();
 }
 
@@ -279,18 +283,18 @@ void GraphWindow::DrawTickLabels() {
 }
 
 void GraphWindow::DrawYCaption(const std::string& caption, Color color) {
-  grafyx::DrawYCaption(captionStrip_->Canvas(), caption, color, state_.fontSize);
+  grafyx::DrawYCaption(captionStrip_->Canvas(), caption, color, state_.looks.fontSize);
 }
 
 void GraphWindow::PaintSurface(Canvas& surface) {
-  const AppState& s = state_;
-  surface.brush = Brush{s.backColor, BrushStyle::Solid};
+  const GraphWindowParts& s = state_;
+  surface.brush = Brush{s.looks.backColor, BrushStyle::Solid};
   surface.FillRect({0, 0, surface.Width(), surface.Height()});
   surface.pen = windowCanvas_.pen;
   surface.font = windowCanvas_.font;
-  if (frameShown_) DrawFramePolyline(surface, s, frameColor_);
-  surface.brush = Brush{s.backColor, BrushStyle::Solid};
-  grafyx::DrawTickLabels(surface, s);
+  if (frameShown_) DrawFramePolyline(surface, s.View(), s.looks, frameColor_);
+  surface.brush = Brush{s.looks.backColor, BrushStyle::Solid};
+  grafyx::DrawTickLabels(surface, s.View(), s.looks);
   windowCanvas_.pen.color = surface.pen.color;
   windowCanvas_.font.color = surface.font.color;
 }
@@ -301,7 +305,7 @@ namespace grafyx {
 
 void GraphWindow::RedrawYCaption() {
   SetUpCaptionStrip(40);
-  DrawYCaption(state_.yAxisLabel, state_.fontColor);
+  DrawYCaption(state_.looks.yAxisLabel, state_.looks.fontColor);
 }
 
 }  // namespace grafyx

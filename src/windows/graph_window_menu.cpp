@@ -181,7 +181,7 @@ void GraphWindow::BuildMenu() {
 
 void GraphWindow::ApplyModeTable() {
   using C = GraphCommand;
-  const char m = state_.plotMode;
+  const char m = state_.texts.plotMode;
   const bool rect = m == kRectangular, polar = m == kPolar, data = m == kDataPoints,
              area = m == kIntegration;
   sequenceMenu_->setVisible(rect);
@@ -208,7 +208,7 @@ void GraphWindow::RunCommand(GraphCommand command) {
 void GraphWindow::BlinkItem(GraphCommand command) {
   QAction* item = Item(command);
   item->setVisible(false);
-  DelayMs(state_.drawDelay);
+  DelayMs(state_.flow.drawDelay);
   item->setVisible(true);
 }
 

@@ -8,13 +8,14 @@
 #include <QShowEvent>
 
 #include "data/data_table.h"
-#include "state/app_state.h"
+#include "state/data_choices.h"
 #include "windows/centred_on_screen.h"
 #include "windows/column_spin_box.h"
 
 namespace grafyx {
 
-PlotOptionsWindow::PlotOptionsWindow(AppState& state, const DataTable& table) : state_(state) {
+PlotOptionsWindow::PlotOptionsWindow(DataChoices& choices, const DataTable& table)
+    : choices_(choices) {
   setObjectName(QStringLiteral("Feature1"));
   setWindowTitle(QStringLiteral("Data Plotting"));
   setFixedSize(309, 358);
@@ -31,14 +32,14 @@ PlotOptionsWindow::PlotOptionsWindow(AppState& state, const DataTable& table) : 
   xLabel->setObjectName(QStringLiteral("Label1"));
   xLabel->setGeometry(10, 16, 205, 24);
   xColumn_ = new ColumnSpinBox(box, "Edit1", "UpDown1", 1, columnsInUse,
-                               [&state](int column) { state.plotXColumn = column; });
+                               [&choices](int column) { choices.plotXColumn = column; });
   xColumn_->setGeometry(218, 14, 56, 28);
 
   auto* yLabel = new QLabel(QStringLiteral("Column for vertical axis"), box);
   yLabel->setObjectName(QStringLiteral("Label2"));
   yLabel->setGeometry(10, 58, 205, 24);
   yColumn_ = new ColumnSpinBox(box, "Edit2", "UpDown2", 2, columnsInUse,
-                               [&state](int column) { state.plotYColumn = column; });
+                               [&choices](int column) { choices.plotYColumn = column; });
   yColumn_->setGeometry(218, 56, 56, 28);
 
   connect_ = new QCheckBox(QStringLiteral("Connect Data points"), box);
@@ -46,7 +47,7 @@ PlotOptionsWindow::PlotOptionsWindow(AppState& state, const DataTable& table) : 
   connect_->setGeometry(12, 102, 220, 24);
   connect_->setStyleSheet(QStringLiteral("color: #0000FF;"));
   connect(connect_, &QCheckBox::clicked, this,
-          [this](bool checked) { state_.dataConnect = checked; });
+          [this](bool checked) { choices_.dataConnect = checked; });
 
   auto* symbolsLabel = new QLabel(QStringLiteral("Plotting Symbols"), box);
   symbolsLabel->setObjectName(QStringLiteral("Label3"));
@@ -56,7 +57,7 @@ PlotOptionsWindow::PlotOptionsWindow(AppState& state, const DataTable& table) : 
     auto* button = new QRadioButton(QString::fromUtf8(captions[i]), box);
     button->setObjectName(QStringLiteral("RadioButton%1").arg(i + 1));
     button->setGeometry(24 + 60 * i, 170, 50, 24);
-    connect(button, &QRadioButton::clicked, this, [this, i] { state_.dataSymbol = i + 1; });
+    connect(button, &QRadioButton::clicked, this, [this, i] { choices_.dataSymbol = i + 1; });
     symbols_[static_cast<std::size_t>(i)] = button;
   }
   symbols_[0]->setChecked(true);
@@ -70,16 +71,16 @@ PlotOptionsWindow::PlotOptionsWindow(AppState& state, const DataTable& table) : 
 }
 
 void PlotOptionsWindow::ShowChoicesInForce() {
-  const int symbol = state_.dataSymbol >= 1 && state_.dataSymbol <= 4 ? state_.dataSymbol : 1;
+  const int symbol = choices_.dataSymbol >= 1 && choices_.dataSymbol <= 4 ? choices_.dataSymbol : 1;
   symbols_[static_cast<std::size_t>(symbol - 1)]->setChecked(true);
-  connect_->setChecked(state_.dataConnect);
+  connect_->setChecked(choices_.dataConnect);
 }
 
 // The controls follow, so that the symbol checked is the one that is drawn.
 void PlotOptionsWindow::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (event->spontaneous()) return;
-  state_.dataSymbol = 1;
+  choices_.dataSymbol = 1;
   ShowChoicesInForce();
 }
 

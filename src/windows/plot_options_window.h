@@ -9,7 +9,7 @@ class QRadioButton;
 namespace grafyx {
 
 class ColumnSpinBox;
-struct AppState;
+struct DataChoices;
 struct DataTable;
 
 // The data plotting options: the two columns plotted, the plotting symbol and whether
@@ -18,7 +18,7 @@ class PlotOptionsWindow final : public QDialog {
   Q_OBJECT
 
  public:
-  PlotOptionsWindow(AppState& state, const DataTable& table);
+  PlotOptionsWindow(DataChoices& choices, const DataTable& table);
 
   // The symbol and the joining in force are shown by the controls again (the graph
   // window puts both back to their start in data mode).
@@ -29,7 +29,7 @@ class PlotOptionsWindow final : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
-  AppState& state_;
+  DataChoices& choices_;
   ColumnSpinBox* xColumn_ = nullptr;
   ColumnSpinBox* yColumn_ = nullptr;
   QCheckBox* connect_ = nullptr;

@@ -5,12 +5,12 @@
 #include <QRadioButton>
 
 #include "platform/interaction.h"
-#include "state/app_state.h"
+#include "state/function_texts.h"
 #include "windows/dialog_style.h"
 
 namespace grafyx {
 
-PreviousFunctionsDialog::PreviousFunctionsDialog(AppState& state) : state_(state) {
+PreviousFunctionsDialog::PreviousFunctionsDialog(FunctionTexts& texts) : texts_(texts) {
   setObjectName(QStringLiteral("FuncDlg"));
   setWindowTitle(QStringLiteral("Previous Functions"));
   setFixedSize(520, 290);
@@ -24,7 +24,7 @@ PreviousFunctionsDialog::PreviousFunctionsDialog(AppState& state) : state_(state
     rowButtons_[row]->setObjectName(QStringLiteral("RadioButton%1").arg(row + 1));
     rowButtons_[row]->setGeometry(16, top, 20, 20);
     connect(rowButtons_[row], &QRadioButton::clicked, this,
-            [this, row] { state_.historyChoice = row + 1; });
+            [this, row] { texts_.historyChoice = row + 1; });
     for (int second = 0; second < 2; ++second) {
       QLabel*& label = rowTexts_[2 * row + second];
       label = new QLabel(this);

@@ -12,7 +12,7 @@ class QRadioButton;
 
 namespace grafyx {
 
-struct AppState;
+struct FunctionTexts;
 
 // The Previous Functions dialog: five rows of the history, one radio button each;
 // choosing a row sets historyChoice.
@@ -20,7 +20,7 @@ class PreviousFunctionsDialog final : public QDialog {
   Q_OBJECT
 
  public:
-  explicit PreviousFunctionsDialog(AppState& state);
+  explicit PreviousFunctionsDialog(FunctionTexts& texts);
 
   static constexpr int kRows = 5;
   // Shows one row: its first line, and a second line (empty for a one-line entry),
@@ -31,7 +31,7 @@ class PreviousFunctionsDialog final : public QDialog {
   void CheckFirstRow();
 
  private:
-  AppState& state_;
+  FunctionTexts& texts_;
   std::array<QRadioButton*, kRows> rowButtons_{};
   std::array<QLabel*, 2 * kRows> rowTexts_{};  // two a row
   QPushButton* okButton_ = nullptr;

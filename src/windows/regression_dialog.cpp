@@ -4,14 +4,14 @@
 #include <QPushButton>
 
 #include "data/data_table.h"
-#include "state/app_state.h"
+#include "state/data_choices.h"
 #include "windows/centred_on_screen.h"
 #include "windows/column_spin_box.h"
 #include "windows/dialog_style.h"
 
 namespace grafyx {
 
-RegressionDialog::RegressionDialog(AppState& state, const DataTable& table) {
+RegressionDialog::RegressionDialog(DataChoices& choices, const DataTable& table) {
   setObjectName(QStringLiteral("RegressDlg"));
   setWindowTitle(QStringLiteral("Regression"));
   ApplyDialogStyle(*this);
@@ -22,14 +22,14 @@ RegressionDialog::RegressionDialog(AppState& state, const DataTable& table) {
   responseLabel->setObjectName(QStringLiteral("Label1"));
   responseLabel->setGeometry(20, 24, 200, 24);
   response_ = new ColumnSpinBox(this, "Edit1", "UpDown1", 2, columnsInUse,
-                                [&state](int column) { state.regressYColumn = column; });
+                                [&choices](int column) { choices.regressYColumn = column; });
   response_->setGeometry(230, 22, 60, 28);
 
   auto* predictorLabel = new QLabel(QStringLiteral("Predictor Column (X)"), this);
   predictorLabel->setObjectName(QStringLiteral("Label2"));
   predictorLabel->setGeometry(20, 70, 200, 24);
   predictor_ = new ColumnSpinBox(this, "Edit2", "UpDown2", 1, columnsInUse,
-                                 [&state](int column) { state.regressXColumn = column; });
+                                 [&choices](int column) { choices.regressXColumn = column; });
   predictor_->setGeometry(230, 68, 60, 28);
 
   const OkCancelButtons buttons = AddOkCancelButtons(*this);

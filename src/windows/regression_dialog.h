@@ -6,7 +6,7 @@
 namespace grafyx {
 
 class ColumnSpinBox;
-struct AppState;
+struct DataChoices;
 struct DataTable;
 
 // Chooses the response (Y) and predictor (X) columns of the regression. Shown without
@@ -15,7 +15,7 @@ class RegressionDialog final : public QDialog {
   Q_OBJECT
 
  public:
-  RegressionDialog(AppState& state, const DataTable& table);
+  RegressionDialog(DataChoices& choices, const DataTable& table);
 
   void OnContinue(std::function<void()> handler);
 

@@ -15,17 +15,17 @@ TEST(EntryPoints, StoreTheirArgumentAndEvaluateTheModesText) {
   state.termText = "k^2";
   state.curT = 100;
 
-  EXPECT_EQ(EvalF(4, state), 140);
+  EXPECT_EQ(EvalF(4, state, state), 140);
   EXPECT_EQ(state.curX, 4);
 
-  EXPECT_EQ(EvalR(5, state), 45);
+  EXPECT_EQ(EvalR(5, state, state), 45);
   EXPECT_EQ(state.curT, 5);
 
-  EXPECT_EQ(EvalX(6, state), 12);
-  EXPECT_EQ(EvalY(7, state), 25);
+  EXPECT_EQ(EvalX(6, state, state), 12);
+  EXPECT_EQ(EvalY(7, state, state), 25);
   EXPECT_EQ(state.curT, 7);
 
-  EXPECT_EQ(EvalA(9, state), 81);
+  EXPECT_EQ(EvalA(9, state, state), 81);
   EXPECT_EQ(state.seriesK, 9);
 }
 
@@ -34,22 +34,22 @@ TEST(EntryPoints, ReadEveryLetterFromTheState) {
   state.funcText = "a+b+c+d+e+f+k+n+t+x";
   state.paramValue = {1, 2, 4, 8, 16, 32};
   state.seriesK = 64, state.rootN = 128, state.curT = 256;
-  EXPECT_EQ(EvalF(512, state), 1023);
+  EXPECT_EQ(EvalF(512, state, state), 1023);
   EXPECT_FALSE(state.evalError || state.evalUndefined);
   state.rootN = 3;
   state.funcText = "nroot(x)";
-  EXPECT_EQ(EvalF(-8, state), -2) << "the root in force";
+  EXPECT_EQ(EvalF(-8, state, state), -2) << "the root in force";
 }
 
 TEST(EntryPoints, LeaveTheFlagsOfTheEvaluation) {
   AppState state;
   state.funcText = "1/x";
-  EXPECT_EQ(EvalF(0, state), 0);
+  EXPECT_EQ(EvalF(0, state, state), 0);
   EXPECT_TRUE(state.evalUndefined);
-  EXPECT_EQ(EvalF(2, state), 0.5);
+  EXPECT_EQ(EvalF(2, state, state), 0.5);
   EXPECT_FALSE(state.evalUndefined);
   state.xFuncText = "t t";
-  EXPECT_EQ(EvalX(1, state), 0);
+  EXPECT_EQ(EvalX(1, state, state), 0);
   EXPECT_TRUE(state.evalError);
 }
 

@@ -54,8 +54,8 @@ class Furniture : public ::testing::Test {
   std::unique_ptr<ImageCanvas> DrawImage() {
     const Rect b = ImageBounds(s);
     auto image = std::make_unique<ImageCanvas>(b.Width(), b.Height());
-    DrawImageTicks(*image, s);
-    DrawAxes(*image, s);
+    DrawImageTicks(*image, s, s);
+    DrawAxes(*image, s, s);
     return image;
   }
   int CountColumn(const ImageCanvas& image, int x, Color c) {
@@ -111,7 +111,7 @@ TEST_F(Furniture, ZeroOutsideTheRangeLeavesTheImageEmpty) {
 TEST_F(Furniture, AxesLeaveTheCurvePenReady) {
   Bounds(-5, 5);
   RecordingCanvas image;
-  DrawAxes(image, s);
+  DrawAxes(image, s, s);
   ASSERT_EQ(image.Lines().size(), 2u);
   EXPECT_EQ(image.Lines()[0].pen.style, PenStyle::DashDot);
   EXPECT_EQ(image.Lines()[0].pen.width, 1);
@@ -121,7 +121,7 @@ TEST_F(Furniture, AxesLeaveTheCurvePenReady) {
 TEST_F(Furniture, LabelsCentredUnderAndLeftOfTheirTicks) {
   Bounds(-5, 5);
   RecordingCanvas window;  // 8 pixels a character, 16 high
-  DrawTickLabels(window, s);
+  DrawTickLabels(window, s, s);
   std::vector<RecordingCanvas::Op> texts;
   for (const auto& op : window.ops)
     if (op.kind == RecordingCanvas::Kind::Text) texts.push_back(op);

@@ -16,7 +16,7 @@ void Draw(AppState& s, const std::string& text, Color color, bool failed = false
   s.graphColor = color;
   s.newFunction = true;
   s.evalFailed = failed;
-  RecordDrawnFunction(s);
+  RecordDrawnFunction(s, s, s.evalFailed);
 }
 
 TEST(History, KeepsTheLastFiveNewestFirstInTheirColours) {
@@ -34,7 +34,7 @@ TEST(History, RedrawingInANewColourRecolours) {
   Draw(s, "x^2", 0xFF0000);
   s.graphColor = 0x0000FF;
   s.colorChanged = true;
-  RecordDrawnFunction(s);
+  RecordDrawnFunction(s, s, s.evalFailed);
   EXPECT_EQ(s.funcHistory[0], (FuncRec{"x^2", 0x0000FF}));
   EXPECT_EQ(s.funcHistory[1].text, "0");
 }
@@ -50,7 +50,7 @@ TEST(History, ChoosingAnEntryPutsItInFront) {
   AppState s;
   for (const char* name : {"E", "D", "C", "B", "A"}) Draw(s, name, 0xFF0000);
   s.funcHistory[2].color = 0x00FF00;
-  TakeFromHistory(s, 3);
+  TakeFromHistory(s, s, 3);
   EXPECT_EQ(Texts(s.funcHistory), (std::vector<std::string>{"C", "A", "B", "C", "D"}));
   EXPECT_EQ(s.funcText, "C");
   EXPECT_EQ(s.graphColor, 0x00FF00u);
@@ -63,7 +63,7 @@ TEST(History, ParametricModeKeepsPairs) {
   s.yFuncText = "sin(t)";
   s.graphColor = 0x008000;
   s.newFunction = true;
-  RecordDrawnFunction(s);
+  RecordDrawnFunction(s, s, s.evalFailed);
   EXPECT_EQ(s.xHistory[0], (FuncRec{"cos(t)", 0x008000}));
   EXPECT_EQ(s.yHistory[0], (FuncRec{"sin(t)", 0x008000}));
   EXPECT_EQ(s.funcHistory[0].text, "0");

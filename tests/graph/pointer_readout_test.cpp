@@ -22,27 +22,27 @@ class Readout : public ::testing::Test {
 
 TEST_F(Readout, RectangularShowsXAndY) {
   QLocale::setDefault(QLocale::c());
-  EXPECT_EQ(PointerReadout(s, 0, 0), " x=-5.0000 , y=5.0000");
-  EXPECT_EQ(PointerReadout(s, 1037, 618), " x=5.0000 , y=-5.0000");
+  EXPECT_EQ(PointerReadout(s, s.plotMode, 0, 0), " x=-5.0000 , y=5.0000");
+  EXPECT_EQ(PointerReadout(s, s.plotMode, 1037, 618), " x=5.0000 , y=-5.0000");
   s.plotMode = kIntegration;
-  EXPECT_EQ(PointerReadout(s, 0, 0), " x=-5.0000 , y=5.0000");
+  EXPECT_EQ(PointerReadout(s, s.plotMode, 0, 0), " x=-5.0000 , y=5.0000");
 }
 
 TEST_F(Readout, PolarShowsRAndTheta) {
   QLocale::setDefault(QLocale::c());
   s.plotMode = kPolar;
   s.graphRight = 825;  // a square of 618 pixels: 61.8 pixels a unit
-  EXPECT_EQ(PointerReadout(s, 309, 618), " r=5.0000 , theta=4.7124");  // negative y half-axis
-  EXPECT_EQ(PointerReadout(s, 618, 309), " r=5.0000 , theta=0.0000");  // positive x half-axis
-  EXPECT_EQ(PointerReadout(s, 0, 309), " r=5.0000 , theta=3.1416");    // negative x half-axis
+  EXPECT_EQ(PointerReadout(s, s.plotMode, 309, 618), " r=5.0000 , theta=4.7124");  // negative y half-axis
+  EXPECT_EQ(PointerReadout(s, s.plotMode, 618, 309), " r=5.0000 , theta=0.0000");  // positive x half-axis
+  EXPECT_EQ(PointerReadout(s, s.plotMode, 0, 309), " r=5.0000 , theta=3.1416");    // negative x half-axis
 }
 
 TEST_F(Readout, UsesTheSystemDecimalSeparator) {
   QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-  EXPECT_EQ(PointerReadout(s, 0, 0), " x=-5,0000 , y=5,0000");
+  EXPECT_EQ(PointerReadout(s, s.plotMode, 0, 0), " x=-5,0000 , y=5,0000");
   s.plotMode = kPolar;
   s.graphRight = 825;
-  EXPECT_EQ(PointerReadout(s, 309, 618), " r=5,0000 , theta=4,7124");
+  EXPECT_EQ(PointerReadout(s, s.plotMode, 309, 618), " r=5,0000 , theta=4,7124");
 }
 
 TEST(PolarAngle, EveryQuadrantAndHalfAxis) {

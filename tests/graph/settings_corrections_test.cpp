@@ -123,7 +123,7 @@ TEST(CorrectAxesBounds, WidensRangesTiesTheDomainAndDerivesTheStep) {
     s.domainStart = 1;
     s.domainEnd = 2;
     s.stepSize = 0.1;
-    CorrectAxesBounds(s, c.sequence);
+    CorrectAxesBounds(s, s.plotMode, c.sequence);
     EXPECT_EQ(s.xMin, c.wantX.start);
     EXPECT_EQ(s.xMax, c.wantX.end);
     EXPECT_EQ(s.yMin, c.wantY.start);

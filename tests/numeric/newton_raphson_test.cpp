@@ -25,7 +25,7 @@ class NewtonRaphsonListing : public ::testing::Test {
   std::vector<std::string> Run(const char* f, double start) {
     s.funcText = f;
     x = start;
-    lines = NewtonRaphson(x, s).lines;
+    lines = NewtonRaphson(x, s, s).lines;
     const auto blank = std::find(lines.begin(), lines.end(), std::string());
     EXPECT_TRUE(blank + 1 < lines.end() && blank[1].empty()) << "two empty lines";
     conclusion.assign(std::min(blank + 2, lines.end()), lines.end());
@@ -101,7 +101,7 @@ TEST_F(NewtonRaphsonListing, AnOverflowPartWayKeepsTheRowsBeforeIt) {
   s.funcText = "1/x+0*fac(x)";
   x = 1.4;
   NewtonListing listing;
-  ASSERT_NO_THROW(listing = NewtonRaphson(x, s));
+  ASSERT_NO_THROW(listing = NewtonRaphson(x, s, s));
   EXPECT_EQ(listing.error, kOverflowMessage);
   ASSERT_EQ(listing.lines.size(), 7u);
   EXPECT_EQ(listing.lines.front(), "       1      1.40000000      0.71428571");
@@ -110,14 +110,14 @@ TEST_F(NewtonRaphsonListing, AnOverflowPartWayKeepsTheRowsBeforeIt) {
 
   s.funcText = "x^2-2";
   x = 1;
-  EXPECT_TRUE(NewtonRaphson(x, s).error.empty()) << "a run that concludes has no error";
+  EXPECT_TRUE(NewtonRaphson(x, s, s).error.empty()) << "a run that concludes has no error";
 }
 
 TEST_F(NewtonRaphsonListing, AnEmptyStartEntryStartsAtZero) {
   s.newtonStart = 0;
   ToValue("", s.newtonStart, s);
   s.funcText = "x-1";
-  const auto listing = NewtonRaphson(s.newtonStart, s).lines;
+  const auto listing = NewtonRaphson(s.newtonStart, s, s).lines;
   EXPECT_EQ(listing.front(), "       1      0.00000000     -1.00000000");
   EXPECT_EQ(listing.back(), "    A zero is at X =       1.00000000");
   EXPECT_EQ(s.newtonStart, 1);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "state/data_choices.h"
+#include "state/eval_context.h"
+
+namespace grafyx {
+
+// The parts of the program's state a table analysis works on, taken from any record that
+// holds both: the variables the cells' expressions read, and the choices that keep its
+// results on show.
+struct AnalysisParts {
+  template <class State>
+  AnalysisParts(State& s)  // implicit: the record is passed as it is
+      : context(s), choices(s) {}
+
+  EvalContext& context;
+  DataChoices& choices;
+};
+
+}  // namespace grafyx
