@@ -36,4 +36,12 @@ struct AppState : EvalContext,
   operator Viewport() const { return ViewportOf(*this, *this); }
 };
 
+// A mode choice starts the state afresh, part by part, keeping what carries from one mode
+// to the next: the domain the choice has set, the mode, the colour choices and the
+// integration colours, the series outcome and the Newton start, the data plot's symbol
+// and the analyses on show, how the last trace ended and which listings hold rows, and
+// the variables and parameters. The drawing flow, the graph geometry and the snapshots
+// are not touched.
+void RenewForNewMode(AppState& s);
+
 }  // namespace grafyx
