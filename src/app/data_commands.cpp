@@ -24,18 +24,17 @@ namespace {
 // next command is not taken for one given during a drawing.
 class PlotScope {
  public:
-  explicit PlotScope(Program& program) : program_(program) {
+  explicit PlotScope(Program& program)
+      : program_(program), plotting_(program.drawSession.Begin(DrawKind::DataPlot)) {
     program_.graphWindow->ShowDrawing(true);
   }
-  ~PlotScope() {
-    program_.graphWindow->ShowDrawing(false);
-    program_.state.drawing = false;
-  }
+  ~PlotScope() { program_.graphWindow->ShowDrawing(false); }
   PlotScope(const PlotScope&) = delete;
   PlotScope& operator=(const PlotScope&) = delete;
 
  private:
   Program& program_;
+  DrawSession::Scope plotting_;
 };
 
 void ConnectDataWindow(Program& program) {
@@ -66,7 +65,8 @@ void ConnectGraphWindow(Program& program) {
   GraphWindow& screen = *program.graphWindow;
   Program* p = &program;
   auto connect = [&screen, p](GraphCommand command, void (*handler)(Program&)) {
-    screen.OnCommand(command, [p, handler] { p->RunStoppingDraw([p, handler] { handler(*p); }); });
+    screen.OnCommand(command,
+                     [p, handler] { p->drawSession.RunOrDefer([p, handler] { handler(*p); }); });
   };
   connect(GraphCommand::PlotData, OnPlotData);
   connect(GraphCommand::DataTable, OnDataTable);
@@ -114,16 +114,16 @@ void OnFeatures(Program& program) {
 void OnPlotData(Program& program) {
   AppState& s = program.state;
   GraphWindow& screen = *program.graphWindow;
-  program.DropWaitingCommand();
+  program.drawSession.DropDeferred();
   {
     PlotScope scope(program);
     GraphTraceHost host(program);
-    PlotIt(s, program.dataWindow->Table(), host, s.plotXColumn, s.plotYColumn);
+    PlotIt(s, program.dataWindow->Table(), program.drawSession, host, s.plotXColumn, s.plotYColumn);
   }
   screen.BlinkItem(GraphCommand::PlotData);
   screen.CaptureGraph();
   screen.show();
-  program.RunWaitingCommand();
+  program.drawSession.RunDeferred();
 }
 
 void OnInsertRow(Program& program) {

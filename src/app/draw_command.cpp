@@ -25,20 +25,21 @@ namespace {
 // button goes away and no trace counts as running.
 class DrawingScope {
  public:
-  explicit DrawingScope(Program& program) : program_(program) {
-    program_.state.drawing = true;
+  explicit DrawingScope(Program& program)
+      : program_(program), tracing_(program.drawSession.Begin(DrawKind::Trace)) {
     program_.graphWindow->ShowDrawing(true);
   }
-  ~DrawingScope() { End(); }
+  ~DrawingScope() { program_.graphWindow->ShowDrawing(false); }
   DrawingScope(const DrawingScope&) = delete;
   DrawingScope& operator=(const DrawingScope&) = delete;
   void End() {
     program_.graphWindow->ShowDrawing(false);
-    program_.state.drawing = false;
+    tracing_.End();
   }
 
  private:
   Program& program_;
+  DrawSession::Scope tracing_;
 };
 
 void ShowFormula(Program& program) {
@@ -67,14 +68,16 @@ void DrawGraph(Program& program) {
   bool cancelled = false;
   {
     GraphTraceHost host(program);
+    DrawSession& session = program.drawSession;
     switch (s.plotMode) {
       case kRectangular:
       case kDataPoints:
-        stall = screen.PlotAsSequence() ? TraceSequence(s, host) : TraceRectangular(s, host);
+        stall = screen.PlotAsSequence() ? TraceSequence(s, session, host)
+                                        : TraceRectangular(s, session, host);
         break;
-      case kPolar: stall = TracePolar(s, host); break;
-      case kParametric: stall = TraceParametric(s, host); break;
-      case kIntegration: stall = TraceRectangular(s, host); break;
+      case kPolar: stall = TracePolar(s, session, host); break;
+      case kParametric: stall = TraceParametric(s, session, host); break;
+      case kIntegration: stall = TraceRectangular(s, session, host); break;
       default: return;
     }
     foundAPoint = host.FoundAPoint();
@@ -83,10 +86,13 @@ void DrawGraph(Program& program) {
     if (s.plotMode == kIntegration) {
       screen.ShowIntegralResults(IntegralPanelTexts(Integrate(s, screen.GraphImage())));
       // The curve is traced again at once over the integration shapes; a step too
-      // small for the range has been told already.
-      s.drawDelay = 0;
-      TraceRectangular(s, host);
-      s.drawDelay = 40;
+      // small for the range has been told already. The pace is the default afterwards,
+      // whatever the speed bar shows.
+      {
+        const DrawSession::PaceOverride atOnce = session.OverridePace(0);
+        TraceRectangular(s, session, host);
+      }
+      session.SetPace(DrawFlow::kDefaultDelay);
     }
   }
   scope.End();

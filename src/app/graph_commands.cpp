@@ -25,7 +25,8 @@ void ConnectGraphCommands(Program& program) {
   Program* p = &program;
   // Every command but Cancel Draw and the speed stops a running drawing first.
   auto connect = [&window, p](GraphCommand command, void (*handler)(Program&)) {
-    window.OnCommand(command, [p, handler] { p->RunStoppingDraw([p, handler] { handler(*p); }); });
+    window.OnCommand(command,
+                     [p, handler] { p->drawSession.RunOrDefer([p, handler] { handler(*p); }); });
   };
   using C = GraphCommand;
   window.OnCommand(C::CancelDraw, [p] { OnCancelDraw(*p); });
@@ -55,18 +56,18 @@ void ConnectGraphCommands(Program& program) {
 // A command given during the drawing runs once the drawing has stopped; Draw given
 // during a drawing thus starts it again.
 void OnDraw(Program& program) {
-  program.DropWaitingCommand();  // left over from a drawing abandoned on an error
+  program.drawSession.DropDeferred();  // left over from a drawing abandoned on an error
   DrawGraph(program);
-  program.RunWaitingCommand();
+  program.drawSession.RunDeferred();
 }
 
 // Visible only while a drawing runs, so in practice it stops it.
 void OnCancelDraw(Program& program) {
-  program.state.drawing = !program.state.drawing;
+  program.drawSession.ToggleByCancelButton();
 }
 
 void OnDrawSpeed(Program& program) {
-  program.state.drawDelay = DrawDelayForSpeed(program.graphWindow->DrawSpeedPosition());
+  program.drawSession.SetPace(DrawDelayForSpeed(program.graphWindow->DrawSpeedPosition()));
 }
 
 void OnFunction(Program& program) {

@@ -155,15 +155,17 @@ void ApplySettings(Program& program, const Lesson& l) {
 // however the drawing ended.
 class DrawAtOnce {
  public:
-  explicit DrawAtOnce(Program& program) : program_(program) { program_.state.drawDelay = 0; }
+  explicit DrawAtOnce(Program& program)
+      : program_(program), atOnce_(program.drawSession.OverridePace(0)) {}
   ~DrawAtOnce() {
-    program_.state.drawDelay = DrawDelayForSpeed(program_.graphWindow->DrawSpeedPosition());
+    program_.drawSession.SetPace(DrawDelayForSpeed(program_.graphWindow->DrawSpeedPosition()));
   }
   DrawAtOnce(const DrawAtOnce&) = delete;
   DrawAtOnce& operator=(const DrawAtOnce&) = delete;
 
  private:
   Program& program_;
+  DrawSession::PaceOverride atOnce_;
 };
 
 // The lesson's picture: the empty graph in its colours and captions, then its function,

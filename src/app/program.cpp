@@ -126,19 +126,7 @@ void Program::ConnectMainMenu() {
 }
 
 void Program::RunStoppingDraw(std::function<void()> command) {
-  if (!state.drawing) {
-    command();
-    return;
-  }
-  state.drawing = false;
-  waitingCommand_ = std::move(command);
-}
-
-void Program::RunWaitingCommand() {
-  if (!waitingCommand_) return;
-  const std::function<void()> command = std::move(waitingCommand_);
-  waitingCommand_ = nullptr;
-  command();
+  drawSession.RunOrDefer(std::move(command));
 }
 
 Program::~Program() {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/made_on_first_use.h"
+#include "graph/draw_session.h"
 #include "state/app_state.h"
 
 class QPrinter;
@@ -43,6 +44,8 @@ class Program {
   Program& operator=(const Program&) = delete;
 
   AppState state;
+  // Starts, paces and stops every drawing; the only writer of the drawing flags.
+  DrawSession drawSession{state};
   Interaction& ui;
   // The screen size read by the reset; tests set it to lay out a known screen.
   std::function<QSize()> screenSize;
@@ -87,13 +90,9 @@ class Program {
   // a drawing runs, the command would run inside it (the trace lets events run): it
   // stops the drawing as Cancel Draw does and waits until the trace has unwound.
   void RunStoppingDraw(std::function<void()> command);
-  // Runs the command that waited for the drawing to unwind, if any.
-  void RunWaitingCommand();
-  void DropWaitingCommand() { waitingCommand_ = nullptr; }
 
  private:
   void ConnectMainMenu();
-  std::function<void()> waitingCommand_;
   // The keyboard and the screen reader reach every window: F10 and the menu keys, and a
   // name for each control.
   std::unique_ptr<MenuKeys> menuKeys_;

@@ -41,7 +41,7 @@ void ResetDefaults(Program& program) {
   s.seriesFrom = 1;
   s.seriesTo = 10;
   s.graphDrawn = false;
-  s.drawDelay = 40;
+  program.drawSession.SetPace(DrawFlow::kDefaultDelay);
 
   s.graphColor = 0xFF0000;
   s.backColor = 0xFFFFFF;
@@ -64,10 +64,10 @@ void ResetDefaults(Program& program) {
   s.yAxisLabel.clear();
   s.xAxisLabel.clear();
   s.graphTitle.clear();
-  s.sliderRedraw = false;
+  program.drawSession.EndSweep();
   screen.ResetControls();
   program.sliders->Reset();
-  s.drawing = false;
+  program.drawSession.RequestStop();
 }
 
 void ChooseMode(Program& program, char mode) {

@@ -27,20 +27,6 @@ constexpr int kDelayAfterSliders = 1;  // ms
 // A limit the spin control can hold with room for Start + 1.
 constexpr double kLargestLimit = 1e9;
 
-// A sweep step is a drawing: while it runs, tracers write no listing rows and a
-// command given meanwhile stops it. Whatever ends the step, both flags come down.
-class SliderRedrawScope {
- public:
-  explicit SliderRedrawScope(AppState& s) : s_(s) { s_.sliderRedraw = s_.drawing = true; }
-  ~SliderRedrawScope() { End(); }
-  SliderRedrawScope(const SliderRedrawScope&) = delete;
-  SliderRedrawScope& operator=(const SliderRedrawScope&) = delete;
-  void End() { s_.sliderRedraw = s_.drawing = false; }
-
- private:
-  AppState& s_;
-};
-
 // The integer a Start or End field stands for. Nothing while the text does not read
 // (a lone minus sign on the way to a negative number, an overflow) or names a limit
 // too large for the control.
@@ -80,11 +66,12 @@ void EraseGraphImage(Program& program) {
 void TraceForMode(Program& program) {
   AppState& s = program.state;
   GraphTraceHost host(program);
+  DrawSession& session = program.drawSession;
   switch (s.plotMode) {
     case kRectangular:
-    case kDataPoints: TraceRectangular(s, host); break;
-    case kPolar: TracePolar(s, host); break;
-    case kParametric: TraceParametric(s, host); break;
+    case kDataPoints: TraceRectangular(s, session, host); break;
+    case kPolar: TracePolar(s, session, host); break;
+    case kParametric: TraceParametric(s, session, host); break;
     default: return;  // the sliders are not offered in integration mode
   }
   RecordDrawnFunction(s, s, s.evalFailed);
@@ -100,15 +87,15 @@ void ConnectSliderCommands(Program& program) {
   Program* p = &program;
   ParameterSlidersWindow& sliders = *program.sliders;
   program.graphWindow->OnCommand(GraphCommand::Sliders,
-                                 [p] { p->RunStoppingDraw([p] { OpenSliders(*p); }); });
+                                 [p] { p->drawSession.RunOrDefer([p] { OpenSliders(*p); }); });
   // A value changed during a sweep step stops that step; the newest value is drawn
   // once it has unwound.
   sliders.OnValueChanged([p](int slider) {
     p->Guard([p, slider] {
-      p->RunStoppingDraw([p, slider] {
-        p->DropWaitingCommand();
+      p->drawSession.RunOrDefer([p, slider] {
+        p->drawSession.DropDeferred();
         StepSlider(*p, slider);
-        p->RunWaitingCommand();
+        p->drawSession.RunDeferred();
       });
     });
   });
@@ -134,9 +121,11 @@ void StepSlider(Program& program, int slider) {
   GraphWindow& screen = *program.graphWindow;
   s.paramValue.at(slider) = program.sliders->Value(slider);
 
-  SliderRedrawScope scope(s);
+  // A sweep step is a drawing: while it runs, tracers write no listing rows and a
+  // command given meanwhile stops it. Whatever ends the step, both flags come down.
+  DrawSession::Scope scope = program.drawSession.Begin(DrawKind::SliderSweep);
   screen.SetDrawSpeedPosition(kFastSpeed);
-  s.drawDelay = DrawDelayForSpeed(kFastSpeed);
+  program.drawSession.SetPace(DrawDelayForSpeed(kFastSpeed));
   ProcessEvents();
   if (program.sliders->Erase()) EraseGraphImage(program);
   TraceForMode(program);
@@ -175,8 +164,8 @@ void SetSliderEnd(Program& program, int slider) {
 void CloseSliders(Program& program) {
   program.sliders->close();
   program.graphWindow->SetDrawSpeedPosition(kOrdinarySpeed);
-  program.state.drawDelay = kDelayAfterSliders;
-  program.state.sliderRedraw = false;
+  program.drawSession.SetPace(kDelayAfterSliders);
+  program.drawSession.EndSweep();
   ProcessEvents();
 }
 

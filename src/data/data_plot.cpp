@@ -7,7 +7,6 @@
 #include "data/cell_form.h"
 #include "data/data_table.h"
 #include "graph/viewport.h"
-#include "state/app_state.h"
 
 namespace grafyx {
 
@@ -33,62 +32,56 @@ const SymbolShape& ShapeOf(int dataSymbol) {
   return kSymbols[dataSymbol >= 1 && dataSymbol <= 4 ? dataSymbol - 1 : 0];
 }
 
-std::optional<std::pair<double, double>> RowPoint(const DataTable& table, AppState& s, int xColumn,
-                                                  int yColumn, int row) {
-  const std::optional<double> x = Dconvert(table.grid.Cell(xColumn, row), s);
-  const std::optional<double> y = Dconvert(table.grid.Cell(yColumn, row), s);
+std::optional<std::pair<double, double>> RowPoint(const DataTable& table, EvalContext& context,
+                                                  int xColumn, int yColumn, int row) {
+  const std::optional<double> x = Dconvert(table.grid.Cell(xColumn, row), context);
+  const std::optional<double> y = Dconvert(table.grid.Cell(yColumn, row), context);
   if (!x || !y) return std::nullopt;
   return std::make_pair(*x, *y);
 }
 
-// Lets events run; true when Cancel Draw was pressed meanwhile.
-bool Cancelled(AppState& s, TraceHost& host) {
-  host.PumpEvents();
-  if (s.drawing) return false;
-  s.drawing = true;
-  return true;
-}
-
 }  // namespace
 
-void DrawDataSymbol(AppState& s, TraceHost& host, double x, double y) {
+void DrawDataSymbol(const PlotParts& s, const DrawSession& session, TraceHost& host, double x,
+                    double y) {
   Canvas& image = host.GraphCanvas();
-  image.font.color = s.fontColor;
+  image.font.color = s.look.fontColor;
   image.font.size = kMeasureSize;
-  const Point p = WorldToImage(s, x, y);
-  const SymbolShape& shape = ShapeOf(s.dataSymbol);
+  const Point p = WorldToImage(s.view, x, y);
+  const SymbolShape& shape = ShapeOf(s.choices.dataSymbol);
   const int h = static_cast<int>(Nearest(shape.heightFactor * image.TextHeight(shape.character)));
   const int w = static_cast<int>(Nearest(shape.widthFactor * image.TextWidth(shape.character)));
   image.font.size = shape.drawSize;
   image.TextOut(p.x - w, p.y - h, shape.character);
   image.font.size = kMeasureSize;
-  host.Wait(s.drawDelay);
+  session.Pause(host);
 }
 
-PlotResult PlotIt(AppState& s, const DataTable& table, TraceHost& host, int xColumn, int yColumn) {
+PlotResult PlotIt(const PlotParts& s, const DataTable& table, DrawSession& session, TraceHost& host,
+                  int xColumn, int yColumn) {
   // One painter for all the symbols and lines, rather than one opened for each.
   DrawingPass pass(host.GraphCanvas());
-  s.drawing = true;
+  DrawSession::Scope plotting = session.Begin(DrawKind::DataPlot);
   for (int row = 1; row <= table.rowsUsed; ++row) {
-    if (Cancelled(s, host)) return PlotResult::Cancelled;
-    if (const auto point = RowPoint(table, s, xColumn, yColumn, row)) {
-      DrawDataSymbol(s, host, point->first, point->second);
+    if (!session.Continue(host)) return PlotResult::Cancelled;
+    if (const auto point = RowPoint(table, s.context, xColumn, yColumn, row)) {
+      DrawDataSymbol(s, session, host, point->first, point->second);
     }
   }
-  if (s.dataConnect && table.rowsUsed >= 1) {
+  if (s.choices.dataConnect && table.rowsUsed >= 1) {
     bool broken = false;
-    if (const auto first = RowPoint(table, s, xColumn, yColumn, 1)) {
-      MoveToWorld(s, host, first->first, first->second);
+    if (const auto first = RowPoint(table, s.context, xColumn, yColumn, 1)) {
+      MoveToWorld(s.view, s.look, host, first->first, first->second);
     } else {
       broken = true;
     }
     for (int row = 2; row <= table.rowsUsed; ++row) {
-      if (Cancelled(s, host)) return PlotResult::Cancelled;
-      if (const auto point = RowPoint(table, s, xColumn, yColumn, row)) {
+      if (!session.Continue(host)) return PlotResult::Cancelled;
+      if (const auto point = RowPoint(table, s.context, xColumn, yColumn, row)) {
         if (broken) {
-          MoveToWorld(s, host, point->first, point->second);
+          MoveToWorld(s.view, s.look, host, point->first, point->second);
         } else {
-          LineToWorld(s, host, point->first, point->second);
+          LineToWorld(s.view, s.look, session, host, point->first, point->second);
         }
         broken = false;
       } else {
@@ -96,7 +89,6 @@ PlotResult PlotIt(AppState& s, const DataTable& table, TraceHost& host, int xCol
       }
     }
   }
-  s.drawing = false;
   return PlotResult::Finished;
 }
 

@@ -1,24 +1,45 @@
 #pragma once
 
+#include "graph/draw_session.h"
 #include "graph/tracer.h"
+#include "state/appearance.h"
+#include "state/data_choices.h"
+#include "state/eval_context.h"
+#include "state/viewport.h"
 
 namespace grafyx {
 
-struct AppState;
 struct DataTable;
 
-// Draws the data symbol of AppState::dataSymbol (1 "o", 2 "+", 3 "x", 4 ".") at the
-// world point (x, y) on the graph image in fontColor, centred by offsets measured with
-// the size-14 font, then pauses drawDelay.
-void DrawDataSymbol(AppState& s, TraceHost& host, double x, double y);
+// The parts of the state a data plot works with, taken from any record that holds them:
+// the variables the cells' expressions read, the world window in the graph rectangle,
+// the colours, and the plot's symbol and joining line.
+struct PlotParts {
+  template <class State>
+  PlotParts(State& s)  // implicit: the record is passed as it is
+      : context(s), view(s), look(s), choices(s) {}
+
+  EvalContext& context;
+  Viewport view;
+  const Appearance& look;
+  const DataChoices& choices;
+};
+
+// Draws the data symbol of dataSymbol (1 "o", 2 "+", 3 "x", 4 ".") at the world point
+// (x, y) on the graph image in fontColor, centred by offsets measured with the size-14
+// font, then makes the drawing's pause.
+void DrawDataSymbol(const PlotParts& s, const DrawSession& session, TraceHost& host, double x,
+                    double y);
 
 enum class PlotResult { Finished, Cancelled };
 
 // Plots the used rows of the table as they stand (no check): a symbol for every row
 // whose two cells have values, then, when dataConnect is set, a line through those
-// points that starts afresh after each row without values. Events are let run before
-// each row; when Cancel Draw has cleared `drawing` the plot stops there and leaves
-// `drawing` set. The world bounds are the graph's own and stay as they are.
-PlotResult PlotIt(AppState& s, const DataTable& table, TraceHost& host, int xColumn, int yColumn);
+// points that starts afresh after each row without values. The plot is a drawing of the
+// session: events are let run before each row, and when Cancel Draw or a command has
+// stopped it meanwhile the plot stops there, leaving `drawing` set for the scope around
+// it to clear. The world bounds are the graph's own and stay as they are.
+PlotResult PlotIt(const PlotParts& s, const DataTable& table, DrawSession& session, TraceHost& host,
+                  int xColumn, int yColumn);
 
 }  // namespace grafyx

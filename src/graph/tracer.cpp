@@ -73,13 +73,14 @@ void Follow(CompiledExpression& compiled, const std::string& text) {
 // tracing share: how to evaluate a point, how to test for a jump, how to list it.
 class Curve {
  public:
-  Curve(AppState& s, TraceHost& host) : s_(s), host_(host) {}
+  Curve(const TraceParts& s, DrawSession& session, TraceHost& host)
+      : s_(s), session_(session), host_(host) {}
   virtual ~Curve() = default;
 
   virtual double& Var() = 0;
   virtual double From() const = 0;
   virtual double To() const = 0;
-  // Sets the flags; undefined and fatal are read from AppState afterwards.
+  // Sets the flags; undefined and fatal are read from the context afterwards.
   virtual void Evaluate() = 0;
   virtual void MoveToPoint() = 0;
   // Draws to the current point, or lifts the pen when the curve jumps.
@@ -94,36 +95,37 @@ class Curve {
 
   Ending Trace();
   // What a trace that ended on Ending::Stalled hands its caller.
-  StepTooSmall Stall() const { return {s_.stepSize, From(), To()}; }
+  StepTooSmall Stall() const { return {s_.world.stepSize, From(), To()}; }
 
  protected:
-  bool Undefined() const { return s_.evalUndefined; }
-  bool Fatal() const { return s_.evalError; }
+  bool Undefined() const { return s_.eval.evalUndefined; }
+  bool Fatal() const { return s_.eval.evalError; }
   void ListRow(bool first) {
-    if (s_.sliderRedraw) return;
+    if (session_.Flow().sliderRedraw) return;
     const ValueRow row = Row(first);
     if (Listable(row)) host_.AddRow(row);  // a dropped row leaves no blank line
   }
 
-  AppState& s_;
+  const TraceParts& s_;
+  DrawSession& session_;
   TraceHost& host_;
   bool penPlaced_ = false;
 };
 
 Ending Curve::Trace() {
-  if (!(s_.sliderRedraw && KeepsListingOnSliderRedraw())) host_.ClearRows();
-  s_.evalUndefined = s_.evalError = s_.evalFailed = false;
+  if (!(session_.Flow().sliderRedraw && KeepsListingOnSliderRedraw())) host_.ClearRows();
+  s_.eval.evalUndefined = s_.eval.evalError = s_.results.evalFailed = false;
   const double b = To();
   double& v = Var();
-  RangeSteps steps(v, From(), static_cast<long double>(s_.stepSize), b);
+  RangeSteps steps(v, From(), static_cast<long double>(s_.world.stepSize), b);
 
   Evaluate();
   if (Fatal()) {
-    s_.evalFailed = true;
+    s_.results.evalFailed = true;
     return Ending::Stopped;
   }
   while (Undefined() && steps.Next() <= b) {
-    s_.evalUndefined = false;
+    s_.eval.evalUndefined = false;
     if (!steps.StepOn()) return Ending::Stalled;
     Evaluate();
   }
@@ -136,18 +138,17 @@ Ending Curve::Trace() {
   }
   if (!steps.StepOn()) return Ending::Stalled;
 
-  while (v <= b && s_.drawing) {
-    host_.PumpEvents();
-    if (!s_.drawing) return Ending::Stopped;
+  while (v <= b && session_.Flow().drawing) {
+    if (!session_.Continue(host_)) return Ending::Stopped;
     FollowTexts();
     Evaluate();
     if (Fatal()) {
-      s_.evalFailed = true;
+      s_.results.evalFailed = true;
       return Ending::Stopped;
     }
     if (Undefined()) {
       while (Undefined() && steps.Next() <= b) {
-        s_.evalUndefined = false;
+        s_.eval.evalUndefined = false;
         if (!steps.StepOn()) return Ending::Stalled;
         Evaluate();
       }
@@ -158,7 +159,7 @@ Ending Curve::Trace() {
       JumpTest();
       penPlaced_ = true;
     }
-    s_.evalUndefined = false;
+    s_.eval.evalUndefined = false;
     ListRow(false);
     endListed = v == b;
     if (!steps.StepOn()) return Ending::Stalled;
@@ -181,26 +182,30 @@ Ending Curve::Trace() {
   return Ending::AtEnd;
 }
 
-bool Crosses(const AppState& s, double before, double after) {
-  return (before < s.yMin && after > s.yMax) || (before > s.yMax && after < s.yMin);
+bool Crosses(const WorldWindow& world, double before, double after) {
+  return (before < world.yMin && after > world.yMax) || (before > world.yMax && after < world.yMin);
 }
 
 class RectangularCurve final : public Curve {
  public:
-  RectangularCurve(AppState& s, TraceHost& host)
-      : Curve(s, host), h_(static_cast<double>(0.01L * s.stepSize)), f_(Compile(s.funcText)) {}
+  RectangularCurve(const TraceParts& s, DrawSession& session, TraceHost& host)
+      : Curve(s, session, host),
+        h_(static_cast<double>(0.01L * s.world.stepSize)),
+        f_(Compile(s.texts.funcText)) {}
 
-  double& Var() override { return s_.curX; }
-  double From() const override { return s_.domainStart; }
-  double To() const override { return s_.domainEnd; }
-  void FollowTexts() override { Follow(f_, s_.funcText); }
+  double& Var() override { return s_.eval.curX; }
+  double From() const override { return s_.world.domainStart; }
+  double To() const override { return s_.world.domainEnd; }
+  void FollowTexts() override { Follow(f_, s_.texts.funcText); }
   void Evaluate() override {
-    y_ = EvalF(s_.curX, f_, s_);
-    yError_ = s_.evalError;
-    yUndefined_ = s_.evalUndefined;
+    y_ = EvalF(s_.eval.curX, f_, s_.eval);
+    yError_ = s_.eval.evalError;
+    yUndefined_ = s_.eval.evalUndefined;
   }
-  void MoveToPoint() override { MoveToWorld(s_, host_, s_.curX, y_); }
-  void LineToPoint() override { LineToWorld(s_, host_, s_.curX, y_); }
+  void MoveToPoint() override { MoveToWorld(s_.View(), s_.look, host_, s_.eval.curX, y_); }
+  void LineToPoint() override {
+    LineToWorld(s_.View(), s_.look, session_, host_, s_.eval.curX, y_);
+  }
   bool GapEndsTrace(double v, double b) const override { return v > b; }
   bool HasFinalPoint() const override { return true; }
   bool KeepsListingOnSliderRedraw() const override { return true; }
@@ -208,31 +213,32 @@ class RectangularCurve final : public Curve {
   // Samples just before the previous point and just after this one: a curve that
   // leaves through the top or bottom between them (a pole) is not joined.
   void JumpTest() override {
-    const long double step = s_.stepSize;
-    double& x = s_.curX;
+    const long double step = s_.world.stepSize;
+    double& x = s_.eval.curX;
     const double x0 = x;
     x = static_cast<double>(x - step - h_);
-    const double yPrev = EvalF(x, f_, s_);
+    const double yPrev = EvalF(x, f_, s_.eval);
     x = static_cast<double>((step + x) + 2.0L * h_);
-    const double yNext = EvalF(x, f_, s_);
+    const double yNext = EvalF(x, f_, s_.eval);
     // Given back exactly, not worked back from the probes: the point is drawn and
     // listed with its own value (int(x) at 2 - 2.2e-16 would list 1 for 2).
     x = x0;
-    const bool bothBelow = yPrev < s_.yMin && yNext < s_.yMin;
-    const bool bothAbove = yPrev > s_.yMax && yNext > s_.yMax;
-    if (Crosses(s_, yPrev, yNext) || bothBelow || bothAbove) {
-      MoveToWorld(s_, host_, x, yNext);
+    const bool bothBelow = yPrev < s_.world.yMin && yNext < s_.world.yMin;
+    const bool bothAbove = yPrev > s_.world.yMax && yNext > s_.world.yMax;
+    if (Crosses(s_.world, yPrev, yNext) || bothBelow || bothAbove) {
+      MoveToWorld(s_.View(), s_.look, host_, x, yNext);
     } else {
-      LineToWorld(s_, host_, x, EvalF(x, f_, s_));
+      LineToWorld(s_.View(), s_.look, session_, host_, x, EvalF(x, f_, s_.eval));
     }
   }
 
   // The row is listed at the point just evaluated, whose value and flags are kept:
   // evaluating it again would give the same, at the cost of a fourth evaluation.
   ValueRow Row(bool first) override {
-    s_.evalError = yError_;
-    s_.evalUndefined = yUndefined_;
-    return {first ? ValueRow::Form::RectangularFirst : ValueRow::Form::Rectangular, s_.curX, y_};
+    s_.eval.evalError = yError_;
+    s_.eval.evalUndefined = yUndefined_;
+    return {first ? ValueRow::Form::RectangularFirst : ValueRow::Form::Rectangular, s_.eval.curX,
+            y_};
   }
 
  private:
@@ -247,9 +253,9 @@ class RectangularCurve final : public Curve {
 class CurveInT : public Curve {
  public:
   using Curve::Curve;
-  double& Var() override { return s_.curT; }
-  double From() const override { return s_.tStart; }
-  double To() const override { return s_.tEnd; }
+  double& Var() override { return s_.eval.curT; }
+  double From() const override { return s_.world.tStart; }
+  double To() const override { return s_.world.tEnd; }
   bool GapEndsTrace(double v, double b) const override { return v >= b; }
 };
 
@@ -257,20 +263,20 @@ class PolarCurve final : public CurveInT {
  public:
   using CurveInT::CurveInT;
 
-  void FollowTexts() override { Follow(rText_, s_.funcText); }
-  void Evaluate() override { r_ = EvalR(s_.curT, rText_, s_); }
-  void MoveToPoint() override { MoveToWorld(s_, host_, X(r_), Y(r_)); }
-  void LineToPoint() override { LineToWorld(s_, host_, X(r_), Y(r_)); }
+  void FollowTexts() override { Follow(rText_, s_.texts.funcText); }
+  void Evaluate() override { r_ = EvalR(s_.eval.curT, rText_, s_.eval); }
+  void MoveToPoint() override { MoveToWorld(s_.View(), s_.look, host_, X(r_), Y(r_)); }
+  void LineToPoint() override { LineToWorld(s_.View(), s_.look, session_, host_, X(r_), Y(r_)); }
   bool HasFinalPoint() const override { return true; }
 
   void JumpTest() override {
-    const long double step = s_.stepSize;
-    const double t0 = s_.curT;
-    Advance(s_.curT, -step);
-    const double rPrev = EvalR(s_.curT, rText_, s_);
-    s_.curT = t0;  // exactly back, not worked back
-    r_ = EvalR(s_.curT, rText_, s_);
-    if (Crosses(s_, rPrev, r_)) {
+    const long double step = s_.world.stepSize;
+    const double t0 = s_.eval.curT;
+    Advance(s_.eval.curT, -step);
+    const double rPrev = EvalR(s_.eval.curT, rText_, s_.eval);
+    s_.eval.curT = t0;  // exactly back, not worked back
+    r_ = EvalR(s_.eval.curT, rText_, s_.eval);
+    if (Crosses(s_.world, rPrev, r_)) {
       MoveToPoint();
     } else {
       LineToPoint();
@@ -278,17 +284,17 @@ class PolarCurve final : public CurveInT {
   }
 
   ValueRow Row(bool) override {
-    return {ValueRow::Form::Polar, s_.curT, EvalR(s_.curT, rText_, s_)};
+    return {ValueRow::Form::Polar, s_.eval.curT, EvalR(s_.eval.curT, rText_, s_.eval)};
   }
 
  private:
   double X(double r) const {
-    return static_cast<double>(r * std::cos(static_cast<long double>(s_.curT)));
+    return static_cast<double>(r * std::cos(static_cast<long double>(s_.eval.curT)));
   }
   double Y(double r) const {
-    return static_cast<double>(r * std::sin(static_cast<long double>(s_.curT)));
+    return static_cast<double>(r * std::sin(static_cast<long double>(s_.eval.curT)));
   }
-  CompiledExpression rText_ = Compile(s_.funcText);
+  CompiledExpression rText_ = Compile(s_.texts.funcText);
   double r_ = 0;
 };
 
@@ -297,58 +303,58 @@ class ParametricCurve final : public CurveInT {
   using CurveInT::CurveInT;
 
   void FollowTexts() override {
-    Follow(xText_, s_.xFuncText);
-    Follow(yText_, s_.yFuncText);
+    Follow(xText_, s_.texts.xFuncText);
+    Follow(yText_, s_.texts.yFuncText);
   }
 
   // The point is undefined, or fatal, when either evaluation says so.
   void Evaluate() override {
-    x_ = EvalX(s_.curT, xText_, s_);
-    const bool undefined = s_.evalUndefined, error = s_.evalError;
-    y_ = EvalY(s_.curT, yText_, s_);
-    s_.evalUndefined = s_.evalUndefined || undefined;
-    s_.evalError = s_.evalError || error;
+    x_ = EvalX(s_.eval.curT, xText_, s_.eval);
+    const bool undefined = s_.eval.evalUndefined, error = s_.eval.evalError;
+    y_ = EvalY(s_.eval.curT, yText_, s_.eval);
+    s_.eval.evalUndefined = s_.eval.evalUndefined || undefined;
+    s_.eval.evalError = s_.eval.evalError || error;
   }
-  void MoveToPoint() override { MoveToWorld(s_, host_, x_, y_); }
-  void LineToPoint() override { LineToWorld(s_, host_, x_, y_); }
+  void MoveToPoint() override { MoveToWorld(s_.View(), s_.look, host_, x_, y_); }
+  void LineToPoint() override { LineToWorld(s_.View(), s_.look, session_, host_, x_, y_); }
   bool HasFinalPoint() const override { return false; }
 
   void JumpTest() override {
-    const long double step = s_.stepSize;
-    const double t0 = s_.curT;
-    Advance(s_.curT, -step);
-    const double yPrev = EvalY(s_.curT, yText_, s_);
-    s_.curT = t0;  // exactly back, not worked back
-    const double y = EvalY(s_.curT, yText_, s_);
-    const double px = EvalX(s_.curT, xText_, s_);
-    const double py = EvalY(s_.curT, yText_, s_);
-    if (Crosses(s_, yPrev, y)) {
-      MoveToWorld(s_, host_, px, py);
+    const long double step = s_.world.stepSize;
+    const double t0 = s_.eval.curT;
+    Advance(s_.eval.curT, -step);
+    const double yPrev = EvalY(s_.eval.curT, yText_, s_.eval);
+    s_.eval.curT = t0;  // exactly back, not worked back
+    const double y = EvalY(s_.eval.curT, yText_, s_.eval);
+    const double px = EvalX(s_.eval.curT, xText_, s_.eval);
+    const double py = EvalY(s_.eval.curT, yText_, s_.eval);
+    if (Crosses(s_.world, yPrev, y)) {
+      MoveToWorld(s_.View(), s_.look, host_, px, py);
     } else {
-      LineToWorld(s_, host_, px, py);
+      LineToWorld(s_.View(), s_.look, session_, host_, px, py);
     }
   }
 
   ValueRow Row(bool) override {
-    const double x = EvalX(s_.curT, xText_, s_);
-    const double y = EvalY(s_.curT, yText_, s_);
-    return {ValueRow::Form::Parametric, s_.curT, x, y};
+    const double x = EvalX(s_.eval.curT, xText_, s_.eval);
+    const double y = EvalY(s_.eval.curT, yText_, s_.eval);
+    return {ValueRow::Form::Parametric, s_.eval.curT, x, y};
   }
 
  private:
-  CompiledExpression xText_ = Compile(s_.xFuncText);
-  CompiledExpression yText_ = Compile(s_.yFuncText);
+  CompiledExpression xText_ = Compile(s_.texts.xFuncText);
+  CompiledExpression yText_ = Compile(s_.texts.yFuncText);
   double x_ = 0;
   double y_ = 0;
 };
 
 // One term of a sequence: a bar from n to n + 1 when joining, a symbol otherwise.
-void DrawTerm(AppState& s, TraceHost& host, double n, double y) {
+void DrawTerm(const TraceParts& s, DrawSession& session, TraceHost& host, double n, double y) {
   if (host.JoinPoints()) {
-    MoveToWorld(s, host, n, y > s.yMax ? s.yMax : y);
-    LineToWorld(s, host, n + 1, y);
+    MoveToWorld(s.View(), s.look, host, n, y > s.world.yMax ? s.world.yMax : y);
+    LineToWorld(s.View(), s.look, session, host, n + 1, y);
   } else {
-    PlotSymbol(s, host, n, y > s.yMax ? s.yMax + 3 : y);
+    PlotSymbol(s.View(), s.look, session, host, n, y > s.world.yMax ? s.world.yMax + 3 : y);
   }
 }
 
@@ -362,115 +368,120 @@ bool StepToNextTerm(double& n) {
 
 // Steps n over undefined terms while a next term lies in the domain; false when n
 // can no longer be stepped.
-bool SkipSequenceGap(AppState& s, const CompiledExpression& f, double& n, double& y) {
-  while (s.evalUndefined && n + 1 <= s.domainEnd) {
-    s.evalUndefined = false;
+bool SkipSequenceGap(const TraceParts& s, const CompiledExpression& f, double& n, double& y) {
+  while (s.eval.evalUndefined && n + 1 <= s.world.domainEnd) {
+    s.eval.evalUndefined = false;
     if (!StepToNextTerm(n)) return false;
-    y = EvalF(n, f, s);
+    y = EvalF(n, f, s.eval);
   }
   return true;
 }
 
-void ListTerm(AppState& s, const CompiledExpression& f, TraceHost& host) {
-  host.AddRow({ValueRow::Form::Sequence, s.curX, EvalF(s.curX, f, s)});
+void ListTerm(const TraceParts& s, const CompiledExpression& f, TraceHost& host) {
+  host.AddRow({ValueRow::Form::Sequence, s.eval.curX, EvalF(s.eval.curX, f, s.eval)});
 }
 
 }  // namespace
 
 // Each trace keeps one painter open on the graph image while it draws.
-std::optional<StepTooSmall> TraceRectangular(AppState& s, TraceHost& host) {
+std::optional<StepTooSmall> TraceRectangular(const TraceParts& s, DrawSession& session,
+                                             TraceHost& host) {
   DrawingPass pass(host.GraphCanvas());
-  RectangularCurve curve(s, host);
+  RectangularCurve curve(s, session, host);
   const Ending ending = curve.Trace();
   if (ending == Ending::AtEnd) host.HideValues();
   if (ending == Ending::Stalled) return curve.Stall();
   return std::nullopt;
 }
 
-std::optional<StepTooSmall> TracePolar(AppState& s, TraceHost& host) {
+std::optional<StepTooSmall> TracePolar(const TraceParts& s, DrawSession& session, TraceHost& host) {
   DrawingPass pass(host.GraphCanvas());
-  PolarCurve curve(s, host);
+  PolarCurve curve(s, session, host);
   if (curve.Trace() == Ending::Stalled) return curve.Stall();
   return std::nullopt;
 }
 
-std::optional<StepTooSmall> TraceParametric(AppState& s, TraceHost& host) {
+std::optional<StepTooSmall> TraceParametric(const TraceParts& s, DrawSession& session,
+                                            TraceHost& host) {
   DrawingPass pass(host.GraphCanvas());
-  ParametricCurve curve(s, host);
+  ParametricCurve curve(s, session, host);
   if (curve.Trace() == Ending::Stalled) return curve.Stall();
   return std::nullopt;
 }
 
-std::optional<StepTooSmall> TraceSequence(AppState& s, TraceHost& host) {
+std::optional<StepTooSmall> TraceSequence(const TraceParts& s, DrawSession& session,
+                                          TraceHost& host) {
   DrawingPass pass(host.GraphCanvas());
   host.ClearRows();
-  s.evalUndefined = s.evalError = s.evalFailed = false;
-  const StepTooSmall stall{1, s.domainStart, s.domainEnd};
-  CompiledExpression f = Compile(s.funcText);
-  double& n = s.curX;
-  n = static_cast<double>(Nearest(s.domainStart));
-  double y = EvalF(n, f, s);
-  if (s.evalError) {
-    s.evalFailed = true;
+  s.eval.evalUndefined = s.eval.evalError = s.results.evalFailed = false;
+  const StepTooSmall stall{1, s.world.domainStart, s.world.domainEnd};
+  CompiledExpression f = Compile(s.texts.funcText);
+  double& n = s.eval.curX;
+  n = static_cast<double>(Nearest(s.world.domainStart));
+  double y = EvalF(n, f, s.eval);
+  if (s.eval.evalError) {
+    s.results.evalFailed = true;
     return std::nullopt;
   }
-  if (s.evalUndefined) {
+  if (s.eval.evalUndefined) {
     if (!SkipSequenceGap(s, f, n, y)) return stall;
-    if (n >= s.domainStart + 1) Advance(n, -1);
+    if (n >= s.world.domainStart + 1) Advance(n, -1);
   } else {
-    DrawTerm(s, host, n, y);
+    DrawTerm(s, session, host, n, y);
     ListTerm(s, f, host);
   }
   if (!StepToNextTerm(n)) return stall;
-  s.evalUndefined = false;
-  while (n <= s.domainEnd && s.drawing) {
-    host.PumpEvents();
-    if (!s.drawing) return std::nullopt;
-    Follow(f, s.funcText);
-    y = EvalF(n, f, s);
-    if (s.evalError) {
-      s.evalFailed = true;
+  s.eval.evalUndefined = false;
+  while (n <= s.world.domainEnd && session.Flow().drawing) {
+    if (!session.Continue(host)) return std::nullopt;
+    Follow(f, s.texts.funcText);
+    y = EvalF(n, f, s.eval);
+    if (s.eval.evalError) {
+      s.results.evalFailed = true;
       return std::nullopt;
     }
-    if (s.evalUndefined) {
+    if (s.eval.evalUndefined) {
       if (!SkipSequenceGap(s, f, n, y)) return stall;
-      if (s.evalUndefined || !(n < s.domainEnd)) return std::nullopt;
+      if (s.eval.evalUndefined || !(n < s.world.domainEnd)) return std::nullopt;
       continue;  // the first defined term after the gap is drawn next, at this n
     }
-    DrawTerm(s, host, n, y);
+    DrawTerm(s, session, host, n, y);
     ListTerm(s, f, host);
-    s.evalUndefined = false;
+    s.eval.evalUndefined = false;
     if (!StepToNextTerm(n)) return stall;
   }
   return std::nullopt;
 }
 
-void MoveToWorld(AppState& s, TraceHost& host, double x, double y) {
+void MoveToWorld(const Viewport& view, const Appearance& look, TraceHost& host, double x,
+                 double y) {
   Canvas& image = host.GraphCanvas();
-  const Point p = WorldToImage(s, x, y);
-  image.pen.color = s.graphColor;
+  const Point p = WorldToImage(view, x, y);
+  image.pen.color = look.graphColor;
   image.MoveTo(p.x, p.y);
   image.LineTo(p.x, p.y);  // a zero-length line leaves no mark
 }
 
-void LineToWorld(AppState& s, TraceHost& host, double x, double y) {
-  host.Wait(s.drawDelay);
+void LineToWorld(const Viewport& view, const Appearance& look, const DrawSession& session,
+                 TraceHost& host, double x, double y) {
+  session.Pause(host);
   Canvas& image = host.GraphCanvas();
-  const Point p = WorldToImage(s, x, y);
-  image.pen.color = s.graphColor;
+  const Point p = WorldToImage(view, x, y);
+  image.pen.color = look.graphColor;
   image.pen.width = 2;
   image.pen.style = PenStyle::Solid;
   image.LineTo(p.x, p.y);
   image.pen.width = 1;
 }
 
-void PlotSymbol(AppState& s, TraceHost& host, double x, double y) {
-  host.Wait(s.drawDelay);
+void PlotSymbol(const Viewport& view, const Appearance& look, const DrawSession& session,
+                TraceHost& host, double x, double y) {
+  session.Pause(host);
   Canvas& image = host.GraphCanvas();
-  const Point p = WorldToImage(s, x, y);
+  const Point p = WorldToImage(view, x, y);
   image.MoveTo(p.x, p.y);
-  image.pen.color = s.graphColor;
-  image.font.color = s.fontColor;
+  image.pen.color = look.graphColor;
+  image.font.color = look.fontColor;
   auto at = [](int base, long double factor, int extent) {
     return base - static_cast<int>(Nearest(factor * extent));
   };
@@ -478,15 +489,15 @@ void PlotSymbol(AppState& s, TraceHost& host, double x, double y) {
     image.font.size = 12;
     const int w = image.TextWidth("o"), h = image.TextHeight("o");
     image.TextOut(at(p.x, 0.4L, w), at(p.y, 0.6L, h), "o");
-    image.font.size = s.fontSize;
+    image.font.size = look.fontSize;
   }
   if (host.DotSymbol()) {
     image.font.size = 22;
-    if (static_cast<long double>(s.xMax) - s.xMin < 1000) {
+    if (static_cast<long double>(view.xMax) - view.xMin < 1000) {
       const int w = image.TextWidth("."), h = image.TextHeight(".");
       image.TextOut(at(p.x, 0.4L, w), at(p.y, 0.7L, h), ".");
     } else {
-      image.font.size = s.fontSize;
+      image.font.size = look.fontSize;
       const int w = image.TextWidth("."), h = image.TextHeight(".");
       image.TextOut(at(p.x, 0.3L, w), at(p.y, 0.7L, h), ".");
     }

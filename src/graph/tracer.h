@@ -3,9 +3,16 @@
 #include <optional>
 #include <string>
 
+#include "graph/draw_session.h"
 #include "graph/value_rows.h"
 #include "platform/canvas.h"
-#include "state/app_state.h"
+#include "state/appearance.h"
+#include "state/draw_results.h"
+#include "state/eval_context.h"
+#include "state/function_texts.h"
+#include "state/graph_geometry.h"
+#include "state/viewport.h"
+#include "state/world_window.h"
 
 namespace grafyx {
 
@@ -15,7 +22,7 @@ class TraceHost {
  public:
   virtual ~TraceHost() = default;
   virtual Canvas& GraphCanvas() = 0;
-  // Lets pending window events run; Cancel Draw may clear `drawing` meanwhile.
+  // Lets pending window events run; Cancel Draw may stop the drawing meanwhile.
   virtual void PumpEvents() = 0;
   virtual void Wait(int ms) = 0;
   virtual void ClearRows() = 0;
@@ -40,19 +47,44 @@ struct StepTooSmall {
 // "The step 0.125 is too small for the range -1E300 to 1E300."
 std::string StepTooSmallMessage(const StepTooSmall& stall);
 
-// The four tracers. Each steps its variable across its range, evaluates the mode's
-// texts, skips undefined points, lifts the pen across jumps and writes the listing.
-// A syntax error stops the trace and sets evalFailed. A trace whose step no longer
-// moves its variable stops there and returns the step, for the caller to tell the user.
-std::optional<StepTooSmall> TraceRectangular(AppState& s, TraceHost& host);
-std::optional<StepTooSmall> TraceSequence(AppState& s, TraceHost& host);
-std::optional<StepTooSmall> TracePolar(AppState& s, TraceHost& host);
-std::optional<StepTooSmall> TraceParametric(AppState& s, TraceHost& host);
+// The parts of the state a trace works with: the evaluation context it steps and
+// evaluates in, evalFailed, the mode's texts, the world window and the graph rectangle
+// it draws in, and the colours. The whole state record converts to it.
+struct TraceParts {
+  template <typename State>
+  TraceParts(State& s)  // NOLINT(google-explicit-constructor): the record stands for its parts
+      : eval(s), results(s), texts(s), world(s), geometry(s), look(s) {}
 
-// Pen moves in world coordinates on the graph image.
-void MoveToWorld(AppState& s, TraceHost& host, double x, double y);
-void LineToWorld(AppState& s, TraceHost& host, double x, double y);
-void PlotSymbol(AppState& s, TraceHost& host, double x, double y);
+  Viewport View() const { return ViewportOf(world, geometry); }
+
+  EvalContext& eval;
+  DrawResults& results;
+  const FunctionTexts& texts;
+  const WorldWindow& world;
+  const GraphGeometry& geometry;
+  const Appearance& look;
+};
+
+// The four tracers. Each steps its variable across its range, evaluates the mode's
+// texts, skips undefined points, lifts the pen across jumps and writes the listing,
+// letting events run between steps while the session's drawing goes on. A syntax error
+// stops the trace and sets evalFailed. A trace whose step no longer moves its variable
+// stops there and returns the step, for the caller to tell the user.
+std::optional<StepTooSmall> TraceRectangular(const TraceParts& s, DrawSession& session,
+                                             TraceHost& host);
+std::optional<StepTooSmall> TraceSequence(const TraceParts& s, DrawSession& session,
+                                          TraceHost& host);
+std::optional<StepTooSmall> TracePolar(const TraceParts& s, DrawSession& session, TraceHost& host);
+std::optional<StepTooSmall> TraceParametric(const TraceParts& s, DrawSession& session,
+                                            TraceHost& host);
+
+// Pen moves in world coordinates on the graph image, in the curve's colour; a segment
+// and a symbol come after the drawing's pause.
+void MoveToWorld(const Viewport& view, const Appearance& look, TraceHost& host, double x, double y);
+void LineToWorld(const Viewport& view, const Appearance& look, const DrawSession& session,
+                 TraceHost& host, double x, double y);
+void PlotSymbol(const Viewport& view, const Appearance& look, const DrawSession& session,
+                TraceHost& host, double x, double y);
 
 // The draw delay for each position of the draw-speed track bar.
 int DrawDelayForSpeed(int position);

@@ -230,7 +230,7 @@ TEST_F(DataAnalysis, PlotColumnsStayWithinTheColumnsInUse) {
 TEST_F(DataAnalysis, CancelDrawStopsThePlot) {
   TypeColumns({{"1", "2", "-3"}, {"1", "-2", "3"}});
   state().fontColor = MakeColor(0xFF, 0, 0);
-  state().drawDelay = 30;
+  program->drawSession.SetPace(30);
   ui.AnswerDialog([](QDialog&) { return ModalResult::No; });
   QTest::mouseClick(&ChildOf<QPushButton>(data(), "CloseToPlot"), Qt::LeftButton);
   QTimer::singleShot(10, [this] { Child<QPushButton>("DrawBtn").click(); });
@@ -239,7 +239,7 @@ TEST_F(DataAnalysis, CancelDrawStopsThePlot) {
   EXPECT_EQ(PixelsNear(-3, 3, state().fontColor), 0) << "stopped before the last row";
   EXPECT_FALSE(state().drawing);
   EXPECT_FALSE(Child<QPushButton>("DrawBtn").isVisible());
-  state().drawDelay = 0;
+  program->drawSession.SetPace(0);
   Item("PlotData1").trigger();
   EXPECT_GT(PixelsNear(-3, 3, state().fontColor), 0) << "the next plot runs whole";
 }

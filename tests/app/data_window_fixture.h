@@ -22,7 +22,7 @@ class DataWindowTest : public GuiTest {
   void SetUp() override {
     GuiTest::SetUp();
     ClickChoice('4');
-    state().drawDelay = 0;
+    program->drawSession.SetPace(0);
     Item("DataTable1").trigger();
     // Typing goes to the active window, as it does for the student.
     data().activateWindow();

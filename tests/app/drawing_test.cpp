@@ -81,7 +81,7 @@ TEST_F(Drawing, ASyntaxErrorReopensTheEditorInItsErrorForm) {
 TEST_F(Drawing, CancelDrawStopsATraceMidway) {
   Choose(1);
   state().funcText = "x";
-  state().drawDelay = 0;
+  program->drawSession.SetPace(0);
   // Cancel Draw is pressed from within the trace, as the event pump delivers it.
   int rows = 0;
   QObject::connect(&Child<QPushButton>("DrawBtn"), &QPushButton::clicked, [&] { rows = 1; });
@@ -193,7 +193,7 @@ TEST_F(Drawing, RayTowardsTheUpperRightCorner) {
 
 TEST_F(Drawing, PreviousFunctionsListsAndRestoresAnEntry) {
   Choose(1);
-  state().drawDelay = 0;
+  program->drawSession.SetPace(0);
   for (const char* f : {"x", "x^2", "x^3"}) {
     state().funcText = f;
     state().newFunction = true;

@@ -25,7 +25,7 @@ class FunctionEditorTest : public GuiTest {
  protected:
   void SetUp() override {
     GuiTest::SetUp();
-    state().drawDelay = 0;
+    program->drawSession.SetPace(0);
   }
 
   // Answers the editor with `typed` (or Cancel) and records what it showed.

@@ -146,10 +146,11 @@ TEST_F(GraphWindowTest, PointerReadoutFollowsThePointerButNotDuringATrace) {
   QTest::mouseMove(&Child<ImageView>("Image1"), QPoint(0, 0));
   Child<ImageView>("Image1").onMouseMove(0, 0);
   EXPECT_EQ(Label("StatusBar1").text(), QStringLiteral(" x=-5.0000 , y=5.0000"));
-  state().drawing = true;
-  Child<ImageView>("Image1").onMouseMove(100, 100);
-  EXPECT_EQ(Label("StatusBar1").text(), QStringLiteral(" x=-5.0000 , y=5.0000"));
-  state().drawing = false;
+  {
+    const DrawSession::Scope tracing = program->drawSession.Begin(DrawKind::Trace);
+    Child<ImageView>("Image1").onMouseMove(100, 100);
+    EXPECT_EQ(Label("StatusBar1").text(), QStringLiteral(" x=-5.0000 , y=5.0000"));
+  }
   Choose(2);
   Child<ImageView>("Image1").onMouseMove(309, 618);
   EXPECT_EQ(Label("StatusBar1").text(), QStringLiteral(" r=5.0000 , theta=4.7124"));

@@ -44,7 +44,7 @@ class NumericWindows : public GuiTest {
   }
   void Choose(char mode) {
     ClickChoice(mode);
-    state().drawDelay = 0;
+    program->drawSession.SetPace(0);
   }
   void Draw() {
     Child<QSlider>("TrackBar1").setValue(3);

@@ -23,7 +23,7 @@ class ParametricEditorTest : public GuiTest {
   void SetUp() override {
     GuiTest::SetUp();
     state().plotMode = kParametric;
-    state().drawDelay = 0;
+    program->drawSession.SetPace(0);
     state().xFuncText = "cos(t)";
     state().yFuncText = "sin(t)";
   }

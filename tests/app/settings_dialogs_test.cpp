@@ -49,7 +49,7 @@ class SettingsDialogs : public GuiTest {
 
   void Choose(char mode) {
     ClickChoice(mode);
-    state().drawDelay = 0;
+    program->drawSession.SetPace(0);
   }
 
   // What the evaluator makes of `text` now, as every dialog field reads it.

@@ -17,7 +17,7 @@ class DataPlot : public ::testing::Test {
     s.graphTop = 50;
     s.graphRight = 702;
     s.graphBottom = 452;
-    s.drawDelay = 0;
+    session.SetPace(0);
     s.fontColor = 0x00AA00;
     s.xMin = s.yMin = -10;
     s.xMax = s.yMax = 10;
@@ -29,6 +29,7 @@ class DataPlot : public ::testing::Test {
     return texts;
   }
   AppState s;
+  DrawSession session{s};
   RecordingTraceHost host{600, 400};  // text 8 pixels wide per character, 16 high
 };
 
@@ -43,7 +44,7 @@ TEST_F(DataPlot, SymbolsAreCharactersCentredByTheirSize14Extents) {
   for (const Case& c : cases) {
     host = RecordingTraceHost(600, 400);
     s.dataSymbol = c.symbol;
-    DrawDataSymbol(s, host, 2, -3);
+    DrawDataSymbol(s, session, host, 2, -3);
     const auto symbols = Symbols();
     ASSERT_EQ(symbols.size(), 1u);
     const Point p = WorldToImage(s, 2, -3);
@@ -61,7 +62,7 @@ TEST_F(DataPlot, RowsWithoutValuesBreakTheJoiningLine) {
   DataTable table =
       TableOf({{"1", "1"}, {"2", "4"}, {"3", "nan"}, {"4", ""}, {"5", "2"}, {"6", "3"}});
   s.dataConnect = true;
-  EXPECT_EQ(PlotIt(s, table, host, 1, 2), PlotResult::Finished);
+  EXPECT_EQ(PlotIt(s, table, session, host, 1, 2), PlotResult::Finished);
   EXPECT_FALSE(s.drawing);
   const auto symbols = Symbols();
   ASSERT_EQ(symbols.size(), 4u);
@@ -76,7 +77,7 @@ TEST_F(DataPlot, RowsWithoutValuesBreakTheJoiningLine) {
 
 TEST_F(DataPlot, WithoutConnectOnlySymbolsAreDrawn) {
   DataTable table = TableOf({{"1", "1"}, {"2", "4"}});
-  PlotIt(s, table, host, 1, 2);
+  PlotIt(s, table, session, host, 1, 2);
   EXPECT_EQ(Symbols().size(), 2u);
   EXPECT_TRUE(host.canvas.Lines().empty());
   EXPECT_EQ(host.pumps, 2) << "events run before each row";
@@ -89,7 +90,7 @@ TEST_F(DataPlot, ReadsTheCellsAsTheyStand) {
   table.grid.SetCell(1, 3, "8");
   table.grid.SetCell(2, 3, "8");
   s.dataSymbol = 2;
-  PlotIt(s, table, host, 2, 1);
+  PlotIt(s, table, session, host, 2, 1);
   const auto symbols = Symbols();
   ASSERT_EQ(symbols.size(), 2u);
   const Point p = WorldToImage(s, 1, 6);
@@ -99,7 +100,7 @@ TEST_F(DataPlot, ReadsTheCellsAsTheyStand) {
 
 TEST_F(DataPlot, PointsOutsideTheBoundsAreNotBroughtIntoView) {
   DataTable table = TableOf({{"100", "-50"}});
-  PlotIt(s, table, host, 1, 2);
+  PlotIt(s, table, session, host, 1, 2);
   EXPECT_EQ(s.xMax, 10);
   EXPECT_EQ(s.yMin, -10);
   const auto symbols = Symbols();
@@ -111,9 +112,9 @@ TEST_F(DataPlot, CancelStopsBeforeTheNextRowWithoutJoiningLines) {
   DataTable table = TableOf({{"1", "1"}, {"2", "2"}, {"3", "3"}, {"4", "4"}});
   s.dataConnect = true;
   host.onPump = [this](int pump) {
-    if (pump == 3) s.drawing = false;  // Cancel Draw while row 2's symbol is shown
+    if (pump == 3) session.RequestStop();  // Cancel Draw while row 2's symbol is shown
   };
-  EXPECT_EQ(PlotIt(s, table, host, 1, 2), PlotResult::Cancelled);
+  EXPECT_EQ(PlotIt(s, table, session, host, 1, 2), PlotResult::Cancelled);
   EXPECT_EQ(Symbols().size(), 2u);
   EXPECT_TRUE(host.canvas.Lines().empty());
   EXPECT_TRUE(s.drawing) << "a cancelled plot leaves drawing set";
@@ -123,9 +124,9 @@ TEST_F(DataPlot, CancelWhileJoiningStopsTheLine) {
   DataTable table = TableOf({{"1", "1"}, {"2", "2"}, {"3", "3"}, {"4", "4"}});
   s.dataConnect = true;
   host.onPump = [this](int pump) {
-    if (pump == 6) s.drawing = false;  // 4 symbol rows, then rows 2 and 3 of the line
+    if (pump == 6) session.RequestStop();  // 4 symbol rows, then rows 2 and 3 of the line
   };
-  EXPECT_EQ(PlotIt(s, table, host, 1, 2), PlotResult::Cancelled);
+  EXPECT_EQ(PlotIt(s, table, session, host, 1, 2), PlotResult::Cancelled);
   EXPECT_EQ(Symbols().size(), 4u);
   EXPECT_EQ(host.Segments().size(), 1u);
 }

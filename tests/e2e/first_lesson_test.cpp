@@ -58,7 +58,7 @@ TEST_F(KeyboardAlone, TheFirstLesson) {
     ASSERT_TRUE(WaitUntil([&] { return !s.drawing && escapedMidDraw; }));
     EXPECT_LT(program->functionValues->Lines().size(), 81) << "the drawing ran to its end";
 
-    s.drawDelay = 0;  // the second drawing need not be watched point by point
+    program->drawSession.SetPace(0);  // the second drawing need not be watched point by point
     Press(Qt::Key_Return);
     ASSERT_TRUE(WaitUntil([&] { return !s.drawing; }));
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "graph/viewport.h"
 #include "platform/image_canvas.h"
+#include "state/app_state.h"
 #include "trace_host_fixture.h"
 
 namespace grafyx {
@@ -23,8 +25,13 @@ class Tracing : public ::testing::Test {
     s.graphTop = 50;
     s.graphRight = 702;
     s.graphBottom = 452;
-    s.drawing = true;
-    s.drawDelay = 0;
+    StartDrawing();
+    session.SetPace(0);
+  }
+  // A fresh drawing of the session, as Draw or a slider step starts one.
+  void StartDrawing(DrawKind kind = DrawKind::Trace) {
+    drawing.reset();
+    drawing.reset(new DrawSession::Scope(session.Begin(kind)));
   }
   int Column(double x) { return WorldToImage(s, x, 0).x; }
   // No painted segment spans the column of x = pole from one side to the other.
@@ -38,12 +45,14 @@ class Tracing : public ::testing::Test {
     }
   }
   AppState s;
+  DrawSession session{s};
+  std::unique_ptr<DrawSession::Scope> drawing;
   RecordingTraceHost host{600, 400};
 };
 
 TEST_F(Tracing, ThePenLiftsAtPoles) {
   s.funcText = "1/x";
-  TraceRectangular(s, host);
+  TraceRectangular(s, session, host);
   EXPECT_FALSE(s.evalFailed);
   EXPECT_GT(host.Segments().size(), 50u);
   ExpectNoSegmentAcross(0);
@@ -51,7 +60,7 @@ TEST_F(Tracing, ThePenLiftsAtPoles) {
 
   host = RecordingTraceHost(600, 400);
   s.funcText = "tan(x)";
-  TraceRectangular(s, host);
+  TraceRectangular(s, session, host);
   for (double pole : {-3 * std::numbers::pi / 2, -std::numbers::pi / 2, std::numbers::pi / 2,
                       3 * std::numbers::pi / 2})
     ExpectNoSegmentAcross(pole);
@@ -61,7 +70,7 @@ TEST_F(Tracing, SegmentsUseTheCurvePenAndEveryStepPumpsEvents) {
   s.funcText = "x";
   s.stepSize = 0.3;  // -5 .. 4.9 by steps, then the final point at 5
   s.graphColor = 0x0000FF;
-  TraceRectangular(s, host);
+  TraceRectangular(s, session, host);
   const auto segments = host.Segments();
   ASSERT_FALSE(segments.empty());
   EXPECT_EQ(segments[0].pen, (Pen{0x0000FF, 2, PenStyle::Solid, PenMode::Copy}));
@@ -73,7 +82,7 @@ TEST_F(Tracing, SegmentsUseTheCurvePenAndEveryStepPumpsEvents) {
 
 TEST_F(Tracing, AFunctionUndefinedOnTheLeftStartsWhereItIsDefined) {
   s.funcText = "sqrt(x-1)";
-  TraceRectangular(s, host);
+  TraceRectangular(s, session, host);
   const auto segments = host.Segments();
   ASSERT_FALSE(segments.empty());
   const int start = Column(1);
@@ -84,21 +93,21 @@ TEST_F(Tracing, AFunctionUndefinedOnTheLeftStartsWhereItIsDefined) {
 
 TEST_F(Tracing, NoFinalPointWhereTheEndIsUndefined) {
   s.funcText = "1";
-  TraceRectangular(s, host);
+  TraceRectangular(s, session, host);
   const auto definedRows = host.rows.size();
   const auto definedSegments = host.Segments().size();
   EXPECT_EQ(host.rows.back().substr(0, 10), "     5.000");
 
   host = RecordingTraceHost(600, 400);
   s.funcText = "1+0/(5-x)";  // undefined at x = 5 alone
-  TraceRectangular(s, host);
+  TraceRectangular(s, session, host);
   EXPECT_EQ(host.rows.size(), definedRows - 1);
   EXPECT_EQ(host.Segments().size(), definedSegments - 1);
 }
 
 TEST_F(Tracing, StretchesAboveTheTopDrawNothing) {
   s.funcText = "x^2";
-  TraceRectangular(s, host);
+  TraceRectangular(s, session, host);
   ImageCanvas image(600, 400);
   host.canvas.Replay(image);
   // Beyond |x| = sqrt(5) the parabola is above the graph: nothing shows in those columns.
@@ -119,12 +128,12 @@ TEST_F(Tracing, SamplesOnTheTopOrBottomEdgeAreJoined) {
   for (const char* edge : {"5", "-5"}) {
     host = RecordingTraceHost(600, 400);
     s.funcText = edge;
-    TraceRectangular(s, host);
+    TraceRectangular(s, session, host);
     EXPECT_EQ(host.Segments().size(), 100u) << edge;
   }
   host = RecordingTraceHost(600, 400);
   s.funcText = "5+10*u(x-0.05)";  // on yMax up to x = 0.05, far above it after
-  TraceRectangular(s, host);
+  TraceRectangular(s, session, host);
   const int step = Column(0.1);
   bool joined = false;
   for (const auto& seg : host.Segments()) joined |= seg.points[1].x == step;
@@ -134,9 +143,9 @@ TEST_F(Tracing, SamplesOnTheTopOrBottomEdgeAreJoined) {
 TEST_F(Tracing, CancelHalfwayLeavesNoFinalPoint) {
   s.funcText = "x";
   host.onPump = [this](int pump) {
-    if (pump == 30) s.drawing = false;
+    if (pump == 30) session.RequestStop();
   };
-  TraceRectangular(s, host);
+  TraceRectangular(s, session, host);
   EXPECT_EQ(host.rows.size(), 30u) << "the first point and 29 steps";
   EXPECT_FALSE(host.hidden);
   EXPECT_NE(host.rows.back().substr(0, 10), "     5.000");
@@ -144,7 +153,7 @@ TEST_F(Tracing, CancelHalfwayLeavesNoFinalPoint) {
 
 TEST_F(Tracing, ASyntaxErrorStopsAtOnce) {
   s.funcText = "x+*2";
-  TraceRectangular(s, host);
+  TraceRectangular(s, session, host);
   EXPECT_TRUE(s.evalFailed);
   EXPECT_TRUE(host.canvas.ops.empty());
   EXPECT_TRUE(host.rows.empty());
@@ -158,7 +167,7 @@ TEST_F(Tracing, SequenceStartsAtTheNearestIntegerHalvesToEven) {
   for (const auto& [start, row] : starts) {
     host = RecordingTraceHost(600, 400);
     s.domainStart = start;
-    TraceSequence(s, host);
+    TraceSequence(s, session, host);
     ASSERT_FALSE(host.rows.empty());
     EXPECT_EQ(host.rows.front().substr(0, 10), row) << start;
   }
@@ -166,7 +175,7 @@ TEST_F(Tracing, SequenceStartsAtTheNearestIntegerHalvesToEven) {
 
 TEST_F(Tracing, ASequenceDefinedOnlyAtItsLastTermDrawsAndListsIt) {
   s.funcText = "ln(x-4)";
-  TraceSequence(s, host);
+  TraceSequence(s, session, host);
   ASSERT_EQ(host.rows.size(), 1u);
   EXPECT_EQ(host.rows[0].substr(0, 10), "     5.000");
   EXPECT_FALSE(host.canvas.ops.empty()) << "the term at n = 5 is drawn";
@@ -175,7 +184,7 @@ TEST_F(Tracing, ASequenceDefinedOnlyAtItsLastTermDrawsAndListsIt) {
 TEST_F(Tracing, JoinedSequenceTermsAreBarsOfLengthOne) {
   s.funcText = "x/2";
   host.join = true;
-  TraceSequence(s, host);
+  TraceSequence(s, session, host);
   const auto segments = host.Segments();
   ASSERT_EQ(segments.size(), 11u);  // n = -5 .. 5
   const int unit = Column(1) - Column(0);
@@ -187,7 +196,7 @@ TEST_F(Tracing, JoinedSequenceTermsAreBarsOfLengthOne) {
 
 TEST_F(Tracing, SequenceSymbolsAreTextAtEachTerm) {
   s.funcText = "x";
-  TraceSequence(s, host);
+  TraceSequence(s, session, host);
   int symbols = 0;
   for (const auto& op : host.canvas.ops) {
     if (op.kind != RecordingCanvas::Kind::Text) continue;
@@ -206,7 +215,7 @@ TEST_F(Tracing, PolarAndParametricJumpTestsLiftThePen) {
   // r runs from -20 at t = 3.0 to +20 at t = 3.1: the points lie far right and far
   // left of the graph, and joining them would stroke straight across it.
   s.funcText = "1/(t-3.05)";
-  TracePolar(s, host);
+  TracePolar(s, session, host);
   EXPECT_FALSE(s.evalFailed);
   for (const auto& seg : host.Segments()) {
     const int left = std::min(seg.points[0].x, seg.points[1].x);
@@ -218,7 +227,7 @@ TEST_F(Tracing, PolarAndParametricJumpTestsLiftThePen) {
   host = RecordingTraceHost(400, 400);
   s.xFuncText = "t-3";
   s.yFuncText = "tan(t)";
-  TraceParametric(s, host);
+  TraceParametric(s, session, host);
   EXPECT_FALSE(s.evalFailed);
   ExpectNoSegmentAcross(std::numbers::pi / 2 - 3);
   ExpectNoSegmentAcross(3 * std::numbers::pi / 2 - 3);
@@ -237,20 +246,20 @@ struct EndCase {
   std::vector<std::string> lastRows;
 };
 
-void TraceCase(AppState& s, RecordingTraceHost& host, const EndCase& c) {
+void TraceCase(AppState& s, DrawSession& session, RecordingTraceHost& host, const EndCase& c) {
   s.stepSize = c.step;
   switch (c.tracer) {
     case Tracer::Rectangular:
       s.domainStart = c.from;
       s.domainEnd = c.to;
       s.funcText = c.text;
-      TraceRectangular(s, host);
+      TraceRectangular(s, session, host);
       break;
     case Tracer::Polar:
       s.tStart = c.from;
       s.tEnd = c.to;
       s.funcText = c.text;
-      TracePolar(s, host);
+      TracePolar(s, session, host);
       break;
     case Tracer::Parametric:
       s.tStart = c.from;
@@ -258,7 +267,7 @@ void TraceCase(AppState& s, RecordingTraceHost& host, const EndCase& c) {
       s.funcText = "0";
       s.xFuncText = "int(t)";
       s.yFuncText = c.text;
-      TraceParametric(s, host);
+      TraceParametric(s, session, host);
       break;
   }
 }
@@ -348,7 +357,7 @@ TEST_F(Tracing, TheEndOfTheRangeIsListedOnceWithItsOwnValue) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     host = RecordingTraceHost(600, 400);
-    TraceCase(s, host, c);
+    TraceCase(s, session, host, c);
     EXPECT_EQ(host.rows.size(), c.count);
     if (host.rows.size() < c.lastRows.size()) continue;
     const std::vector<std::string> tail(host.rows.end() - c.lastRows.size(), host.rows.end());
@@ -365,7 +374,7 @@ TEST_F(Tracing, TheCurveEndsAtTheEndsOwnPointOnce) {
   s.domainEnd = 2;
   s.stepSize = 1;
   s.funcText = "int(x)";
-  TraceRectangular(s, host);
+  TraceRectangular(s, session, host);
   using Pixel = std::pair<int, int>;
   std::vector<Pixel> ends;
   for (const auto& seg : host.Segments()) ends.emplace_back(seg.points[1].x, seg.points[1].y);
@@ -387,7 +396,8 @@ struct GridCase {
 };
 
 // Traces int(scale * v): f(x), r(t), or y(t) with x(t) = t.
-void TraceWholePart(AppState& s, RecordingTraceHost& host, const GridCase& c) {
+void TraceWholePart(AppState& s, DrawSession& session, RecordingTraceHost& host,
+                    const GridCase& c) {
   s.stepSize = c.step;
   s.domainStart = s.tStart = c.from;
   s.domainEnd = s.tEnd = c.to;
@@ -395,13 +405,13 @@ void TraceWholePart(AppState& s, RecordingTraceHost& host, const GridCase& c) {
   const std::string text = "int(" + std::to_string(c.scale) + "*" + variable + ")";
   s.funcText = text;
   switch (c.tracer) {
-    case Tracer::Rectangular: TraceRectangular(s, host); break;
-    case Tracer::Polar: TracePolar(s, host); break;
+    case Tracer::Rectangular: TraceRectangular(s, session, host); break;
+    case Tracer::Polar: TracePolar(s, session, host); break;
     case Tracer::Parametric:
       s.funcText = "0";
       s.xFuncText = "t";
       s.yFuncText = text;
-      TraceParametric(s, host);
+      TraceParametric(s, session, host);
       break;
   }
 }
@@ -422,7 +432,7 @@ TEST_F(Tracing, EachRowListsTheValueAtItsOwnX) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     host = RecordingTraceHost(600, 400);
-    TraceWholePart(s, host, c);
+    TraceWholePart(s, session, host, c);
     ASSERT_GT(host.rows.size(), 60u);
     for (const std::string& row : host.rows) {
       const long x = Thousandths(row.substr(0, 10));
@@ -452,7 +462,7 @@ TEST_F(Tracing, NoValueIsListedAtZeroWhereTheFunctionHasNone) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     host = RecordingTraceHost(600, 400);
-    TraceCase(s, host, c);
+    TraceCase(s, session, host, c);
     EXPECT_EQ(host.rows.size(), c.count);
     for (const std::string& row : host.rows) {
       EXPECT_NE(row.substr(0, 10), "     0.000") << row;
@@ -467,7 +477,7 @@ TEST_F(Tracing, NoValueIsListedAtZeroWhereTheFunctionHasNone) {
 // step and the range back, instead of stepping on the spot until Cancel Draw.
 struct StallCase {
   const char* name;
-  std::optional<StepTooSmall> (*trace)(AppState&, TraceHost&);
+  std::optional<StepTooSmall> (*trace)(const TraceParts&, DrawSession&, TraceHost&);
   const char* text;  // f(x) or r(t); y(t) with x(t) = t
   double step;
   size_t rows;
@@ -487,16 +497,16 @@ TEST_F(Tracing, AStepThatNoLongerMovesTheVariableStopsTheTrace) {
     host = RecordingTraceHost(600, 400);
     // Cancel Draw after a while, so that a trace stepping on the spot ends all the same.
     host.onPump = [this](int pump) {
-      if (pump == 1000) s.drawing = false;
+      if (pump == 1000) session.RequestStop();
     };
-    s.drawing = true;
+    StartDrawing();
     s.domainStart = s.tStart = -1e300;
     s.domainEnd = s.tEnd = 1e300;
     s.stepSize = c.step;
     s.funcText = c.trace == TraceParametric ? "0" : c.text;
     s.xFuncText = "t";
     s.yFuncText = c.text;
-    const std::optional<StepTooSmall> stall = c.trace(s, host);
+    const std::optional<StepTooSmall> stall = c.trace(s, session, host);
     ASSERT_TRUE(stall.has_value());
     EXPECT_EQ(stall->step, c.step);
     EXPECT_EQ(stall->from, -1e300);
@@ -510,7 +520,8 @@ TEST_F(Tracing, AStepThatNoLongerMovesTheVariableStopsTheTrace) {
   s.domainEnd = 5;
   s.stepSize = 0.1;
   s.funcText = "x";
-  EXPECT_FALSE(TraceRectangular(s, host).has_value()) << "an ordinary range runs to its end";
+  EXPECT_FALSE(TraceRectangular(s, session, host).has_value())
+      << "an ordinary range runs to its end";
 }
 
 TEST(StepTooSmall, TheMessageNamesTheStepAndTheRange) {
@@ -527,7 +538,7 @@ TEST_F(Tracing, ParametricPointIsUndefinedWhenEitherPartIs) {
   s.tEnd = 2;
   s.xFuncText = "sqrt(t-1)";  // undefined before t = 1
   s.yFuncText = "t";
-  TraceParametric(s, host);
+  TraceParametric(s, session, host);
   ASSERT_FALSE(host.rows.empty());
   EXPECT_EQ(host.rows.front().substr(0, 10), "     1.000");
 }
@@ -537,19 +548,19 @@ TEST_F(Tracing, ParametricRowsTooLargeToListAreDroppedWithoutABlankLine) {
   s.tEnd = 0.35;
   s.xFuncText = "t*1E8";  // 1e7 from t = 0.1 on
   s.yFuncText = "t";
-  TraceParametric(s, host);
+  TraceParametric(s, session, host);
   ASSERT_EQ(host.rows.size(), 1u);
   EXPECT_EQ(host.rows[0], "     0.000       0.0000       0.0000");
 }
 
 TEST_F(Tracing, SliderRedrawsWriteNoRows) {
-  s.sliderRedraw = true;
+  StartDrawing(DrawKind::SliderSweep);
   s.funcText = "x";
   host.rows = {"kept"};
-  TraceRectangular(s, host);
+  TraceRectangular(s, session, host);
   EXPECT_EQ(host.rows, std::vector<std::string>{"kept"}) << "rectangular keeps the last listing";
   s.funcText = "1";
-  TracePolar(s, host);
+  TracePolar(s, session, host);
   EXPECT_TRUE(host.rows.empty()) << "polar clears it and writes nothing";
 }
 

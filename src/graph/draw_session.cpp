@@ -1,0 +1,99 @@
+#include "graph/draw_session.h"
+
+#include <utility>
+
+#include "graph/tracer.h"
+
+namespace grafyx {
+
+DrawSession::Scope::Scope(DrawSession& session, DrawKind kind)
+    : session_(session), kind_(kind), outer_(session.innermost_) {
+  session_.innermost_ = this;
+  session_.flow_.drawing = true;
+  if (kind_ == DrawKind::SliderSweep) session_.flow_.sliderRedraw = true;
+}
+
+DrawSession::Scope::~Scope() {
+  End();
+  session_.innermost_ = outer_;
+}
+
+void DrawSession::Scope::End() {
+  if (stopSeen_) return;
+  session_.flow_.drawing = false;
+  if (kind_ == DrawKind::SliderSweep) session_.flow_.sliderRedraw = false;
+}
+
+DrawSession::Scope DrawSession::Begin(DrawKind kind) {
+  return Scope(*this, kind);
+}
+
+// A data plot takes a stop up: it ends, and the drawing still counts as running until
+// the scope around the plot ends, so nothing mistakes the moment between for a pause.
+bool DrawSession::Continue(TraceHost& host) {
+  host.PumpEvents();
+  if (flow_.drawing) return true;
+  if (innermost_ != nullptr && innermost_->kind_ == DrawKind::DataPlot) {
+    flow_.drawing = true;
+    innermost_->stopSeen_ = true;
+  }
+  return false;
+}
+
+void DrawSession::RequestStop() {
+  flow_.drawing = false;
+}
+
+void DrawSession::ToggleByCancelButton() {
+  flow_.drawing = !flow_.drawing;
+}
+
+void DrawSession::EndSweep() {
+  flow_.sliderRedraw = false;
+}
+
+void DrawSession::RunOrDefer(std::function<void()> command) {
+  if (!flow_.drawing) {
+    command();
+    return;
+  }
+  RequestStop();
+  deferred_ = std::move(command);
+}
+
+void DrawSession::RunDeferred() {
+  if (!deferred_) return;
+  const std::function<void()> command = std::move(deferred_);
+  deferred_ = nullptr;
+  command();
+}
+
+void DrawSession::SetPace(std::int32_t ms) {
+  pace_ = ms;
+  ShowPause();
+}
+
+void DrawSession::Pause(TraceHost& host) const {
+  host.Wait(flow_.drawDelay);
+}
+
+DrawSession::PaceOverride::PaceOverride(DrawSession& session, std::int32_t ms)
+    : session_(session), outer_(session.override_) {
+  session_.override_ = ms;
+  session_.ShowPause();
+}
+
+DrawSession::PaceOverride::~PaceOverride() {
+  session_.override_ = outer_;
+  session_.ShowPause();
+}
+
+DrawSession::PaceOverride DrawSession::OverridePace(std::int32_t ms) {
+  return PaceOverride(*this, ms);
+}
+
+void DrawSession::ShowPause() {
+  flow_.drawDelay = override_.value_or(pace_);
+}
+
+}  // namespace grafyx
