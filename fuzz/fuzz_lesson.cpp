@@ -20,7 +20,8 @@ bool TextFits(const std::string& text, int longest) {
 }
 
 void CheckHoldable(const grafyx::Lesson& l) {
-  Check(l.mode >= '1' && l.mode <= '5');
+  const char mode = grafyx::ModeChar(l.mode);
+  Check(mode >= '1' && mode <= '5');
   Check(l.areaMethod >= '1' && l.areaMethod <= '5');
   Check(l.fontSize >= grafyx::kSmallestFontSize && l.fontSize <= grafyx::kLargestFontSize);
   Check(TextFits(l.graphTitle, grafyx::kMaxLessonTitle));

@@ -79,8 +79,8 @@ int main(int argc, char* argv[]) {
   program.mainMenu->show();
 
   // Chooses a mode and draws functions in it at full speed.
-  auto choose = [&](char mode) { grafyx::ChooseMode(program, mode); };
-  auto draw = [&](char mode, std::string f, std::string x = "0", std::string y = "0") {
+  auto choose = [&](grafyx::PlotMode mode) { grafyx::ChooseMode(program, mode); };
+  auto draw = [&](grafyx::PlotMode mode, std::string f, std::string x = "0", std::string y = "0") {
     choose(mode);
     program.state.funcText = std::move(f);
     program.state.xFuncText = std::move(x);

@@ -104,7 +104,7 @@ void OnListFunctionValues(Program& program) {
   list.setWindowTitle(QStringLiteral("Function Values "));
   ShowAboveOwner(list, *program.graphWindow);
   list.activateWindow();  // the keys go to the listing the user asked for
-  const char m = program.state.plotMode;
+  const PlotMode m = program.state.plotMode;
   if (m == kPolar) {
     list.SetHeading(QStringLiteral("         t             R(t)"));
   } else if (m == kParametric) {

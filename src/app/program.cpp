@@ -101,7 +101,7 @@ void Program::MakeWindows() {
 }
 
 void Program::ConnectMainMenu() {
-  mainMenu->OnChoice([this](char choice) {
+  mainMenu->OnChoice([this](PlotMode choice) {
     Guard([this, choice] {
       RunStoppingDraw([this, choice] {
         if (choice == kQuit) {

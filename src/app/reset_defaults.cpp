@@ -70,7 +70,7 @@ void ResetDefaults(Program& program) {
   program.drawSession.RequestStop();
 }
 
-void ChooseMode(Program& program, char mode) {
+void ChooseMode(Program& program, PlotMode mode) {
   AppState& s = program.state;
   s.plotMode = mode;
   if (s.plotMode == kRectangular || s.plotMode == kDataPoints || s.plotMode == kIntegration) {
@@ -100,7 +100,7 @@ void ChooseMode(Program& program, char mode) {
 }
 
 void QuitFromMainMenu(Program& program) {
-  const char previousMode = program.state.plotMode;
+  const PlotMode previousMode = program.state.plotMode;
   program.state.plotMode = kQuit;
   program.ui.Beep();
   // Kept open when the user chose to keep unsaved data: the program goes on as it was.

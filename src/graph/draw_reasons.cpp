@@ -9,7 +9,7 @@ namespace grafyx {
 
 namespace {
 
-bool InT(char plotMode) {
+bool InT(PlotMode plotMode) {
   return plotMode == kPolar || plotMode == kParametric;
 }
 

@@ -20,7 +20,7 @@ double PolarAngle(double x, double y) {
   return 3 * pi / 2;
 }
 
-std::string PointerReadout(const Viewport& view, char plotMode, int X, int Y) {
+std::string PointerReadout(const Viewport& view, PlotMode plotMode, int X, int Y) {
   const auto [x, y] = PixelToWorld(view, X, Y);
   if (plotMode == kPolar) {
     const double r = std::hypot(x, y);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "state/plot_mode.h"
 #include "state/viewport.h"
 
 namespace grafyx {
@@ -11,6 +12,6 @@ double PolarAngle(double x, double y);
 
 // The status bar text for the pointer at image pixel (X, Y): r and theta in polar mode,
 // x and y in every other mode, with the system's decimal separator.
-std::string PointerReadout(const Viewport& view, char plotMode, int X, int Y);
+std::string PointerReadout(const Viewport& view, PlotMode plotMode, int X, int Y);
 
 }  // namespace grafyx

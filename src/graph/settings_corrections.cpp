@@ -14,7 +14,7 @@ void CorrectDomain(WorldWindow& world) {
   if (world.tStart >= world.tEnd) world.tEnd = world.tStart;
 }
 
-void CorrectAxesBounds(WorldWindow& world, char plotMode, bool plotAsSequence) {
+void CorrectAxesBounds(WorldWindow& world, PlotMode plotMode, bool plotAsSequence) {
   if (world.xMin >= world.xMax) world.xMax = static_cast<double>(world.xMin + 1.0L);
   if (world.yMin >= world.yMax) world.yMax = static_cast<double>(world.yMin + 1.0L);
   if (plotMode != kIntegration) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "state/plot_mode.h"
 #include "state/world_window.h"
 
 namespace grafyx {
@@ -14,7 +15,7 @@ void CorrectDomain(WorldWindow& world);
 // Widens an empty or inverted axis range to 1, ties the domain to the x range (except
 // in integration mode, where the domain is the interval of integration), derives the
 // step from a changed x range, and forces step 1 while f(x) is plotted as a sequence.
-void CorrectAxesBounds(WorldWindow& world, char plotMode, bool plotAsSequence);
+void CorrectAxesBounds(WorldWindow& world, PlotMode plotMode, bool plotAsSequence);
 
 // A zero step becomes 0.125; a negative one is taken as its magnitude.
 void CorrectStepSize(WorldWindow& world);

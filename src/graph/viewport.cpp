@@ -34,7 +34,7 @@ WindowSize GraphWindowSize(int screenWidth, int screenHeight) {
           static_cast<int>(Nearest(kWindowHeightFactor * screenHeight))};
 }
 
-Rect GraphRectangle(int windowWidth, int windowHeight, char plotMode) {
+Rect GraphRectangle(int windowWidth, int windowHeight, PlotMode plotMode) {
   Rect r;
   r.left = static_cast<int>(Nearest(kLeftFactor * windowWidth));
   r.top = static_cast<int>(Nearest(kTopFactor * windowHeight));

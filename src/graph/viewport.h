@@ -21,7 +21,7 @@ WindowSize GraphWindowSize(int screenWidth, int screenHeight);
 
 // The graph rectangle (left, top, right, bottom in client pixels) for a window of
 // W x H in a mode: square in polar and parametric modes.
-Rect GraphRectangle(int windowWidth, int windowHeight, char plotMode);
+Rect GraphRectangle(int windowWidth, int windowHeight, PlotMode plotMode);
 
 // Where the graph image sits: one pixel inside the rectangle.
 Rect ImageBounds(const Viewport& view);

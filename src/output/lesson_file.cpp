@@ -162,17 +162,18 @@ class LessonReader {
     Colour(parent.value(QLatin1String(key)), Join(path, key), target);
   }
 
-  // One of `names`, stored as its position's character '1', '2', ...
-  template <std::size_t N>
+  // One of `names`, stored as its position's character '1', '2', ... (or the choice that
+  // character stands for).
+  template <std::size_t N, typename Stored>
   void Choice(const QJsonObject& parent, const QString& path, const char* key,
-              const std::array<const char*, N>& names, char& target) {
+              const std::array<const char*, N>& names, Stored& target) {
     const QJsonValue value = parent.value(QLatin1String(key));
     if (Failed() || value.isUndefined()) return;
     const QString name = Join(path, key);
     if (!value.isString()) return WrongType(name, "a text");
     for (std::size_t i = 0; i < N; ++i) {
       if (value.toString() == QLatin1String(names[i])) {
-        target = static_cast<char>('1' + i);
+        target = static_cast<Stored>('1' + i);
         return;
       }
     }
@@ -328,7 +329,7 @@ void Compare(std::vector<std::string>& changed, const char* name, const T& befor
 QByteArray LessonJson(const Lesson& l) {
   QJsonObject root;
   root.insert(QStringLiteral("format"), kLessonFormat);
-  root.insert(QStringLiteral("mode"), QLatin1String(kModeNames.at(l.mode - '1')));
+  root.insert(QStringLiteral("mode"), QLatin1String(kModeNames.at(ModeChar(l.mode) - '1')));
   root.insert(QStringLiteral("functions"), QJsonObject{{QStringLiteral("f"), Text(l.funcText)},
                                                        {QStringLiteral("x"), Text(l.xFuncText)},
                                                        {QStringLiteral("y"), Text(l.yFuncText)},

@@ -35,7 +35,7 @@ struct SliderLimits {
 // dialogs, the colours window, the sliders and the Sequence menu set. Each field starts
 // at the value a fresh mode has. Pictures and the data table are kept in files of their own.
 struct Lesson {
-  char mode = kRectangular;
+  PlotMode mode = PlotMode::kRectangular;
   std::string funcText = "0";  // f(x), or r(t) in polar mode
   std::string xFuncText = "0";
   std::string yFuncText = "0";

@@ -22,7 +22,7 @@ std::vector<PrintedPage> LayOutListing(const QString& header, const QString& das
   return pages;
 }
 
-ListingHeading FunctionValuesHeading(char plotMode) {
+ListingHeading FunctionValuesHeading(PlotMode plotMode) {
   if (plotMode == kPolar) {
     return {QStringLiteral("         t           R(t)"), QString(35, '-')};
   }

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <vector>
 
+#include "state/plot_mode.h"
+
 namespace grafyx {
 
 // A printed listing: 10-point black text from a margin of 10 printer pixels, one line
@@ -27,7 +29,7 @@ struct ListingHeading {
   QString header;
   QString dashLine;
 };
-ListingHeading FunctionValuesHeading(char plotMode);
+ListingHeading FunctionValuesHeading(PlotMode plotMode);
 ListingHeading NewtonHeading();
 ListingHeading SeriesHeading();
 

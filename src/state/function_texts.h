@@ -21,7 +21,7 @@ using FuncArray = std::array<FuncRec, 5>;
 
 // The mode and what the student typed for it: the function texts and their histories.
 struct FunctionTexts {
-  char plotMode = kRectangular;
+  PlotMode plotMode = PlotMode::kRectangular;
   std::string funcText = "0";
   std::string xFuncText = "0";
   std::string yFuncText = "0";

@@ -2,7 +2,7 @@
 
 namespace grafyx {
 
-const char* ModeCaption(char plotMode) {
+const char* ModeCaption(PlotMode plotMode) {
   switch (plotMode) {
     case kRectangular: return "        Grafyx  Rectangular Coordinates";
     case kPolar: return "        Grafyx  Polar Coordinates";

@@ -2,8 +2,8 @@
 
 namespace grafyx {
 
-// The character held in plotMode: what the graph window draws.
-enum PlotMode : char {
+// What the graph window draws. Each mode is stored as its main-menu choice character.
+enum class PlotMode : char {
   kRectangular = '1',
   kPolar = '2',
   kParametric = '3',
@@ -11,8 +11,14 @@ enum PlotMode : char {
   kIntegration = '5',
   kQuit = '6',
 };
+using enum PlotMode;
+
+// The character a mode is stored as.
+constexpr char ModeChar(PlotMode mode) {
+  return static_cast<char>(mode);
+}
 
 // The graph window's caption for a mode; empty for quit and unknown modes.
-const char* ModeCaption(char plotMode);
+const char* ModeCaption(PlotMode plotMode);
 
 }  // namespace grafyx

@@ -181,7 +181,7 @@ void GraphWindow::BuildMenu() {
 
 void GraphWindow::ApplyModeTable() {
   using C = GraphCommand;
-  const char m = state_.texts.plotMode;
+  const PlotMode m = state_.texts.plotMode;
   const bool rect = m == kRectangular, polar = m == kPolar, data = m == kDataPoints,
              area = m == kIntegration;
   sequenceMenu_->setVisible(rect);

@@ -145,10 +145,10 @@ void MainMenuWindow::PlacePanels() {
   versionPanel_->move(choicePanel_->x() + choicePanel_->width() + 20, versionPanel_->y());
 }
 
-void MainMenuWindow::OnChoice(std::function<void(char choice)> command) {
+void MainMenuWindow::OnChoice(std::function<void(PlotMode choice)> command) {
   for (int i = 0; i < 6; ++i) {
     connect(choiceButtons_[i], &QPushButton::clicked, this,
-            [command, choice = static_cast<char>('1' + i)] { command(choice); });
+            [command, choice = static_cast<PlotMode>('1' + i)] { command(choice); });
   }
 }
 

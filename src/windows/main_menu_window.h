@@ -4,6 +4,8 @@
 #include <array>
 #include <functional>
 
+#include "state/plot_mode.h"
+
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -20,8 +22,8 @@ class MainMenuWindow final : public QWidget {
 
   // Places the two panels side by side (a start-up step).
   void PlacePanels();
-  // Runs `command` with the choice's mode character ('1'..'6') when a choice is clicked.
-  void OnChoice(std::function<void(char choice)> command);
+  // Runs `command` with the choice's mode (numbered 1..6, quit last) when a choice is clicked.
+  void OnChoice(std::function<void(PlotMode choice)> command);
   // Runs `command` when the Open Lesson button beside the choices is clicked.
   void OnOpenLesson(std::function<void()> command);
   // Runs `command` when the window is asked to close; the close goes ahead when it

@@ -261,7 +261,7 @@ TEST_F(DataEditing, QuitAsksToSaveAnUnsavedTableFirst) {
     }
     EXPECT_EQ(ui.PendingAnswers(), 0u);
     if (!c.ends) {
-      EXPECT_NE(state().plotMode, kQuit) << "the program goes on in its mode";
+      EXPECT_NE(state().plotMode, PlotMode::kQuit) << "the program goes on in its mode";
     }
     program->mainMenu->show();
   }

@@ -280,7 +280,7 @@ TEST_F(DataFileCommands, ALoadedTableIsNamedOnTheGraphWindowAndKeptOnReturn) {
   Command("Exit1");
   EXPECT_FALSE(data().isVisible());
   EXPECT_EQ(Label("Label2").text(), PathOf("three.txt"));
-  EXPECT_EQ(state().plotMode, kDataPoints);
+  EXPECT_EQ(state().plotMode, PlotMode::kDataPoints);
   Item("DataTable1").trigger();
   EXPECT_EQ(table().colsUsed, 3);
   ui.AnswerFile(PathOf("copy.txt"));

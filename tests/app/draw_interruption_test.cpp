@@ -98,7 +98,7 @@ TEST_F(DrawInterruption, ExitAndModeChoicesStopTheDrawingAndNoRowsFollow) {
   Child<QSlider>("TrackBar1").setValue(0);
   DrawAndMeanwhile([this] { ClickChoice('2'); });
   EXPECT_TRUE(drawingWhenGiven);
-  EXPECT_EQ(state().plotMode, '2');
+  EXPECT_EQ(state().plotMode, PlotMode::kPolar);
   EXPECT_FALSE(state().drawing);
   ui.log.clear();
 }

@@ -74,8 +74,9 @@ TEST_F(FunctionEditorTest, NormalFormStoresTheTypedFunction) {
 }
 
 TEST_F(FunctionEditorTest, PromptsFollowModeAndForm) {
+  using enum PlotMode;
   struct Case {
-    char mode;
+    PlotMode mode;
     EditorForm form;
     const char* prompt;
     const char* side;
@@ -92,8 +93,8 @@ TEST_F(FunctionEditorTest, PromptsFollowModeAndForm) {
     state().plotMode = c.mode;
     Answer(nullptr, ModalResult::Cancel);
     Edit(c.form);
-    EXPECT_EQ(shown.prompt, c.prompt) << c.mode;
-    EXPECT_EQ(shown.side, c.side) << c.mode;
+    EXPECT_EQ(shown.prompt, c.prompt) << ModeChar(c.mode);
+    EXPECT_EQ(shown.side, c.side) << ModeChar(c.mode);
   }
 }
 

@@ -15,10 +15,10 @@ namespace grafyx {
 namespace {
 
 // A lesson in `mode` whose every field differs from a fresh mode's and needs no correction.
-Lesson EveryFieldSet(char mode) {
+Lesson EveryFieldSet(PlotMode mode) {
   Lesson l;
   l.mode = mode;
-  l.funcText = mode == kPolar ? "2*sin(3*t)" : "a*x^2+b*x+c";
+  l.funcText = mode == PlotMode::kPolar ? "2*sin(3*t)" : "a*x^2+b*x+c";
   l.xFuncText = "3*cos(t)";
   l.yFuncText = "2*sin(2*t)";
   l.termText = "1/k^2";
@@ -38,7 +38,7 @@ Lesson EveryFieldSet(char mode) {
   l.stepSize = 0.05;
   l.parameters = {0.5, -1, -2, 1.5, 2, -0.25};
   l.sliders = {SliderLimits{-10, 10}, {0, 3}, {-3, 7}, {2, 20}};
-  l.plotAsSequence = mode == kRectangular;
+  l.plotAsSequence = mode == PlotMode::kRectangular;
   l.joinPoints = true;
   l.dotSymbol = true;
   l.graphTitle = "A family of parabolas";
@@ -91,8 +91,9 @@ class LessonCommands : public GraphOutputTest {
 // Every field set, saved, the program reset, opened again: the same lesson and the same
 // picture, pixel for pixel, in each mode.
 TEST_F(LessonCommands, SavedLessonOpensAfterAResetToTheSameStateAndPicture) {
-  for (const char mode : {kRectangular, kPolar, kParametric, kDataPoints, kIntegration}) {
-    SCOPED_TRACE(mode);
+  using enum PlotMode;
+  for (const PlotMode mode : {kRectangular, kPolar, kParametric, kDataPoints, kIntegration}) {
+    SCOPED_TRACE(ModeChar(mode));
     const Lesson prepared = EveryFieldSet(mode);
     Open(Write("prepared.grafyx", prepared));
     ASSERT_EQ(state().plotMode, mode);
@@ -183,7 +184,7 @@ TEST_F(LessonCommands, BadFilesChangeNothingAndSaySo) {
            "\"}",
        "larger than 1 MB"},
   };
-  const Lesson before = EveryFieldSet(kParametric);
+  const Lesson before = EveryFieldSet(PlotMode::kParametric);
   Open(Write("before.grafyx", before));
   const QImage picture = FullPicture();
   for (const Case& c : cases) {
@@ -195,7 +196,7 @@ TEST_F(LessonCommands, BadFilesChangeNothingAndSaySo) {
     EXPECT_EQ(message.rfind("The lesson bad.grafyx was not opened.\n", 0), 0u) << message;
     EXPECT_NE(message.find(c.message), std::string::npos) << message;
     EXPECT_TRUE(CurrentLesson(*program) == before);
-    EXPECT_EQ(state().plotMode, kParametric);
+    EXPECT_EQ(state().plotMode, PlotMode::kParametric);
     EXPECT_EQ(LargestChannelDifference(FullPicture(), picture), 0);
   }
   ui.log.clear();
@@ -227,15 +228,15 @@ TEST_F(LessonCommands, SaveOffersLessonFilesAndWritesWhatOpensAgain) {
 TEST_F(LessonCommands, TheMainMenuButtonAndADropOpenALesson) {
   Item("Exit1").trigger();
   ASSERT_FALSE(screen().isVisible());
-  const Lesson rose = EveryFieldSet(kPolar);
+  const Lesson rose = EveryFieldSet(PlotMode::kPolar);
   ui.AnswerFile(Write("rose.grafyx", rose));
   QTest::mouseClick(&ChildOf<QPushButton>(*program->mainMenu, "OpenLessonBtn"), Qt::LeftButton);
   EXPECT_EQ(ui.log.back(), "open Open Lesson");
   EXPECT_TRUE(screen().isVisible());
-  EXPECT_EQ(state().plotMode, kPolar);
+  EXPECT_EQ(state().plotMode, PlotMode::kPolar);
   EXPECT_TRUE(CurrentLesson(*program) == rose);
 
-  const Lesson area = EveryFieldSet(kIntegration);
+  const Lesson area = EveryFieldSet(PlotMode::kIntegration);
   QMimeData data;
   data.setUrls({QUrl::fromLocalFile(Write("area.grafyx", area))});
   QDragEnterEvent enter(QPoint(200, 200), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
@@ -243,7 +244,7 @@ TEST_F(LessonCommands, TheMainMenuButtonAndADropOpenALesson) {
   EXPECT_TRUE(enter.isAccepted());
   QDropEvent drop(QPointF(200, 200), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(&screen(), &drop);
-  EXPECT_EQ(state().plotMode, kIntegration);
+  EXPECT_EQ(state().plotMode, PlotMode::kIntegration);
   EXPECT_TRUE(CurrentLesson(*program) == area);
 
   // Anything else dropped is not taken.
@@ -259,13 +260,13 @@ TEST_F(LessonCommands, TheMainMenuButtonAndADropOpenALesson) {
 TEST_F(LessonCommands, TheExamplesOpenWithNothingCorrectedAndDraw) {
   struct Case {
     const char* file;
-    char mode;
+    PlotMode mode;
     const char* function;
   };
   const Case cases[] = {
-      {"parabolas.grafyx", kRectangular, "a*x^2+b*x+c"},
-      {"polar-rose.grafyx", kPolar, "a*sin(3*t)"},
-      {"simpson-sine.grafyx", kIntegration, "sin(x)"},
+      {"parabolas.grafyx", PlotMode::kRectangular, "a*x^2+b*x+c"},
+      {"polar-rose.grafyx", PlotMode::kPolar, "a*sin(3*t)"},
+      {"simpson-sine.grafyx", PlotMode::kIntegration, "sin(x)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);

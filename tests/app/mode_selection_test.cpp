@@ -25,7 +25,7 @@ TEST_F(ModeSelection, PolarSetsTheParameterRangeAndKeepsTheDomain) {
   state().tStart = 1;
   state().tEnd = 2;
   ClickChoice('2');
-  EXPECT_EQ(state().plotMode, '2');
+  EXPECT_EQ(state().plotMode, PlotMode::kPolar);
   EXPECT_EQ(state().tStart, 0.0);
   EXPECT_EQ(state().tEnd, 6.3);
   EXPECT_EQ(state().domainStart, -2.0);
@@ -92,7 +92,7 @@ TEST_F(ModeSelection, TheCommandBoundaryCatchesEveryFailure) {
 TEST_F(ModeSelection, QuitBeepsAndEndsWithoutTheGraphWindow) {
   program->mainMenu->show();
   ClickChoice('6');
-  EXPECT_EQ(state().plotMode, '6');
+  EXPECT_EQ(state().plotMode, PlotMode::kQuit);
   EXPECT_EQ(ui.log, std::vector<std::string>{"beep"});
   EXPECT_FALSE(program->mainMenu->isVisible());
   EXPECT_FALSE(program->graphWindow->isVisible());

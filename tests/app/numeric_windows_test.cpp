@@ -42,7 +42,7 @@ class NumericWindows : public GuiTest {
     GuiTest::SetUp();
     QLocale::setDefault(QLocale::c());
   }
-  void Choose(char mode) {
+  void Choose(PlotMode mode) {
     ClickChoice(mode);
     program->drawSession.SetPace(0);
   }

@@ -44,10 +44,10 @@ class SettingsDialogs : public GuiTest {
  protected:
   void SetUp() override {
     GuiTest::SetUp();
-    Choose(kRectangular);
+    Choose(PlotMode::kRectangular);
   }
 
-  void Choose(char mode) {
+  void Choose(PlotMode mode) {
     ClickChoice(mode);
     program->drawSession.SetPace(0);
   }
@@ -108,9 +108,10 @@ TEST_F(SettingsDialogs, AxesDialogReadsBoundsAndCorrectsThem) {
   struct Bounds {
     double xMin, xMax, yMin, yMax;
   };
+  using enum PlotMode;
   struct Case {
     const char* name;
-    char mode;
+    PlotMode mode;
     bool sequence;
     Bounds before;
     Entries entries;
@@ -258,9 +259,10 @@ TEST_F(SettingsDialogs, AxesDialogReadsBoundsAndCorrectsThem) {
 }
 
 TEST_F(SettingsDialogs, DomainDialogReadsItsRangeAndCorrectsIt) {
+  using enum PlotMode;
   struct Case {
     const char* name;
-    char mode;
+    PlotMode mode;
     Entries entries;
     ModalResult result;
     double wantStart, wantEnd;  // of x in modes 1, 4, 5 and of t in modes 2, 3
@@ -421,9 +423,10 @@ TEST_F(SettingsDialogs, GraphTitleKeepsFiftyCharactersAndShowsInTheTitlePanel) {
 // again, with everything typed kept and that field selected; Cancel then keeps the old
 // values and the corrections still run.
 TEST_F(SettingsDialogs, AFieldThatDoesNotReadIsNamedAndSelected) {
+  using enum PlotMode;
   struct Case {
     const char* name;
-    char mode;
+    PlotMode mode;
     void (*edit)(Program&);
     Entries typed;
     const char* bad;  // the edit that does not read

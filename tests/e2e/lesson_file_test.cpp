@@ -31,7 +31,7 @@ TEST_F(LessonFiles, SaveLessonGivesABareNameTheLessonEnding) {
   EXPECT_EQ(FilesInFolder(), "rose.grafyx");
   const LessonReading read = ReadLessonFile(PathOf(QStringLiteral("rose.grafyx")));
   ASSERT_TRUE(read.Ok()) << read.error.toStdString();
-  EXPECT_EQ(read.lesson.mode, kPolar);
+  EXPECT_EQ(read.lesson.mode, PlotMode::kPolar);
   EXPECT_EQ(read.lesson.funcText, "2*sin(3*t)");
 }
 
@@ -39,7 +39,7 @@ TEST_F(LessonFiles, SaveLessonGivesABareNameTheLessonEnding) {
 // and is drawn, as main() hands it on.
 TEST_F(LessonFiles, ALessonNamedOnTheCommandLineOpensAndDraws) {
   Lesson rose;
-  rose.mode = kPolar;
+  rose.mode = PlotMode::kPolar;
   rose.funcText = "3*sin(3*t)";
   rose.graphColor = 0x800080;
   rose.stepSize = 0.02;
@@ -56,9 +56,9 @@ TEST_F(LessonFiles, ALessonNamedOnTheCommandLineOpensAndDraws) {
     ASSERT_TRUE(WaitUntil([&] { return s.graphDrawn && !s.drawing; }));
     EXPECT_TRUE(WaitInFront(*program->graphWindow));
   });
-  EXPECT_EQ(s.plotMode, kPolar);
+  EXPECT_EQ(s.plotMode, PlotMode::kPolar);
   EXPECT_EQ(s.funcText, "3*sin(3*t)");
-  EXPECT_EQ(program->graphWindow->windowTitle(), QString::fromUtf8(ModeCaption(kPolar)));
+  EXPECT_EQ(program->graphWindow->windowTitle(), QString::fromUtf8(ModeCaption(PlotMode::kPolar)));
   const QImage graph = program->graphWindow->GraphImage().Image();
   bool curveDrawn = false;
   for (int y = 0; y < graph.height() && !curveDrawn; ++y) {
@@ -73,7 +73,7 @@ TEST_F(LessonFiles, ALessonNamedOnTheCommandLineOpensAndDraws) {
 // dialog: the lesson opens in its mode and is drawn.
 TEST_F(LessonFiles, OpenLessonOnTheMainMenuWithTheKeyboard) {
   Lesson sine;
-  sine.mode = kIntegration;
+  sine.mode = PlotMode::kIntegration;
   sine.funcText = "sin(x)";
   sine.domainStart = 0;
   sine.domainEnd = 3;
@@ -86,7 +86,7 @@ TEST_F(LessonFiles, OpenLessonOnTheMainMenuWithTheKeyboard) {
     Press(Qt::Key_L, Qt::AltModifier);
     ASSERT_TRUE(WaitUntil([&] { return answers->AllGiven() && s.graphDrawn && !s.drawing; }));
   });
-  EXPECT_EQ(s.plotMode, kIntegration);
+  EXPECT_EQ(s.plotMode, PlotMode::kIntegration);
   EXPECT_EQ(s.funcText, "sin(x)");
   EXPECT_TRUE(program->graphWindow->isVisible());
 }
@@ -101,7 +101,7 @@ TEST_F(LessonFiles, AFileThatIsNoLessonIsRefusedWithAMessage) {
     file.write("These are my notes, not a lesson.");
   }
   AppState& s = program->state;
-  const char modeBefore = s.plotMode;
+  const PlotMode modeBefore = s.plotMode;
   QString message;
   Run([&] {
     ASSERT_TRUE(BringToFront(*program->mainMenu));

@@ -9,21 +9,21 @@ namespace {
 
 TEST(FormulaCaption, NamesTheFunctionsOfTheMode) {
   struct Case {
-    char mode;
+    PlotMode mode;
     const char* caption;
   };
-  const Case cases[] = {{kRectangular, "Y= x^2"},
-                        {kPolar, "R= x^2"},
-                        {kParametric, "X= cos(t) ;    Y= sin(t)"},
-                        {kDataPoints, "Y= x^2"},
-                        {kIntegration, "Y= x^2"}};
+  const Case cases[] = {{PlotMode::kRectangular, "Y= x^2"},
+                        {PlotMode::kPolar, "R= x^2"},
+                        {PlotMode::kParametric, "X= cos(t) ;    Y= sin(t)"},
+                        {PlotMode::kDataPoints, "Y= x^2"},
+                        {PlotMode::kIntegration, "Y= x^2"}};
   for (const Case& c : cases) {
     AppState state;
     state.plotMode = c.mode;
     state.funcText = "x^2";
     state.xFuncText = "cos(t)";
     state.yFuncText = "sin(t)";
-    EXPECT_EQ(FormulaCaption(state), c.caption) << "mode " << c.mode;
+    EXPECT_EQ(FormulaCaption(state), c.caption) << "mode " << ModeChar(c.mode);
   }
 }
 

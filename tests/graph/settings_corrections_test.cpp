@@ -46,9 +46,10 @@ TEST(CorrectDomain, KeepsTheXDomainInsideTheAxesAndForwards) {
 }
 
 TEST(CorrectAxesBounds, WidensRangesTiesTheDomainAndDerivesTheStep) {
+  using enum PlotMode;
   struct Case {
     const char* name;
-    char mode;
+    PlotMode mode;
     bool changed;
     bool sequence;
     Range x, y;

@@ -29,9 +29,10 @@ TEST(Layout, WindowAndGraphRectangleForKnownScreens) {
     const WindowSize w = GraphWindowSize(c.screenWidth, c.screenHeight);
     EXPECT_EQ(w.width, c.windowWidth);
     EXPECT_EQ(w.height, c.windowHeight);
-    for (char mode : {'1', '4', '5'})
+    for (PlotMode mode : {PlotMode::kRectangular, PlotMode::kDataPoints, PlotMode::kIntegration})
       EXPECT_EQ(GraphRectangle(w.width, w.height, mode), c.rectangular);
-    for (char mode : {'2', '3'}) EXPECT_EQ(GraphRectangle(w.width, w.height, mode), c.square);
+    for (PlotMode mode : {PlotMode::kPolar, PlotMode::kParametric})
+      EXPECT_EQ(GraphRectangle(w.width, w.height, mode), c.square);
   }
 }
 

@@ -18,7 +18,7 @@ namespace {
 // A lesson whose every field differs from a fresh mode's, and which no correction changes.
 Lesson EveryFieldSet() {
   Lesson l;
-  l.mode = kIntegration;
+  l.mode = PlotMode::kIntegration;
   l.funcText = "a*x^2+b*x+c";
   l.xFuncText = "cos(3*t)";
   l.yFuncText = "sin(2*t)";
@@ -99,7 +99,7 @@ TEST(LessonFile, UnknownFieldsAreIgnoredAndMissingOnesKeepTheirFreshValue) {
                      "functions": {"f": "sin(3*t)", "g": 5}, "axes": {"zMin": "?"}})j");
   ASSERT_TRUE(read.Ok()) << read.error.toStdString();
   Lesson expected;
-  expected.mode = kPolar;
+  expected.mode = PlotMode::kPolar;
   expected.funcText = "sin(3*t)";
   EXPECT_TRUE(read.lesson == expected);
 }

@@ -58,11 +58,12 @@ TEST(ListingLayout, EveryRowIsPrintedOnceInOrderAcrossManyPages) {
 }
 
 TEST(ListingHeadings, TextsAndDashLines) {
-  EXPECT_EQ(FunctionValuesHeading(kRectangular).header, "         x           F(x)");
-  EXPECT_EQ(FunctionValuesHeading(kDataPoints).dashLine, QString(35, '-'));
-  EXPECT_EQ(FunctionValuesHeading(kPolar).header, "         t           R(t)");
-  EXPECT_EQ(FunctionValuesHeading(kParametric).header, "         t           X            Y");
-  EXPECT_EQ(FunctionValuesHeading(kParametric).dashLine, QString(46, '-'));
+  EXPECT_EQ(FunctionValuesHeading(PlotMode::kRectangular).header, "         x           F(x)");
+  EXPECT_EQ(FunctionValuesHeading(PlotMode::kDataPoints).dashLine, QString(35, '-'));
+  EXPECT_EQ(FunctionValuesHeading(PlotMode::kPolar).header, "         t           R(t)");
+  EXPECT_EQ(FunctionValuesHeading(PlotMode::kParametric).header,
+            "         t           X            Y");
+  EXPECT_EQ(FunctionValuesHeading(PlotMode::kParametric).dashLine, QString(46, '-'));
   EXPECT_EQ(NewtonHeading().header, "      n           X(n)                 F(X(n))");
   EXPECT_EQ(NewtonHeading().dashLine, QString(48, '-'));
   EXPECT_EQ(SeriesHeading().header, "        k            a(k)              Sum          ");

@@ -33,6 +33,8 @@ class GuiTest : public ::testing::Test {
   GraphWindow& screen() { return *program->graphWindow; }
   // Clicks choice '1'..'6' of the main menu.
   void ClickChoice(char mode);
+  // Clicks the main menu's choice of `mode`.
+  void ClickChoice(PlotMode mode) { ClickChoice(ModeChar(mode)); }
   // Controls and menu items of the graph window, by their names.
   template <typename T = QWidget>
   T& Child(const char* name) {
