@@ -194,7 +194,7 @@ void BM_PlotData200000ThroughTheGraphWindow(benchmark::State& state) {
   // same on the rectangular mode's graph.
   ChooseMode(program, kRectangular);
   AppState& s = program.state;
-  OpenDataFile(program.dataWindow->Table(), TheFiles().Path("t200000.txt"), s);
+  OpenDataFile(program.table(), TheFiles().Path("t200000.txt"), s);
   ShowTheWholeFileFast(s, state.range(0) == 1);
   for (auto _ : state) OnPlotData(program);
 }

@@ -104,7 +104,7 @@ int main(int argc, char* argv[]) {
       Type(parameters, "Edit1", "0.25");
       Type(parameters, "Edit2", "-3");
     });
-    grafyx::EditParameters(program);
+    program.settings().EditParameters();
     QDialog& entry = *program.entryDialog;
     answer(entry, [&] { Type(entry, "Edit1", "A cubic and its parameters"); });
     grafyx::OnGraphTitle(program);
@@ -146,7 +146,7 @@ int main(int argc, char* argv[]) {
     if (!file.open(QIODevice::WriteOnly) || file.write(RevisionFile()) < 0) return;
     file.close();
     grafyx::DataWindow& window = *program.dataWindow;
-    grafyx::OpenDataFile(window.Table(), path.toStdString(), program.state);
+    grafyx::OpenDataFile(program.table(), path.toStdString(), program.state);
     grafyx::OnDataTable(program);
     window.ShowTable();
   };
@@ -201,19 +201,19 @@ int main(int argc, char* argv[]) {
          grafyx::DrawGraph(program);
          QDialog& entry = *program.entryDialog;
          answer(entry, [&] { Type(entry, "Edit1", "2"); });
-         grafyx::OnZeros(program);
+         program.numeric().OnZeros();
        }},
       // The series of 1/k^2 for k = 1..12, with the partial sums approaching pi^2/6.
       {"series",
        [&] {
          choose(grafyx::kRectangular);
-         grafyx::OnSeries(program);
+         program.numeric().OnSeries();
          QDialog& entry = *program.entryDialog;
          answer(entry, [&] { Type(entry, "Edit1", "1/k^2"); });
-         grafyx::OnKthTerm(program);
-         grafyx::OnSeriesBoundEdited(program, grafyx::SeriesBound::End, QStringLiteral("12"));
-         grafyx::OnSeriesBoundLeft(program, grafyx::SeriesBound::End);
-         grafyx::OnComputeSeries(program);
+         program.numeric().OnKthTerm();
+         program.numeric().OnSeriesBoundEdited(grafyx::SeriesBound::End, QStringLiteral("12"));
+         program.numeric().OnSeriesBoundLeft(grafyx::SeriesBound::End);
+         program.numeric().OnComputeSeries();
        }},
       {"statistics",
        [&] {
@@ -248,7 +248,8 @@ int main(int argc, char* argv[]) {
     for (const auto& [name, format] : {std::pair{"/graph.svg", grafyx::VectorFormat::Svg},
                                        std::pair{"/graph.pdf", grafyx::VectorFormat::Pdf}}) {
       const grafyx::VectorSave saved = grafyx::SaveGraphAsVector(
-          program, grafyx::GraphPart::Full, format, folder + QString::fromLatin1(name));
+          *program.graphWindow, program.state.fullRect, grafyx::GraphPart::Full, format,
+          folder + QString::fromLatin1(name));
       if (!saved.error.isEmpty()) std::fprintf(stderr, "%s\n", qPrintable(saved.error));
     }
     QApplication::quit();

@@ -2,13 +2,23 @@
 
 namespace grafyx {
 
-class Program;
+class CommandConnection;
+class GraphWindow;
+class Interaction;
 
 // Edit menu: Copy Graph and Paste Graph.
-void ConnectClipboardCommands(Program& program);
+class ClipboardCommands {
+ public:
+  ClipboardCommands(Interaction& ui, GraphWindow& screen) : ui_(ui), screen_(screen) {}
 
-void OnCopyGraph(Program& program);
-void OnPasteGraph(Program& program);
+  void Connect(const CommandConnection& connection);
+  void OnCopyGraph();
+  void OnPasteGraph();
+
+ private:
+  Interaction& ui_;
+  GraphWindow& screen_;
+};
 
 // The message of a paste with no picture on the clipboard.
 inline constexpr const char* kNotABitmap = "Sorry..not a bitmap";

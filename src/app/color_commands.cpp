@@ -2,9 +2,10 @@
 
 #include <optional>
 
-#include "app/program.h"
+#include "app/command_connection.h"
 #include "platform/events.h"
 #include "platform/interaction.h"
+#include "state/app_state.h"
 #include "windows/companion_window.h"
 #include "windows/drawing_colors_window.h"
 #include "windows/graph_window.h"
@@ -25,131 +26,124 @@ QPoint ColorsWindowPlace(const GraphWindow& screen) {
   return screen.CompanionWindowPlace() + kOffsetFromSliders;
 }
 
-void RepaintColorsWindow(Program& program) {
-  program.colors->repaint();
+}  // namespace
+
+void ColorCommands::RepaintColorsWindow() {
+  colors_.repaint();
   ProcessEvents();
 }
 
 // Whatever the dialog's outcome: a fresh snapshot, and the axes drawn again over
 // whatever covers them.
-void AfterColorDialog(Program& program) {
-  GraphWindow& screen = *program.graphWindow;
-  screen.CaptureGraph();
-  screen.DrawImageTicks();
-  screen.DrawAxes();
-  RepaintColorsWindow(program);
+void ColorCommands::AfterColorDialog() {
+  screen_.CaptureGraph();
+  screen_.DrawImageTicks();
+  screen_.DrawAxes();
+  RepaintColorsWindow();
 }
 
 // Offers `field` in the colour dialog and takes the colour chosen; colorChanged says
 // whether the field now differs.
-void PickColor(Program& program, Color& field) {
+void ColorCommands::PickColor(Color& field) {
   const Color old = field;
-  const std::optional<Color> chosen =
-      program.ui.ChooseColor(program.colors.get(), field, CustomDialogColors());
-  AfterColorDialog(program);
+  const std::optional<Color> chosen = ui_.ChooseColor(&colors_, field, CustomDialogColors());
+  AfterColorDialog();
   if (chosen) field = *chosen;
-  program.state.colorChanged = field != old;
+  state_.colorChanged = field != old;
 }
 
 // The caption strip and the x caption, in the current font colour.
-void RedrawAxisCaptions(Program& program) {
-  GraphWindow& screen = *program.graphWindow;
-  screen.RedrawYCaption();
-  screen.ShowXAxisCaption(program.state.xAxisLabel);
+void ColorCommands::RedrawAxisCaptions() {
+  screen_.RedrawYCaption();
+  screen_.ShowXAxisCaption(state_.xAxisLabel);
 }
 
-}  // namespace
-
-void ConnectColorCommands(Program& program) {
-  Program* p = &program;
-  DrawingColorsWindow& colors = *program.colors;
-  program.graphWindow->OnCommand(GraphCommand::Colors,
-                                 [p] { p->RunStoppingDraw([p] { OpenColors(*p); }); });
+void ColorCommands::Connect(const CommandConnection& connection) {
+  connection.Graph(screen_, GraphCommand::Colors, [this] { OpenColors(); });
   // Each button acts on the graph: a drawing under way stops first.
-  auto connect = [p](void (*handler)(Program&)) {
-    return [p, handler] {
-      p->Guard([p, handler] { p->RunStoppingDraw([p, handler] { handler(*p); }); });
-    };
-  };
-  colors.OnChoice([p](int choice) {
-    p->Guard([p, choice] { p->RunStoppingDraw([p, choice] { ChooseCurveColor(*p, choice); }); });
+  colors_.OnChoice([this, &connection](int choice) {
+    connection.GuardedStoppingDraw([this, choice] { ChooseCurveColor(choice); })();
   });
-  colors.OnColorButton(ColorButton::Others, connect(ChooseOtherCurveColor));
-  colors.OnColorButton(ColorButton::Axes, connect(ChooseAxesColor));
-  colors.OnColorButton(ColorButton::TickMarks, connect(ChooseTickColor));
-  colors.OnColorButton(ColorButton::Font, connect(ChooseFontColor));
-  colors.OnColorButton(ColorButton::Background, connect(ChooseBackgroundColor));
-  colors.OnClose(connect(CloseColors));
+  auto button = [this, &connection](ColorButton which, void (ColorCommands::*handler)()) {
+    colors_.OnColorButton(which,
+                          connection.GuardedStoppingDraw([this, handler] { (this->*handler)(); }));
+  };
+  button(ColorButton::Others, &ColorCommands::ChooseOtherCurveColor);
+  button(ColorButton::Axes, &ColorCommands::ChooseAxesColor);
+  button(ColorButton::TickMarks, &ColorCommands::ChooseTickColor);
+  button(ColorButton::Font, &ColorCommands::ChooseFontColor);
+  button(ColorButton::Background, &ColorCommands::ChooseBackgroundColor);
+  colors_.OnClose(connection.GuardedStoppingDraw([this] { CloseColors(); }));
 }
 
-void OpenColors(Program& program) {
-  GraphWindow& screen = *program.graphWindow;
+void ColorCommands::OpenColors() {
+  GraphWindow& screen = screen_;
   screen.CaptureGraph();
-  DrawingColorsWindow& colors = *program.colors;
+  DrawingColorsWindow& colors = colors_;
   // A window already open stays where the user put it.
   if (!colors.isVisible()) colors.move(ColorsWindowPlace(screen));
   ShowAboveOwner(colors, screen);
   screen.BlinkItem(GraphCommand::Colors);
 }
 
-void ChooseCurveColor(Program& program, int choice) {
-  AppState& s = program.state;
+void ColorCommands::ChooseCurveColor(int choice) {
+  AppState& s = state_;
   SetStandardColors(s);
   const Color old = s.graphColor;
   // The erase choice draws in the background the graph has, which a chosen background
   // makes other than white.
   s.graphColor = choice == kEraseChoice ? s.axesEraseColor : s.choiceColor.at(choice);
   s.colorChanged = s.graphColor != old;
-  program.graphWindow->CaptureGraph();
+  screen_.CaptureGraph();
 }
 
-void ChooseOtherCurveColor(Program& program) {
-  PickColor(program, program.state.graphColor);
-  RepaintColorsWindow(program);
-  program.graphWindow->CaptureGraph();
+void ColorCommands::ChooseOtherCurveColor() {
+  PickColor(state_.graphColor);
+  RepaintColorsWindow();
+  screen_.CaptureGraph();
 }
 
-void ChooseAxesColor(Program& program) {
-  GraphWindow& screen = *program.graphWindow;
-  PickColor(program, program.state.axesColor);
+void ColorCommands::ChooseAxesColor() {
+  GraphWindow& screen = screen_;
+  PickColor(state_.axesColor);
   screen.DrawImageTicks();
   screen.DrawAxes();
-  RepaintColorsWindow(program);
+  RepaintColorsWindow();
   screen.CaptureGraph();
 }
 
-void ChooseTickColor(Program& program) {
-  GraphWindow& screen = *program.graphWindow;
-  PickColor(program, program.state.tickColor);
+void ColorCommands::ChooseTickColor() {
+  GraphWindow& screen = screen_;
+  PickColor(state_.tickColor);
   screen.DrawFrame();
   screen.DrawImageTicks();
   screen.DrawAxes();
-  RepaintColorsWindow(program);
+  RepaintColorsWindow();
   screen.CaptureGraph();
 }
 
 // The labels, the title and both axis captions are written again even when the
 // dialog was cancelled.
-void ChooseFontColor(Program& program) {
-  AppState& s = program.state;
-  GraphWindow& screen = *program.graphWindow;
-  PickColor(program, s.fontColor);
+void ColorCommands::ChooseFontColor() {
+  AppState& s = state_;
+  GraphWindow& screen = screen_;
+  PickColor(s.fontColor);
   screen.WindowCanvas().font.color = s.fontColor;
   screen.DrawImageTicks();
   screen.DrawAxes();
   screen.DrawTickLabels();
   screen.ShowTitle(s.graphTitle);
-  RepaintColorsWindow(program);
-  RedrawAxisCaptions(program);
+  RepaintColorsWindow();
+  RedrawAxisCaptions();
   screen.CaptureGraph();
 }
 
 // A new background empties the graph image, axes included; the student draws again on
 // the new colour.
-void ChooseBackgroundColor(Program& program) {
-  AppState& s = program.state;
-  GraphWindow& screen = *program.graphWindow;
-  PickColor(program, s.prevBackColor);
+void ColorCommands::ChooseBackgroundColor() {
+  AppState& s = state_;
+  GraphWindow& screen = screen_;
+  PickColor(s.prevBackColor);
   if (!s.colorChanged) return;
 
   s.axesEraseColor = s.prevBackColor;
@@ -160,15 +154,15 @@ void ChooseBackgroundColor(Program& program) {
 
   screen.WindowCanvas().pen.color = s.graphColor;
   screen.WindowCanvas().font.color = s.fontColor;
-  RedrawAxisCaptions(program);
+  RedrawAxisCaptions();
   screen.unsetCursor();
   screen.CaptureGraph();
-  RepaintColorsWindow(program);
+  RepaintColorsWindow();
 }
 
-void CloseColors(Program& program) {
-  GraphWindow& screen = *program.graphWindow;
-  program.colors->close();
+void ColorCommands::CloseColors() {
+  GraphWindow& screen = screen_;
+  colors_.close();
   ProcessEvents();
   screen.DrawImageTicks();
   screen.DrawAxes();

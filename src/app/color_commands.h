@@ -1,23 +1,46 @@
 #pragma once
 
+#include "platform/color.h"
+
 namespace grafyx {
 
-class Program;
+struct AppState;
+class CommandConnection;
+class DrawingColorsWindow;
+class GraphWindow;
+class Interaction;
 
-// Connects the drawing colours window and the graph window's Colors command.
-void ConnectColorCommands(Program& program);
+// The drawing colours window and the graph window's Colors command.
+class ColorCommands {
+ public:
+  ColorCommands(AppState& state, Interaction& ui, GraphWindow& screen, DrawingColorsWindow& colors)
+      : state_(state), ui_(ui), screen_(screen), colors_(colors) {}
 
-// Refreshes the snapshot and shows the colours window.
-void OpenColors(Program& program);
-// Curve colour `choice` (0 = blue .. 5 = white) for the next curves, lines and rays.
-// White is the erase choice: it takes the graph's background colour, white or chosen.
-void ChooseCurveColor(Program& program, int choice);
-// The five buttons that take a colour from the colour dialog.
-void ChooseOtherCurveColor(Program& program);
-void ChooseAxesColor(Program& program);
-void ChooseTickColor(Program& program);
-void ChooseFontColor(Program& program);
-void ChooseBackgroundColor(Program& program);
-void CloseColors(Program& program);
+  void Connect(const CommandConnection& connection);
+
+  // Refreshes the snapshot and shows the colours window.
+  void OpenColors();
+  // Curve colour `choice` (0 = blue .. 5 = white) for the next curves, lines and rays.
+  // White is the erase choice: it takes the graph's background colour, white or chosen.
+  void ChooseCurveColor(int choice);
+  // The five buttons that take a colour from the colour dialog.
+  void ChooseOtherCurveColor();
+  void ChooseAxesColor();
+  void ChooseTickColor();
+  void ChooseFontColor();
+  void ChooseBackgroundColor();
+  void CloseColors();
+
+ private:
+  void RepaintColorsWindow();
+  void AfterColorDialog();
+  void PickColor(Color& field);
+  void RedrawAxisCaptions();
+
+  AppState& state_;
+  Interaction& ui_;
+  GraphWindow& screen_;
+  DrawingColorsWindow& colors_;
+};
 
 }  // namespace grafyx

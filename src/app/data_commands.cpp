@@ -44,14 +44,14 @@ void ConnectDataWindow(Program& program) {
     window.OnCommand(command, [p, handler] { handler(*p); });
   };
   using C = DataCommand;
-  connect(C::New, NewData);
-  connect(C::Open, OpenData);
-  connect(C::Save, [](Program& q) { SaveData(q); });
-  connect(C::SaveAs, [](Program& q) { SaveDataAs(q); });
-  connect(C::Close, CloseData);
-  connect(C::Print, PrintData);
-  connect(C::Exit, LeaveData);
-  connect(C::PlotYourData, LeaveData);
+  connect(C::New, [](Program& q) { q.dataFiles().NewData(); });
+  connect(C::Open, [](Program& q) { q.dataFiles().OpenData(); });
+  connect(C::Save, [](Program& q) { q.dataFiles().SaveData(); });
+  connect(C::SaveAs, [](Program& q) { q.dataFiles().SaveDataAs(); });
+  connect(C::Close, [](Program& q) { q.dataFiles().CloseData(); });
+  connect(C::Print, [](Program& q) { q.dataFiles().PrintData(); });
+  connect(C::Exit, [](Program& q) { q.dataFiles().LeaveData(); });
+  connect(C::PlotYourData, [](Program& q) { q.dataFiles().LeaveData(); });
   connect(C::InsertRow, OnInsertRow);
   connect(C::DeleteRow, OnDeleteRow);
   connect(C::AddColumn, OnAddColumn);
@@ -77,7 +77,7 @@ void ConnectGraphWindow(Program& program) {
       p->graphWindow->SetDataFileCaption({});
       return;
     }
-    p->graphWindow->SetDataFileCaption(p->dataWindow->Table().dataFileName);
+    p->graphWindow->SetDataFileCaption(p->table().dataFileName);
     p->dataWindow->HideStatistics();
     p->dataWindow->HideResults();
     p->plotOptions->ShowChoicesInForce();
@@ -118,7 +118,7 @@ void OnPlotData(Program& program) {
   {
     PlotScope scope(program);
     GraphTraceHost host(program);
-    PlotIt(s, program.dataWindow->Table(), program.drawSession, host, s.plotXColumn, s.plotYColumn);
+    PlotIt(s, program.table(), program.drawSession, host, s.plotXColumn, s.plotYColumn);
   }
   screen.BlinkItem(GraphCommand::PlotData);
   screen.CaptureGraph();
@@ -128,20 +128,20 @@ void OnPlotData(Program& program) {
 
 void OnInsertRow(Program& program) {
   DataWindow& window = *program.dataWindow;
-  InsertRow(window.Table(), window.CurrentRow());
+  InsertRow(program.table(), window.CurrentRow());
   window.ShowTable();
 }
 
 void OnDeleteRow(Program& program) {
   DataWindow& window = *program.dataWindow;
-  DeleteRow(window.Table(), window.CurrentRow());
+  DeleteRow(program.table(), window.CurrentRow());
   window.ShowTable();
 }
 
 // The grid has five data columns; a sixth is refused with a beep.
 void OnAddColumn(Program& program) {
   DataWindow& window = *program.dataWindow;
-  if (!AddColumn(window.Table())) program.ui.Beep();
+  if (!AddColumn(program.table())) program.ui.Beep();
   window.ShowTable();
 }
 
@@ -150,14 +150,14 @@ void OnDeleteColumn(Program& program) {
   ConfirmDialog& dialog = *program.confirmDialog;
   const int col = window.CurrentColumn();
   dialog.SetQuestion(QString::fromStdString(DeleteColumnQuestion(col)));
-  if (program.ui.ShowModal(dialog) == ModalResult::Yes) DeleteColumn(window.Table(), col);
+  if (program.ui.ShowModal(dialog) == ModalResult::Yes) DeleteColumn(program.table(), col);
   dialog.hide();
   window.ShowTable();
 }
 
 void OnDescriptive(Program& program) {
   DataWindow& window = *program.dataWindow;
-  const bool computed = Descriptive(window.Table(), program.state, window.Statistics());
+  const bool computed = Descriptive(program.table(), program.state, window.Statistics());
   window.ShowTable();
   if (computed) window.ShowStatistics();
 }
@@ -170,7 +170,7 @@ void OnRegress(Program& program) {
   AppState& s = program.state;
   DataWindow& window = *program.dataWindow;
   const std::vector<std::string> lines =
-      Regress(window.Table(), s, s.regressXColumn, s.regressYColumn);
+      Regress(program.table(), s, s.regressXColumn, s.regressYColumn);
   window.ShowTable();
   window.ShowResults();
   window.AppendResults(lines);

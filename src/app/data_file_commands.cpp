@@ -4,11 +4,11 @@
 #include <QStringList>
 #include <vector>
 
-#include "app/program.h"
 #include "data/data_files.h"
 #include "data/data_table.h"
 #include "data/table_check.h"
 #include "platform/interaction.h"
+#include "state/app_state.h"
 #include "windows/confirm_dialog.h"
 #include "windows/data_window.h"
 #include "windows/graph_window.h"
@@ -16,49 +16,41 @@
 
 namespace grafyx {
 
-namespace {
-
-DataTable& TableOf(Program& program) {
-  return program.dataWindow->Table();
-}
-
-SaveOutcome WriteTable(Program& program) {
-  const FileOutcome written = SaveDataFile(TableOf(program), program.state);
+SaveOutcome DataFileCommands::WriteTable() {
+  const FileOutcome written = SaveDataFile(table_, state_);
   switch (written.result) {
     case FileResult::Done: return SaveOutcome::Saved;
     case FileResult::NothingDone: return SaveOutcome::NothingToSave;
     case FileResult::Failed: break;
   }
-  program.ui.ShowError(QString::fromStdString(written.message));
+  ui_.ShowError(QString::fromStdString(written.message));
   return SaveOutcome::Failed;
 }
 
-}  // namespace
-
-SaveOutcome SaveData(Program& program) {
-  DataWindow& window = *program.dataWindow;
-  DataTable& table = window.Table();
+SaveOutcome DataFileCommands::SaveData() {
+  DataWindow& window = windows_.data;
+  DataTable& table = table_;
   window.SetCurrentCell(1, 1);
   SaveOutcome outcome = SaveOutcome::Cancelled;
   if (table.dataFileName.empty()) {
-    outcome = SaveDataAs(program);
+    outcome = SaveDataAs();
     // Without a file chosen the table stays unsaved, so leaving or clearing it asks.
     if (outcome == SaveOutcome::Cancelled) table.saved = false;
   } else {
-    outcome = WriteTable(program);
+    outcome = WriteTable();
   }
   window.ShowTable();
   window.SetCurrentCell(1, 1);
   return outcome;
 }
 
-SaveOutcome SaveDataAs(Program& program) {
-  DataWindow& window = *program.dataWindow;
-  DataTable& table = window.Table();
+SaveOutcome DataFileCommands::SaveDataAs() {
+  DataWindow& window = windows_.data;
+  DataTable& table = table_;
   table.dataFileName.clear();
   FileDialogRequest request;
   request.caption = QStringLiteral("Save As");
-  const QString name = program.ui.SaveFileName(&window, request);
+  const QString name = ui_.SaveFileName(&window, request);
   if (name.isEmpty()) {
     window.ShowTable();
     return SaveOutcome::Cancelled;
@@ -66,19 +58,19 @@ SaveOutcome SaveDataAs(Program& program) {
   table.dataFileName = name.toStdString();
   table.caption = SavedAsCaption(table.dataFileName);
   window.ShowTable();
-  return SaveData(program);
+  return SaveData();
 }
 
-void AskToSave(Program& program, SaveAsker asker) {
-  DataWindow& window = *program.dataWindow;
-  DataTable& table = window.Table();
-  ConfirmDialog& dialog = *program.confirmDialog;
+void DataFileCommands::AskToSave(SaveAsker asker) {
+  DataWindow& window = windows_.data;
+  DataTable& table = table_;
+  ConfirmDialog& dialog = windows_.confirm;
   const bool clearing = asker == SaveAsker::Close;
   table.hasData = true;
   dialog.SetQuestion(QString::fromStdString(SaveQuestion(table, asker)));
-  switch (program.ui.ShowModal(dialog)) {
+  switch (ui_.ShowModal(dialog)) {
     case ModalResult::Yes:
-      switch (SaveData(program)) {
+      switch (SaveData()) {
         case SaveOutcome::Saved:
           if (clearing) dialog.setWindowTitle(QString());
           table.saved = table.hasData = true;
@@ -107,27 +99,27 @@ void AskToSave(Program& program, SaveAsker asker) {
   window.ShowTable();
 }
 
-bool SettleTableBeforeQuit(Program& program) {
-  DataWindow& window = *program.dataWindow;
-  DataTable& table = window.Table();
+bool DataFileCommands::SettleTableBeforeQuit() {
+  DataWindow& window = windows_.data;
+  DataTable& table = table_;
   if (table.saved || !table.hasData) return true;
   window.show();
   window.raise();
   table.mayClear = true;
-  AskToSave(program, SaveAsker::Close);
+  AskToSave(SaveAsker::Close);
   return table.mayClear;
 }
 
-void NewData(Program& program) {
-  if (TableOf(program).hasData) CloseData(program);
+void DataFileCommands::NewData() {
+  if (table_.hasData) CloseData();
 }
 
-void OpenData(Program& program) {
-  DataWindow& window = *program.dataWindow;
-  DataTable& table = window.Table();
+void DataFileCommands::OpenData() {
+  DataWindow& window = windows_.data;
+  DataTable& table = table_;
   if (table.hasData) {
     table.mayClear = true;
-    AskToSave(program, SaveAsker::Close);
+    AskToSave(SaveAsker::Close);
     // Loading would replace the table the user chose to keep.
     if (!table.mayClear) return;
   } else {
@@ -136,48 +128,48 @@ void OpenData(Program& program) {
   FileDialogRequest request;
   request.caption = QStringLiteral("Open");
   request.filters = {QStringLiteral("TextFile (*.txt *.dat *.csv)")};
-  const QString name = program.ui.OpenFileName(&window, request);
+  const QString name = ui_.OpenFileName(&window, request);
   if (!name.isEmpty()) {
-    const FileOutcome outcome = OpenDataFile(table, name.toStdString(), program.state);
+    const FileOutcome outcome = OpenDataFile(table, name.toStdString(), state_);
     window.ShowTable();
     window.SetCurrentCell(1, 1);
-    if (!outcome.message.empty()) program.ui.ShowMessage(QString::fromStdString(outcome.message));
+    if (!outcome.message.empty()) ui_.ShowMessage(QString::fromStdString(outcome.message));
   }
   window.ShowTable();
 }
 
 // An answer given to an earlier command holds for that command only: each Close asks
 // afresh about unsaved data, and goes ahead when the data is saved.
-void CloseData(Program& program) {
-  DataWindow& window = *program.dataWindow;
-  DataTable& table = window.Table();
+void DataFileCommands::CloseData() {
+  DataWindow& window = windows_.data;
+  DataTable& table = table_;
   table.mayClear = true;
-  if (!table.saved) AskToSave(program, SaveAsker::Close);
+  if (!table.saved) AskToSave(SaveAsker::Close);
   if (!table.mayClear) return;
   ClearTable(table);
-  program.state.plotMode = kDataPoints;
+  state_.plotMode = kDataPoints;
   window.ShowTable();
   window.SetCurrentCell(1, 1);
 }
 
-void LeaveData(Program& program) {
-  DataWindow& window = *program.dataWindow;
-  DataTable& table = window.Table();
+void DataFileCommands::LeaveData() {
+  DataWindow& window = windows_.data;
+  DataTable& table = table_;
   table.mayLeave = true;
-  if (!table.saved) AskToSave(program, SaveAsker::Leave);
+  if (!table.saved) AskToSave(SaveAsker::Leave);
   if (!table.mayLeave) return;
   window.hide();
-  program.state.plotMode = kDataPoints;
+  state_.plotMode = kDataPoints;
   table.mayClear = true;
-  program.graphWindow->SetDataFileCaption(table.dataFileName);
+  windows_.graph.SetDataFileCaption(table.dataFileName);
 }
 
-void PrintData(Program& program) {
-  DataWindow& window = *program.dataWindow;
-  DataTable& table = window.Table();
-  CheckFile(table, program.state);
+void DataFileCommands::PrintData() {
+  DataWindow& window = windows_.data;
+  DataTable& table = table_;
+  CheckFile(table, state_);
   window.ShowTable();
-  if (!program.ui.PrintDialog(&window, *program.printer)) return;
+  if (!ui_.PrintDialog(&window, printer_)) return;
   std::vector<QStringList> rows;
   for (int r = 0; r <= table.rowsUsed; ++r) {
     QStringList cells;
@@ -186,8 +178,8 @@ void PrintData(Program& program) {
     }
     rows.push_back(cells);
   }
-  const QString error = PrintDataTable(*program.printer, rows, window.DataColumnWidth());
-  if (!error.isEmpty()) program.ui.ShowError(error);
+  const QString error = PrintDataTable(printer_, rows, window.DataColumnWidth());
+  if (!error.isEmpty()) ui_.ShowError(error);
 }
 
 }  // namespace grafyx

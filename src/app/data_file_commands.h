@@ -2,9 +2,16 @@
 
 #include "data/table_clearing.h"
 
+class QPrinter;
+
 namespace grafyx {
 
-class Program;
+struct AppState;
+class ConfirmDialog;
+struct DataTable;
+class DataWindow;
+class GraphWindow;
+class Interaction;
 
 // How a Save went.
 enum class SaveOutcome {
@@ -15,26 +22,47 @@ enum class SaveOutcome {
 };
 
 // The File menu of the data window.
-SaveOutcome SaveData(Program& program);
-SaveOutcome SaveDataAs(Program& program);
-void NewData(Program& program);
-void OpenData(Program& program);
-void CloseData(Program& program);
-// Prints the used area, titles and labels included, after the check that saving makes.
-void PrintData(Program& program);
-// Exit and Plot Your Data: back to the graph window, asking first about unsaved data.
-void LeaveData(Program& program);
+class DataFileCommands {
+ public:
+  struct Windows {
+    DataWindow& data;
+    ConfirmDialog& confirm;
+    GraphWindow& graph;
+  };
+  // `printer` is the one every print job goes to.
+  DataFileCommands(AppState& state, Interaction& ui, DataTable& table, const Windows& windows,
+                   QPrinter& printer)
+      : state_(state), ui_(ui), table_(table), windows_(windows), printer_(printer) {}
 
-// The question before unsaved data is cleared (Close, New, Open) or left (Exit, Plot Your
-// Data). Its answer is left in the table's mayClear or mayLeave: Yes saves first and
-// lets the command go on only when the table was saved or held nothing to save; No
-// goes on without saving (before clearing, the rows are emptied at once); Cancel stops
-// the command.
-void AskToSave(Program& program, SaveAsker asker);
+  SaveOutcome SaveData();
+  SaveOutcome SaveDataAs();
+  void NewData();
+  void OpenData();
+  void CloseData();
+  // Prints the used area, titles and labels included, after the check that saving makes.
+  void PrintData();
+  // Exit and Plot Your Data: back to the graph window, asking first about unsaved data.
+  void LeaveData();
+  // The question before unsaved data is cleared (Close, New, Open) or left (Exit, Plot
+  // Your Data). Its answer is left in the table's mayClear or mayLeave: Yes saves first
+  // and lets the command go on only when the table was saved or held nothing to save; No
+  // goes on without saving (before clearing, the rows are emptied at once); Cancel stops
+  // the command.
+  void AskToSave(SaveAsker asker);
+  // Before the program ends: typed or loaded data that is not on disk is asked about as
+  // before a Close, with the data window in view. True when the program may end (the
+  // table was saved, thrown away, or held nothing unsaved); false after Cancel or a
+  // failed save.
+  bool SettleTableBeforeQuit();
 
-// Before the program ends: typed or loaded data that is not on disk is asked about as
-// before a Close, with the data window in view. True when the program may end (the table
-// was saved, thrown away, or held nothing unsaved); false after Cancel or a failed save.
-bool SettleTableBeforeQuit(Program& program);
+ private:
+  SaveOutcome WriteTable();
+
+  AppState& state_;
+  Interaction& ui_;
+  DataTable& table_;
+  Windows windows_;
+  QPrinter& printer_;
+};
 
 }  // namespace grafyx

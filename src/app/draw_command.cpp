@@ -100,7 +100,7 @@ void DrawGraph(Program& program) {
   screen.CaptureGraph();
   if (stall) program.ui.ShowMessage(QString::fromStdString(StepTooSmallMessage(*stall)));
   if (s.evalFailed) {
-    EditFunction(program, EditorForm::Error);
+    program.functionEditor().Edit(EditorForm::Error);
     ShowFormula(program);
   } else if (!stall && !cancelled) {
     screen.ShowDrawReason(DrawReason(s, foundAPoint));

@@ -2,10 +2,12 @@
 
 #include <string>
 
-#include "app/program.h"
+#include "app/ask_entry.h"
 #include "expr/root_extraction.h"
 #include "platform/clock.h"
 #include "platform/interaction.h"
+#include "platform/qt_text.h"
+#include "state/app_state.h"
 #include "windows/entry_dialog.h"
 #include "windows/two_field_dialog.h"
 
@@ -19,36 +21,36 @@ std::string FunctionText(const QString& entry) {
   return text.empty() ? "0" : text;
 }
 
-QString Text(const std::string& text) {
-  return QString::fromStdString(text);
-}
+}  // namespace
 
-// The one-line dialog for f(x) or r(t). False when the root of NROOT was rejected,
-// which ends the editor there.
-bool EditSingleFunction(Program& program, EditorForm form) {
-  AppState& state = program.state;
-  EntryDialog& dlg = *program.entryDialog;
+FunctionEditor::FunctionEditor(AppState& state, Interaction& ui, EntryDialog& entryDialog,
+                               TwoFieldDialog& twoFieldDialog)
+    : state_(state), ui_(ui), entryDialog_(entryDialog), twoFieldDialog_(twoFieldDialog) {}
+
+// The one-line dialog for f(x) or r(t).
+bool FunctionEditor::EditSingleFunction(EditorForm form) {
+  AppState& state = state_;
+  EntryDialog& dlg = entryDialog_;
   const bool polar = state.plotMode == kPolar;
   dlg.move(74, 321);
   dlg.SetDialogWidth(500);
   dlg.SetEditWidth(450);
-  dlg.setWindowTitle(QStringLiteral("Function Editor"));
-  dlg.SetPrompt(polar ? QStringLiteral("R=") : QStringLiteral("Y="));
+  QString heading = QStringLiteral("Edit your function of x");
   if (form == EditorForm::Error) {
-    dlg.SetHeading(QStringLiteral("ERROR...Check your Function"));
+    heading = QStringLiteral("ERROR...Check your Function");
   } else if (polar) {
-    dlg.SetHeading(QStringLiteral("Edit your function of t (t for theta)"));
-  } else {
-    dlg.SetHeading(QStringLiteral("Edit your function of x"));
+    heading = QStringLiteral("Edit your function of t (t for theta)");
   }
-  dlg.SetEntry(Text(state.funcText));
-  dlg.SelectEntry();
+  AskEntry(dlg, {.title = QStringLiteral("Function Editor"),
+                 .heading = heading,
+                 .prompt = polar ? QStringLiteral("R=") : QStringLiteral("Y="),
+                 .entry = Text(state.funcText)});
 
-  if (program.ui.ShowModal(dlg) != ModalResult::Cancel) {
+  if (ui_.ShowModal(dlg) != ModalResult::Cancel) {
     const std::string kept = state.funcText;
     state.funcText = FunctionText(dlg.Entry());
     if (ExtractRoot(state.funcText, state) == RootExtraction::Rejected) {
-      program.ui.ShowMessage(QString::fromUtf8(kBadRootMessage));
+      ui_.ShowMessage(QString::fromUtf8(kBadRootMessage));
       return false;
     }
     if (state.funcText != kept) state.newFunction = true;
@@ -62,9 +64,9 @@ bool EditSingleFunction(Program& program, EditorForm form) {
 }
 
 // The two-line dialog for x(t) and y(t), borrowed from the domain dialog.
-void EditParametricFunctions(Program& program, EditorForm form) {
-  AppState& state = program.state;
-  TwoFieldDialog& dlg = *program.twoFieldDialog;
+void FunctionEditor::EditParametricFunctions(EditorForm form) {
+  AppState& state = state_;
+  TwoFieldDialog& dlg = twoFieldDialog_;
   dlg.move(74, 250);
   dlg.SetDialogWidth(500);
   dlg.SetBevelWidth(460);
@@ -76,7 +78,7 @@ void EditParametricFunctions(Program& program, EditorForm form) {
   dlg.SetEntries(Text(state.xFuncText), Text(state.yFuncText));
   dlg.SelectBothEntries();
 
-  if (program.ui.ShowModal(dlg) != ModalResult::Cancel) {
+  if (ui_.ShowModal(dlg) != ModalResult::Cancel) {
     const std::string keptX = state.xFuncText;
     const std::string keptY = state.yFuncText;
     state.xFuncText = FunctionText(dlg.FirstEntry());
@@ -91,14 +93,12 @@ void EditParametricFunctions(Program& program, EditorForm form) {
   dlg.SetHeading({});
 }
 
-}  // namespace
-
-void EditFunction(Program& program, EditorForm form, const ItemBlink& blinkFunctionItem) {
-  AppState& state = program.state;
+void FunctionEditor::Edit(EditorForm form, const ItemBlink& blinkFunctionItem) {
+  AppState& state = state_;
   state.newFunction = false;
   if (state.plotMode == kParametric) {
-    EditParametricFunctions(program, form);
-  } else if (!EditSingleFunction(program, form)) {
+    EditParametricFunctions(form);
+  } else if (!EditSingleFunction(form)) {
     return;
   }
   if (form == EditorForm::Normal && blinkFunctionItem) blinkFunctionItem();

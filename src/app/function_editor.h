@@ -4,7 +4,10 @@
 
 namespace grafyx {
 
-class Program;
+struct AppState;
+class EntryDialog;
+class Interaction;
+class TwoFieldDialog;
 
 enum class EditorForm {
   Normal,  // opened from the Function menu item
@@ -19,7 +22,23 @@ using ItemBlink = std::function<void()>;
 // moves an NROOT root into rootN, and sets newFunction when a text changed. After a
 // completed normal-form edit `blinkFunctionItem` (which may be empty) blinks the
 // Function menu item.
-void EditFunction(Program& program, EditorForm form, const ItemBlink& blinkFunctionItem = {});
+class FunctionEditor {
+ public:
+  FunctionEditor(AppState& state, Interaction& ui, EntryDialog& entryDialog,
+                 TwoFieldDialog& twoFieldDialog);
+
+  void Edit(EditorForm form, const ItemBlink& blinkFunctionItem = {});
+
+ private:
+  // False when the root of NROOT was rejected, which ends the editor there.
+  bool EditSingleFunction(EditorForm form);
+  void EditParametricFunctions(EditorForm form);
+
+  AppState& state_;
+  Interaction& ui_;
+  EntryDialog& entryDialog_;
+  TwoFieldDialog& twoFieldDialog_;
+};
 
 // The message shown when the root of NROOT is not usable.
 inline constexpr const char* kBadRootMessage = "Sorry, root must be a positive integer";

@@ -35,12 +35,12 @@ void ConnectGraphCommands(Program& program) {
   connect(C::Exit, OnExit);
   connect(C::ClearScreen, OnClearScreen);
   connect(C::DrawAxes, OnDrawAxes);
-  connect(C::Domain, EditDomain);
+  connect(C::Domain, [](Program& q) { q.settings().EditDomain(); });
   connect(C::ChangeAxes, OnChangeAxes);
-  connect(C::StepSize, EditStepSize);
+  connect(C::StepSize, [](Program& q) { q.settings().EditStepSize(); });
   connect(C::GraphTitle, OnGraphTitle);
   connect(C::LabelAxes, OnLabelAxes);
-  connect(C::Parameters, EditParameters);
+  connect(C::Parameters, [](Program& q) { q.settings().EditParameters(); });
   connect(C::PlotAsSequence, [](Program& q) { q.graphWindow->TogglePlotAsSequence(); });
   connect(C::JoinPoints, [](Program& q) { q.graphWindow->ToggleJoinPoints(); });
   connect(C::RoundSymbol, [](Program& q) { q.graphWindow->ChooseRoundSymbol(); });
@@ -72,29 +72,29 @@ void OnDrawSpeed(Program& program) {
 
 void OnFunction(Program& program) {
   GraphWindow& window = *program.graphWindow;
-  EditFunction(program, EditorForm::Normal,
-               [&window] { window.BlinkItem(GraphCommand::Function); });
+  program.functionEditor().Edit(EditorForm::Normal,
+                                [&window] { window.BlinkItem(GraphCommand::Function); });
   window.SetFunctionCaption(FormulaCaption(program.state));
   window.BlinkItem(GraphCommand::Function);
 }
 
 void OnVerticalLine(Program& program) {
   program.state.graphDrawn = true;
-  DrawVerticalLine(program);
+  program.referenceLines().DrawVerticalLine();
   program.graphWindow->CaptureGraph();
   program.graphWindow->BlinkItem(GraphCommand::VerticalLine);
 }
 
 void OnRay(Program& program) {
   program.state.graphDrawn = true;
-  DrawRay(program);
+  program.referenceLines().DrawRay();
   program.graphWindow->CaptureGraph();
   program.graphWindow->BlinkItem(GraphCommand::Ray);
 }
 
 void OnPreviousFunctions(Program& program) {
   program.state.historyChoice = 1;
-  ChooseFromHistory(program);
+  ChooseFromHistory(program.state, program.ui, *program.previousFunctions, *program.graphWindow);
 }
 
 void OnListFunctionValues(Program& program) {
@@ -124,7 +124,7 @@ void OnExit(Program& program) {
   program.functionValues->ClearRows();
   program.functionValues->FlushRows();
   CloseDataWindows(program);
-  CloseNumericWindows(program);
+  program.numeric().CloseWindows();
   s.statsShown = false;
   s.regressShown = false;
   program.graphWindow->hide();
@@ -148,7 +148,7 @@ void OnDrawAxes(Program& program) {
 
 // New bounds invalidate every curve drawn so far: the graph starts again empty.
 void OnChangeAxes(Program& program) {
-  EditAxesBounds(program);
+  program.settings().EditAxesBounds();
   if (program.state.axesChanged) {
     GraphWindow& window = *program.graphWindow;
     window.ClearScreen();
@@ -176,13 +176,13 @@ void OnResized(Program& program) {
 
 // The title is shown after Cancel too; it is then the old one.
 void OnGraphTitle(Program& program) {
-  EditGraphTitle(program);
+  program.settings().EditGraphTitle();
   program.graphWindow->CaptureGraph();
   program.graphWindow->ShowTitle(program.state.graphTitle);
 }
 
 void OnLabelAxes(Program& program) {
-  EditAxisLabels(program);
+  program.settings().EditAxisLabels();
   program.graphWindow->CaptureGraph();
 }
 

@@ -3,18 +3,17 @@
 #include <QLabel>
 #include <QRadioButton>
 
-#include "app/program.h"
 #include "expr/formula_caption.h"
 #include "graph/history.h"
 #include "platform/interaction.h"
+#include "state/app_state.h"
 #include "windows/graph_window.h"
 #include "windows/previous_functions_dialog.h"
 
 namespace grafyx {
 
-void ChooseFromHistory(Program& program) {
-  AppState& s = program.state;
-  PreviousFunctionsDialog& dlg = *program.previousFunctions;
+void ChooseFromHistory(AppState& s, Interaction& ui, PreviousFunctionsDialog& dlg,
+                       GraphWindow& screen) {
   dlg.CheckFirstRow();
   for (int row = 0; row < PreviousFunctionsDialog::kRows; ++row) {
     if (s.plotMode == kParametric) {
@@ -25,9 +24,9 @@ void ChooseFromHistory(Program& program) {
                   s.funcHistory[row].color);
     }
   }
-  if (program.ui.ShowModal(dlg) == ModalResult::Ok && s.historyChoice != 1) {
+  if (ui.ShowModal(dlg) == ModalResult::Ok && s.historyChoice != 1) {
     TakeFromHistory(s, s, s.historyChoice);
-    program.graphWindow->SetFunctionCaption(FormulaCaption(s));
+    screen.SetFunctionCaption(FormulaCaption(s));
   }
   s.newFunction = false;
 }

@@ -5,12 +5,12 @@
 
 #include "app/command_connection.h"
 #include "app/hidden_graph_controls.h"
-#include "app/program.h"
 #include "app/vector_graph_save.h"
 #include "output/image_files.h"
 #include "output/image_format.h"
 #include "platform/events.h"
 #include "platform/interaction.h"
+#include "state/app_state.h"
 #include "windows/graph_window.h"
 
 namespace grafyx {
@@ -47,57 +47,54 @@ FileDialogRequest OpenPictureRequest() {
   return request;
 }
 
+}  // namespace
+
 // Saving needs a picture in the graph image; after Clear Screen there always is one.
-bool GraphHasPicture(Program& program) {
-  if (!program.graphWindow->GraphImage().Empty()) return true;
-  program.ui.ShowErrorBox(QStringLiteral("No image"),
-                          QStringLiteral("Please open an image, before save"));
+bool ImageCommands::GraphHasPicture() {
+  if (!screen_.GraphImage().Empty()) return true;
+  ui_.ShowErrorBox(QStringLiteral("No image"), QStringLiteral("Please open an image, before save"));
   return false;
 }
 
 // A bare name is saved under a name the user did not type: an existing file of that name
 // is replaced only after the question the file dialog asks of a name typed in full.
-bool MayReplaceUntypedName(Program& program, const QString& typed, const QString& target) {
+bool ImageCommands::MayReplaceUntypedName(const QString& typed, const QString& target) {
   if (typed == target || !QFileInfo::exists(target)) return true;
   const QString question = QStringLiteral("%1 already exists.\nDo you want to replace it?")
                                .arg(QFileInfo(target).fileName());
-  return program.ui.Ask(question, MessageKind::Warning,
-                        Buttons({ModalResult::Yes, ModalResult::No})) == ModalResult::Yes;
+  return ui_.Ask(question, MessageKind::Warning, Buttons({ModalResult::Yes, ModalResult::No})) ==
+         ModalResult::Yes;
 }
 
-void SavePicture(Program& program, const QImage& picture,
-                 const std::optional<ImageTarget>& target) {
+void ImageCommands::SavePicture(const QImage& picture, const std::optional<ImageTarget>& target) {
   if (!target) {
-    program.ui.ShowMessage(kSaveRefused);
+    ui_.ShowMessage(kSaveRefused);
     return;
   }
   const QString error = WriteImageFile(picture, target->path, target->format);
-  if (!error.isEmpty()) program.ui.ShowError(error);
+  if (!error.isEmpty()) ui_.ShowError(error);
 }
 
-}  // namespace
-
-void ConnectImageCommands(Program& program) {
-  ConnectGraphHandler(program, GraphCommand::OpenGraph, OnOpenGraph);
-  ConnectGraphHandler(program, GraphCommand::SaveFullGraph, OnSaveFullGraph);
-  ConnectGraphHandler(program, GraphCommand::SaveInsideRectangle, OnSaveInsideRectangle);
+void ImageCommands::Connect(const CommandConnection& connection) {
+  connection.Graph(screen_, GraphCommand::OpenGraph, [this] { OnOpenGraph(); });
+  connection.Graph(screen_, GraphCommand::SaveFullGraph, [this] { OnSaveFullGraph(); });
+  connection.Graph(screen_, GraphCommand::SaveInsideRectangle, [this] { OnSaveInsideRectangle(); });
 }
 
-void OnSaveFullGraph(Program& program) {
-  GraphWindow& window = *program.graphWindow;
+void ImageCommands::OnSaveFullGraph() {
+  GraphWindow& window = screen_;
   {
     const HiddenGraphControls hidden(window);
     window.CaptureGraph();
-    const QString name =
-        program.ui.SaveFileName(&window, SavePictureRequest(QStringLiteral("bmp")));
-    if (!name.isEmpty() && GraphHasPicture(program)) {
+    const QString name = ui_.SaveFileName(&window, SavePictureRequest(QStringLiteral("bmp")));
+    if (!name.isEmpty() && GraphHasPicture()) {
       // Drawings files keep the lines as lines; the rest are pictures.
       if (const std::optional<VectorFormat> format = VectorFormatOf(name)) {
-        SaveGraphAsVectorAndReport(program, GraphPart::Full, *format, name);
+        SaveGraphAsVectorAndReport(ui_, window, state_.fullRect, GraphPart::Full, *format, name);
       } else {
         const std::optional<ImageTarget> target = FullGraphTarget(name);
-        if (!target || MayReplaceUntypedName(program, name, target->path)) {
-          SavePicture(program, program.state.fullBitmap.Image(), target);
+        if (!target || MayReplaceUntypedName(name, target->path)) {
+          SavePicture(state_.fullBitmap.Image(), target);
         }
       }
     }
@@ -105,42 +102,42 @@ void OnSaveFullGraph(Program& program) {
   ProcessEvents();
 }
 
-void OnSaveInsideRectangle(Program& program) {
-  GraphWindow& window = *program.graphWindow;
+void ImageCommands::OnSaveInsideRectangle() {
+  GraphWindow& window = screen_;
   window.CaptureGraph();
-  const QString name = program.ui.SaveFileName(&window, SavePictureRequest({}));
-  if (name.isEmpty() || !GraphHasPicture(program)) return;
+  const QString name = ui_.SaveFileName(&window, SavePictureRequest({}));
+  if (name.isEmpty() || !GraphHasPicture()) return;
   if (const std::optional<VectorFormat> format = VectorFormatOf(name)) {
-    SaveGraphAsVectorAndReport(program, GraphPart::InsideRectangle, *format, name);
+    SaveGraphAsVectorAndReport(ui_, window, state_.fullRect, GraphPart::InsideRectangle, *format,
+                               name);
   } else {
-    SavePicture(program, program.state.graphBitmap.Image(), InsideRectangleTarget(name));
+    SavePicture(state_.graphBitmap.Image(), InsideRectangleTarget(name));
   }
   ProcessEvents();
 }
 
-void OnOpenGraph(Program& program) {
-  GraphWindow& window = *program.graphWindow;
-  const QString name = program.ui.OpenFileName(&window, OpenPictureRequest());
+void ImageCommands::OnOpenGraph() {
+  GraphWindow& window = screen_;
+  const QString name = ui_.OpenFileName(&window, OpenPictureRequest());
   if (name.isEmpty()) return;
   if (!QFileInfo(name).isFile()) {
-    program.ui.ShowError(kFileDoesNotExist);
+    ui_.ShowError(kFileDoesNotExist);
     return;
   }
   const std::optional<ImageFormat> format = OpenFormat(name);
   if (!format) {
-    program.ui.ShowMessage(kOpenRefused);
+    ui_.ShowMessage(kOpenRefused);
     return;
   }
   const DecodedImage picture = ReadImageFile(name, *format);
   if (!picture.Ok()) {
-    program.ui.ShowError(picture.error);
+    ui_.ShowError(picture.error);
     return;
   }
-  StretchOntoGraph(program, picture.image);
+  StretchOntoGraph(window, picture.image);
 }
 
-void StretchOntoGraph(Program& program, const QImage& picture) {
-  GraphWindow& window = *program.graphWindow;
+void StretchOntoGraph(GraphWindow& window, const QImage& picture) {
   window.ClearScreen();
   ImageCanvas& image = window.GraphImage();
   image.copyMode = CopyMode::SrcCopy;

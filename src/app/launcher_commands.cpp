@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "app/command_connection.h"
-#include "app/program.h"
 #include "platform/interaction.h"
 #include "windows/graph_window.h"
 #include "windows/help_window.h"
@@ -35,15 +34,15 @@ void PlaceBeside(QWidget& help, const QWidget& window) {
 
 }  // namespace
 
-void ConnectLauncherCommands(Program& program) {
-  HelpOf(*program.graphWindow);
-  ConnectGraphHandler(program, GraphCommand::Help, OnHelp);
-  ConnectGraphHandler(program, GraphCommand::Calculator, OnCalculator);
-  ConnectGraphHandler(program, GraphCommand::MathSite, OnMathSite);
+void LauncherCommands::Connect(const CommandConnection& connection) {
+  HelpOf(screen_);
+  connection.Graph(screen_, GraphCommand::Help, [this] { OnHelp(); });
+  connection.Graph(screen_, GraphCommand::Calculator, [this] { OnCalculator(); });
+  connection.Graph(screen_, GraphCommand::MathSite, [this] { OnMathSite(); });
 }
 
-void OnHelp(Program& program) {
-  GraphWindow& window = *program.graphWindow;
+void LauncherCommands::OnHelp() {
+  GraphWindow& window = screen_;
   HelpWindow& help = HelpOf(window);
   PlaceBeside(help, window);
   help.show();
@@ -60,12 +59,12 @@ QStringList CalculatorPrograms() {
 }
 
 // The first calculator that starts keeps running on its own; nothing waits for it.
-void OnCalculator(Program& program) {
+void LauncherCommands::OnCalculator() {
   const QStringList programs = CalculatorPrograms();
   for (const QString& name : programs) {
-    if (program.ui.StartProgram(name)) return;
+    if (ui_.StartProgram(name)) return;
   }
-  program.ui.ShowError(
+  ui_.ShowError(
       QStringLiteral("No calculator could be started (tried %1).").arg(programs.join(", ")));
 }
 
@@ -73,9 +72,9 @@ QUrl MathSiteAddress() {
   return QUrl(QStringLiteral("https://www.quantamagazine.org/mathematics/"));
 }
 
-void OnMathSite(Program& program) {
-  program.ui.OpenUrl(MathSiteAddress());
-  program.graphWindow->BlinkItem(GraphCommand::MathSite);
+void LauncherCommands::OnMathSite() {
+  ui_.OpenUrl(MathSiteAddress());
+  screen_.BlinkItem(GraphCommand::MathSite);
 }
 
 }  // namespace grafyx

@@ -5,14 +5,25 @@
 
 namespace grafyx {
 
-class Program;
+class CommandConnection;
+class GraphWindow;
+class Interaction;
 
 // GrafyxHelp, Calc and MathSite of the graph window.
-void ConnectLauncherCommands(Program& program);
+class LauncherCommands {
+ public:
+  LauncherCommands(Interaction& ui, GraphWindow& screen) : ui_(ui), screen_(screen) {}
 
-void OnHelp(Program& program);
-void OnCalculator(Program& program);
-void OnMathSite(Program& program);
+  // Also makes the help window, which belongs to the graph window.
+  void Connect(const CommandConnection& connection);
+  void OnHelp();
+  void OnCalculator();
+  void OnMathSite();
+
+ private:
+  Interaction& ui_;
+  GraphWindow& screen_;
+};
 
 // The calculators tried in turn, by program name.
 QStringList CalculatorPrograms();

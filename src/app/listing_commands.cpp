@@ -5,9 +5,10 @@
 #include <QPrinter>
 #include <QTextCursor>
 
-#include "app/program.h"
+#include "app/command_connection.h"
 #include "output/listing_file.h"
 #include "platform/interaction.h"
+#include "state/app_state.h"
 #include "windows/function_values_window.h"
 #include "windows/graph_window.h"
 #include "windows/newton_list_window.h"
@@ -38,11 +39,6 @@ FileDialogRequest SaveListingRequest(const QString& fileName) {
   return request;
 }
 
-void WriteListing(Program& program, const ListingParts& parts) {
-  const QString error = WriteListingFile(*parts.fileName, parts.lines());
-  if (!error.isEmpty()) program.ui.ShowError(error);
-}
-
 }  // namespace
 
 void CutListing(Interaction& ui, QPlainTextEdit& text) {
@@ -61,109 +57,108 @@ void CopyListing(Interaction& ui, QPlainTextEdit& text) {
   ui.PutClipboardText(SelectedText(text));
 }
 
-void SaveListing(Program& program, const ListingParts& parts) {
-  if (!parts.listed()) return;
-  if (NoFileChosen(*parts.fileName)) {
-    SaveListingAs(program, parts);
-    return;
-  }
-  WriteListing(program, parts);
+void ListingCommands::WriteListing(const ListingParts& parts) {
+  const QString error = WriteListingFile(*parts.fileName, parts.lines());
+  if (!error.isEmpty()) ui_.ShowError(error);
 }
 
-void SaveListingAs(Program& program, const ListingParts& parts) {
+void ListingCommands::SaveListing(const ListingParts& parts) {
   if (!parts.listed()) return;
-  const QString chosen = program.ui.SaveFileName(parts.window, SaveListingRequest(*parts.fileName));
+  if (NoFileChosen(*parts.fileName)) {
+    SaveListingAs(parts);
+    return;
+  }
+  WriteListing(parts);
+}
+
+void ListingCommands::SaveListingAs(const ListingParts& parts) {
+  if (!parts.listed()) return;
+  const QString chosen = ui_.SaveFileName(parts.window, SaveListingRequest(*parts.fileName));
   if (chosen.isEmpty()) return;
   *parts.fileName = chosen;
   parts.window->setWindowTitle(parts.captionPrefix + QFileInfo(chosen).fileName());
-  WriteListing(program, parts);
+  WriteListing(parts);
 }
 
-void PrintListing(Program& program, const ListingParts& parts) {
+void ListingCommands::PrintListing(const ListingParts& parts) {
   if (!parts.listed()) return;
-  if (!program.ui.PrintDialog(parts.window, *program.printer)) return;
-  const QString error = PrintListingPages(*program.printer, parts.heading(), parts.lines());
-  if (!error.isEmpty()) program.ui.ShowError(error);
+  if (!ui_.PrintDialog(parts.window, printer_)) return;
+  const QString error = PrintListingPages(printer_, parts.heading(), parts.lines());
+  if (!error.isEmpty()) ui_.ShowError(error);
 }
 
-void ConnectFunctionValuesCommands(Program& program) {
-  FunctionValuesWindow& list = *program.functionValues;
-  Program* p = &program;
+void ListingCommands::Connect(const CommandConnection& connection) {
+  ConnectFunctionValues(connection);
+  ConnectNumericListings(connection);
+}
+
+void ListingCommands::ConnectFunctionValues(const CommandConnection& connection) {
+  FunctionValuesWindow& list = windows_.functionValues;
+  const AppState& s = state_;
   ListingParts parts;
   parts.window = &list;
   parts.text = &list.TextBox();
   parts.fileName = &list.fileName;
-  parts.listed = [p] { return p->state.valuesListed; };
+  parts.listed = [&s] { return s.valuesListed; };
   parts.captionPrefix = QString::fromUtf8(kFunctionValuesCaption);
-  parts.heading = [p] { return FunctionValuesHeading(p->state.plotMode); };
+  parts.heading = [&s] { return FunctionValuesHeading(s.plotMode); };
   parts.lines = [&list] { return list.Lines(); };
 
   // Each command runs behind the command boundary; those that read the rows wait for
   // a running drawing to stop, so they see the whole listing.
-  auto guarded = [p](std::function<void()> command) {
-    return [p, command = std::move(command)] { p->Guard(command); };
-  };
-  auto afterDrawing = [p](std::function<void()> command) {
-    return [p, command = std::move(command)] {
-      p->Guard([p, &command] { p->RunStoppingDraw(command); });
-    };
-  };
   using C = ListingCommand;
-  list.OnCommand(C::Cut, guarded([p, &list] { CutListing(p->ui, list.TextBox()); }));
-  list.OnCommand(C::Copy, guarded([p, &list] { CopyListing(p->ui, list.TextBox()); }));
-  list.OnCommand(C::Save, afterDrawing([p, parts] { SaveListing(*p, parts); }));
-  list.OnCommand(C::SaveAs, afterDrawing([p, parts] { SaveListingAs(*p, parts); }));
-  list.OnCommand(C::Print, afterDrawing([p, parts] { PrintListing(*p, parts); }));
+  list.OnCommand(C::Cut, connection.Guarded([this, &list] { CutListing(ui_, list.TextBox()); }));
+  list.OnCommand(C::Copy, connection.Guarded([this, &list] { CopyListing(ui_, list.TextBox()); }));
+  list.OnCommand(C::Save, connection.GuardedStoppingDraw([this, parts] { SaveListing(parts); }));
+  list.OnCommand(C::SaveAs,
+                 connection.GuardedStoppingDraw([this, parts] { SaveListingAs(parts); }));
+  list.OnCommand(C::Print, connection.GuardedStoppingDraw([this, parts] { PrintListing(parts); }));
   // Back to the graph window, which is open whenever this one is: showing it afresh
   // would lay it out again and clear the graph.
-  list.OnCommand(C::Exit, guarded([p, &list] {
-                   list.hide();
-                   if (!p->graphWindow->isVisible()) return;
-                   p->graphWindow->raise();
-                   p->graphWindow->activateWindow();
-                 }));
+  list.OnCommand(C::Exit, connection.Guarded([this, &list] {
+    list.hide();
+    if (!screen_.isVisible()) return;
+    screen_.raise();
+    screen_.activateWindow();
+  }));
 }
-
-namespace {
 
 // Save, Save As and Print of one numeric listing window run the shared listing commands.
 template <typename Window, typename Command>
-void ConnectListingFileCommands(Program& program, Window& window, const ListingParts& parts,
-                                Command save, Command saveAs, Command print) {
-  Program* p = &program;
-  auto connect = [&](Command command, void (*run)(Program&, const ListingParts&)) {
-    window.OnCommand(command, [p, parts, run] { p->Guard([&] { run(*p, parts); }); });
+void ListingCommands::ConnectFileCommands(const CommandConnection& connection, Window& window,
+                                          const ListingParts& parts, Command save, Command saveAs,
+                                          Command print) {
+  auto connect = [&](Command command, void (ListingCommands::*run)(const ListingParts&)) {
+    window.OnCommand(command, connection.Guarded([this, parts, run] { (this->*run)(parts); }));
   };
-  connect(save, SaveListing);
-  connect(saveAs, SaveListingAs);
-  connect(print, PrintListing);
+  connect(save, &ListingCommands::SaveListing);
+  connect(saveAs, &ListingCommands::SaveListingAs);
+  connect(print, &ListingCommands::PrintListing);
 }
 
-}  // namespace
-
-void ConnectNumericListingCommands(Program& program) {
-  Program* p = &program;
-  NewtonListWindow& newton = *program.newtonList;
+void ListingCommands::ConnectNumericListings(const CommandConnection& connection) {
+  const AppState& s = state_;
+  NewtonListWindow& newton = windows_.newtonList;
   const ListingParts newtonParts{.window = &newton,
                                  .text = &newton.TextBox(),
                                  .fileName = &newton.fileName,
-                                 .listed = [p] { return p->state.newtonListed; },
+                                 .listed = [&s] { return s.newtonListed; },
                                  .captionPrefix = QString::fromUtf8(kNewtonCaption),
                                  .heading = [] { return NewtonHeading(); },
                                  .lines = [&newton] { return newton.Lines(); }};
-  ConnectListingFileCommands(program, newton, newtonParts, ListingCommand::Save,
-                             ListingCommand::SaveAs, ListingCommand::Print);
+  ConnectFileCommands(connection, newton, newtonParts, ListingCommand::Save, ListingCommand::SaveAs,
+                      ListingCommand::Print);
 
-  SeriesWindow& series = *program.seriesWindow;
+  SeriesWindow& series = windows_.series;
   const ListingParts seriesParts{.window = &series,
                                  .text = &series.TextBox(),
                                  .fileName = &series.fileName,
-                                 .listed = [p] { return p->state.seriesListed; },
+                                 .listed = [&s] { return s.seriesListed; },
                                  .captionPrefix = QString::fromUtf8(kSeriesCaption),
                                  .heading = [] { return SeriesHeading(); },
                                  .lines = [&series] { return series.Lines(); }};
-  ConnectListingFileCommands(program, series, seriesParts, SeriesCommand::Save,
-                             SeriesCommand::SaveAs, SeriesCommand::Print);
+  ConnectFileCommands(connection, series, seriesParts, SeriesCommand::Save, SeriesCommand::SaveAs,
+                      SeriesCommand::Print);
 }
 
 }  // namespace grafyx

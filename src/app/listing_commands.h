@@ -7,12 +7,18 @@
 #include "output/listing_layout.h"
 
 class QPlainTextEdit;
+class QPrinter;
 class QWidget;
 
 namespace grafyx {
 
+struct AppState;
+class CommandConnection;
+class FunctionValuesWindow;
+class GraphWindow;
 class Interaction;
-class Program;
+class NewtonListWindow;
+class SeriesWindow;
 
 // What the commands shared by the listing windows work on: the window, its text box,
 // the file it was last saved to, whether it holds a listing, the caption prefix shown
@@ -31,16 +37,44 @@ struct ListingParts {
 // Cut and Copy do nothing without a selection. After a cut the box is read-only.
 void CutListing(Interaction& ui, QPlainTextEdit& text);
 void CopyListing(Interaction& ui, QPlainTextEdit& text);
-// Save asks for a name first when none was chosen yet; Save, Save As and Print do
-// nothing while the window holds no listing.
-void SaveListing(Program& program, const ListingParts& parts);
-void SaveListingAs(Program& program, const ListingParts& parts);
-void PrintListing(Program& program, const ListingParts& parts);
+// The menus of the listing windows: the function values, the Newton-Raphson iterations
+// and the partial sums of a series.
+class ListingCommands {
+ public:
+  struct Windows {
+    FunctionValuesWindow& functionValues;
+    NewtonListWindow& newtonList;
+    SeriesWindow& series;
+  };
+  // `printer` is the one every print job goes to.
+  ListingCommands(const AppState& state, Interaction& ui, const Windows& windows,
+                  GraphWindow& screen, QPrinter& printer)
+      : state_(state), ui_(ui), windows_(windows), screen_(screen), printer_(printer) {}
 
-// The function-values window's menu.
-void ConnectFunctionValuesCommands(Program& program);
-// Save, Save As and Print of the Newton-Raphson and series listings.
-void ConnectNumericListingCommands(Program& program);
+  // The function-values window's menu; Save, Save As and Print of the Newton-Raphson and
+  // series listings.
+  void Connect(const CommandConnection& connection);
+
+  // Save asks for a name first when none was chosen yet; Save, Save As and Print do
+  // nothing while the window holds no listing.
+  void SaveListing(const ListingParts& parts);
+  void SaveListingAs(const ListingParts& parts);
+  void PrintListing(const ListingParts& parts);
+
+ private:
+  void ConnectFunctionValues(const CommandConnection& connection);
+  void ConnectNumericListings(const CommandConnection& connection);
+  template <typename Window, typename Command>
+  void ConnectFileCommands(const CommandConnection& connection, Window& window,
+                           const ListingParts& parts, Command save, Command saveAs, Command print);
+  void WriteListing(const ListingParts& parts);
+
+  const AppState& state_;
+  Interaction& ui_;
+  Windows windows_;
+  GraphWindow& screen_;
+  QPrinter& printer_;
+};
 // Its caption after Save As, before the file name.
 inline constexpr const char* kFunctionValuesCaption = " Function Values  ";
 inline constexpr const char* kNewtonCaption = " Newton-Raphson  ";

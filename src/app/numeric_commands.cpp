@@ -5,7 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "app/program.h"
+#include "app/ask_entry.h"
+#include "app/command_connection.h"
 #include "app/settings_dialogs.h"
 #include "expr/eval_entry.h"
 #include "numeric/newton_raphson.h"
@@ -14,6 +15,8 @@
 #include "numeric/subintervals_entry.h"
 #include "platform/busy_cursor.h"
 #include "platform/interaction.h"
+#include "platform/qt_text.h"
+#include "state/app_state.h"
 #include "windows/area_choices_window.h"
 #include "windows/companion_window.h"
 #include "windows/entry_dialog.h"
@@ -45,16 +48,6 @@ class UsualEntryWidths {
   EntryDialog& dialog_;
 };
 
-QString Text(const std::string& text) {
-  return QString::fromStdString(text);
-}
-
-// The text of an entry the user accepted, or nullopt after Cancel.
-std::optional<std::string> AcceptedEntry(Program& program, EntryDialog& dialog) {
-  if (program.ui.ShowModal(dialog) == ModalResult::Cancel) return std::nullopt;
-  return dialog.Entry().toStdString();
-}
-
 // The series window opens against the right edge of the screen, below the rule window.
 void PlaceBesideGraph(QWidget& window, const AppState& s) {
   constexpr int kPreferredTop = 380;
@@ -63,91 +56,84 @@ void PlaceBesideGraph(QWidget& window, const AppState& s) {
   window.move(std::max(0, s.screenWidth - frame.width()), top);
 }
 
-void ShowTermCaption(Program& program) {
-  program.seriesWindow->SetTermCaption(Text(TermCaption(program.state)));
+}  // namespace
+
+// The text of an entry the user accepted, or nullopt after Cancel.
+std::optional<std::string> NumericCommands::AcceptedEntry() {
+  if (ui_.ShowModal(windows_.entry) == ModalResult::Cancel) return std::nullopt;
+  return windows_.entry.Entry().toStdString();
+}
+
+void NumericCommands::ShowTermCaption() {
+  windows_.series.SetTermCaption(Text(TermCaption(state_)));
 }
 
 // Commands that change settings, texts or values stop a running drawing first, as the
 // graph window's own commands do.
-void ConnectSeriesWindow(Program& program) {
-  SeriesWindow& window = *program.seriesWindow;
-  Program* p = &program;
-  auto connect = [&window, p](SeriesCommand command, void (*handler)(Program&)) {
-    window.OnCommand(command, [p, handler] {
-      p->Guard([p, handler] { p->RunStoppingDraw([p, handler] { handler(*p); }); });
-    });
-  };
-  connect(SeriesCommand::KthTerm, OnKthTerm);
-  connect(SeriesCommand::Compute, OnComputeSeries);
-  connect(SeriesCommand::Parameters, EditParameters);
-  window.OnCommand(SeriesCommand::Help, [p] { p->graphWindow->RunCommand(GraphCommand::Help); });
-  window.OnBoundEdited([p](SeriesBound bound, const QString& text) {
-    p->Guard([p, bound, &text] { OnSeriesBoundEdited(*p, bound, text); });
+void NumericCommands::ConnectSeriesWindow(const CommandConnection& connection) {
+  SeriesWindow& window = windows_.series;
+  window.OnCommand(SeriesCommand::KthTerm, connection.GuardedStoppingDraw([this] { OnKthTerm(); }));
+  window.OnCommand(SeriesCommand::Compute,
+                   connection.GuardedStoppingDraw([this] { OnComputeSeries(); }));
+  window.OnCommand(SeriesCommand::Parameters,
+                   connection.GuardedStoppingDraw([this] { settings_.EditParameters(); }));
+  window.OnCommand(SeriesCommand::Help, [this] { screen_.RunCommand(GraphCommand::Help); });
+  window.OnBoundEdited([this, &connection](SeriesBound bound, const QString& text) {
+    connection.Guard([this, bound, &text] { OnSeriesBoundEdited(bound, text); });
   });
-  window.OnBoundLeft(
-      [p](SeriesBound bound) { p->Guard([p, bound] { OnSeriesBoundLeft(*p, bound); }); });
+  window.OnBoundLeft([this, &connection](SeriesBound bound) {
+    connection.Guard([this, bound] { OnSeriesBoundLeft(bound); });
+  });
 }
 
-}  // namespace
-
-void ConnectNumericCommands(Program& program) {
-  GraphWindow& window = *program.graphWindow;
-  Program* p = &program;
-  auto connect = [&window, p](GraphCommand command, void (*handler)(Program&)) {
-    window.OnCommand(command, [p, handler] { p->RunStoppingDraw([p, handler] { handler(*p); }); });
-  };
-  connect(GraphCommand::Subintervals, OnSubintervals);
-  connect(GraphCommand::AreaType, OnAreaType);
-  connect(GraphCommand::Zeros, OnZeros);
-  connect(GraphCommand::Series, OnSeries);
-  program.areaChoices->OnRuleChosen(
-      [p](char rule) { p->Guard([p, rule] { ChooseAreaRule(*p, rule); }); });
-  ConnectSeriesWindow(program);
+void NumericCommands::Connect(const CommandConnection& connection) {
+  connection.Graph(screen_, GraphCommand::Subintervals, [this] { OnSubintervals(); });
+  connection.Graph(screen_, GraphCommand::AreaType, [this] { OnAreaType(); });
+  connection.Graph(screen_, GraphCommand::Zeros, [this] { OnZeros(); });
+  connection.Graph(screen_, GraphCommand::Series, [this] { OnSeries(); });
+  windows_.areaChoices.OnRuleChosen(
+      [this, &connection](char rule) { connection.Guard([this, rule] { ChooseAreaRule(rule); }); });
+  ConnectSeriesWindow(connection);
 }
 
-void OnSubintervals(Program& program) {
-  AppState& s = program.state;
-  EntryDialog& dlg = *program.entryDialog;
-  dlg.setWindowTitle(QStringLiteral("Number of Subintervals"));
-  dlg.SetHeading(QStringLiteral("Enter the number of Subintervals"));
-  dlg.SetPrompt({});
-  dlg.SetEntry(Text(SubintervalsText(s.subintervals)));
-  dlg.SelectEntry();
-  const std::optional<std::string> typed = AcceptedEntry(program, dlg);
+void NumericCommands::OnSubintervals() {
+  AppState& s = state_;
+  EntryDialog& dlg = windows_.entry;
+  AskEntry(dlg, {.title = QStringLiteral("Number of Subintervals"),
+                 .heading = QStringLiteral("Enter the number of Subintervals"),
+                 .entry = Text(SubintervalsText(s.subintervals))});
+  const std::optional<std::string> typed = AcceptedEntry();
   s.subintervals = SubintervalsAfterEntry(
       s.subintervals, typed ? std::optional<std::string_view>(*typed) : std::nullopt);
 }
 
-void OnAreaType(Program& program) {
-  program.graphWindow->CaptureGraph();
-  AreaChoicesWindow& window = *program.areaChoices;
-  window.ShowRule(program.state.areaMethod);
-  window.AlignRight(program.state.screenWidth);
-  ShowAboveOwner(window, *program.graphWindow);
+void NumericCommands::OnAreaType() {
+  screen_.CaptureGraph();
+  AreaChoicesWindow& window = windows_.areaChoices;
+  window.ShowRule(state_.areaMethod);
+  window.AlignRight(state_.screenWidth);
+  ShowAboveOwner(window, screen_);
 }
 
-void ChooseAreaRule(Program& program, char rule) {
-  program.state.areaMethod = rule;
+void NumericCommands::ChooseAreaRule(char rule) {
+  state_.areaMethod = rule;
 }
 
-void OnZeros(Program& program) {
-  AppState& s = program.state;
-  EntryDialog& dlg = *program.entryDialog;
-  NewtonListWindow& list = *program.newtonList;
+void NumericCommands::OnZeros() {
+  AppState& s = state_;
+  EntryDialog& dlg = windows_.entry;
+  NewtonListWindow& list = windows_.newtonList;
   s.newtonListed = true;
   std::optional<std::string> typed;
   {
     const UsualEntryWidths usualWidths(dlg);
     dlg.SetDialogWidth(393);
     dlg.SetEditWidth(336);
-    dlg.SetEntry({});
-    dlg.SelectEntry();
+    AskEntry(dlg, {.title = QStringLiteral("Newton-Raphson Method"),
+                   .heading = QStringLiteral("Enter your first approximation")});
     s.newtonStart = 0;
-    dlg.setWindowTitle(QStringLiteral("Newton-Raphson Method"));
-    dlg.SetHeading(QStringLiteral("Enter your first approximation"));
-    dlg.SetPrompt({});
     list.fileName.clear();
-    typed = AcceptedEntry(program, dlg);
+    typed = AcceptedEntry();
     // An empty start, or one that does not evaluate, starts at 0.
     if (typed) ToValue(*typed, s.newtonStart, s);
   }
@@ -155,65 +141,64 @@ void OnZeros(Program& program) {
 
   const NewtonListing listing = NewtonRaphson(s.newtonStart, s, s);
   list.SetRows(listing.lines);
-  program.graphWindow->CaptureGraph();
+  screen_.CaptureGraph();
   list.SetHeading(QString::fromUtf8(kNewtonHeading));
-  ListNewtonIterations(program);
+  ListNewtonIterations();
   // An overflow part-way is reported first; the rows before it are then shown, as they
   // tell where the iterates ran off.
-  if (!listing.error.empty()) program.ui.ShowError(Text(listing.error));
-  program.ui.ShowModal(list);
-  program.graphWindow->BlinkItem(GraphCommand::Zeros);
+  if (!listing.error.empty()) ui_.ShowError(Text(listing.error));
+  ui_.ShowModal(list);
+  screen_.BlinkItem(GraphCommand::Zeros);
 }
 
-void ListNewtonIterations(Program& program) {
-  if (program.state.newtonListed) program.newtonList->MoveToStart();
+void NumericCommands::ListNewtonIterations() {
+  if (state_.newtonListed) windows_.newtonList.MoveToStart();
 }
 
-void OnSeries(Program& program) {
-  AppState& s = program.state;
-  SeriesWindow& window = *program.seriesWindow;
-  program.graphWindow->CaptureGraph();
+void NumericCommands::OnSeries() {
+  AppState& s = state_;
+  SeriesWindow& window = windows_.series;
+  screen_.CaptureGraph();
   s.seriesListed = false;
-  ShowTermCaption(program);
+  ShowTermCaption();
   window.SetBoundText(SeriesBound::Start, Text(SeriesBoundTextOnOpen(s.seriesFrom)));
   window.SetBoundText(SeriesBound::End, Text(SeriesBoundTextOnOpen(s.seriesTo)));
   window.fileName.clear();
   if (!window.isVisible()) PlaceBesideGraph(window, s);
-  ShowAboveOwner(window, *program.graphWindow);
+  ShowAboveOwner(window, screen_);
   window.activateWindow();
-  program.graphWindow->BlinkItem(GraphCommand::Series);
+  screen_.BlinkItem(GraphCommand::Series);
 }
 
-void EditSeriesTerm(Program& program) {
-  AppState& s = program.state;
-  EntryDialog& dlg = *program.entryDialog;
+void NumericCommands::EditSeriesTerm() {
+  AppState& s = state_;
+  EntryDialog& dlg = windows_.entry;
   const QString prompt = QStringLiteral("a(k) = ");
   {
     const UsualEntryWidths usualWidths(dlg);
     dlg.move(74, 321);
     dlg.SetDialogWidth(500);
     dlg.SetEditWidth(450);
-    dlg.setWindowTitle(QStringLiteral("Series Editor"));
-    dlg.SetPrompt(prompt);
     dlg.PlaceEntryAfterPrompt(40, prompt);
-    dlg.SetHeading(QStringLiteral("Enter the k th term of the series"));
-    dlg.SetEntry(Text(s.termText));
-    dlg.SelectEntry();
+    AskEntry(dlg, {.title = QStringLiteral("Series Editor"),
+                   .heading = QStringLiteral("Enter the k th term of the series"),
+                   .prompt = prompt,
+                   .entry = Text(s.termText)});
     // The term is not evaluated here: a faulty one shows when the sum is computed.
-    if (const std::optional<std::string> typed = AcceptedEntry(program, dlg)) {
+    if (const std::optional<std::string> typed = AcceptedEntry()) {
       s.termText = typed->empty() ? "0" : *typed;
     }
   }
   dlg.SetPrompt({});
 }
 
-void OnKthTerm(Program& program) {
-  EditSeriesTerm(program);
-  ShowTermCaption(program);
+void NumericCommands::OnKthTerm() {
+  EditSeriesTerm();
+  ShowTermCaption();
 }
 
-void OnSeriesBoundEdited(Program& program, SeriesBound bound, const QString& text) {
-  AppState& s = program.state;
+void NumericCommands::OnSeriesBoundEdited(SeriesBound bound, const QString& text) {
+  AppState& s = state_;
   const std::string typed = text.toStdString();
   if (bound == SeriesBound::Start) {
     s.seriesFrom = SeriesStartAfterEdit(typed, s.seriesFrom, s.seriesTo);
@@ -222,17 +207,17 @@ void OnSeriesBoundEdited(Program& program, SeriesBound bound, const QString& tex
   }
 }
 
-void OnSeriesBoundLeft(Program& program, SeriesBound bound) {
-  const AppState& s = program.state;
+void NumericCommands::OnSeriesBoundLeft(SeriesBound bound) {
+  const AppState& s = state_;
   const std::int32_t value = bound == SeriesBound::Start ? s.seriesFrom : s.seriesTo;
-  program.seriesWindow->SetBoundText(bound, Text(SeriesBoundTextOnExit(value)));
+  windows_.series.SetBoundText(bound, Text(SeriesBoundTextOnExit(value)));
 }
 
 // A failed term opens the term editor ten times in a row, once for each of the first
 // ten k; the sum is not computed again.
-void OnComputeSeries(Program& program) {
-  AppState& s = program.state;
-  SeriesWindow& window = *program.seriesWindow;
+void NumericCommands::OnComputeSeries() {
+  AppState& s = state_;
+  SeriesWindow& window = windows_.series;
   SeriesSum sum;
   {
     const BusyCursor busy;
@@ -244,35 +229,35 @@ void OnComputeSeries(Program& program) {
   }
   // An overflow part-way leaves the rows before it listed and the sum unfinished.
   if (!sum.error.empty()) {
-    program.ui.ShowError(Text(sum.error));
+    ui_.ShowError(Text(sum.error));
     return;
   }
   if (s.seriesFailed) {
     s.seriesListed = false;
     for (std::int32_t k = 1; k <= 10; ++k) {
       s.seriesK = k;
-      EditSeriesTerm(program);
+      EditSeriesTerm();
     }
-    ShowTermCaption(program);
+    ShowTermCaption();
   } else if (s.seriesListed) {
     window.MoveToStart();
   }
 }
 
-void PrepareNumericWindowsForMode(Program& program) {
-  AreaChoicesWindow& window = *program.areaChoices;
-  window.ShowRule(program.state.areaMethod);
-  if (program.state.plotMode == kIntegration) {
+void NumericCommands::PrepareWindowsForMode() {
+  AreaChoicesWindow& window = windows_.areaChoices;
+  window.ShowRule(state_.areaMethod);
+  if (state_.plotMode == kIntegration) {
     window.setEnabled(true);
   } else {
     window.hide();
   }
 }
 
-void CloseNumericWindows(Program& program) {
-  program.seriesWindow->close();
-  program.newtonList->close();
-  if (program.state.plotMode == kIntegration) program.areaChoices->hide();
+void NumericCommands::CloseWindows() {
+  windows_.series.close();
+  windows_.newtonList.close();
+  if (state_.plotMode == kIntegration) windows_.areaChoices.hide();
 }
 
 }  // namespace grafyx

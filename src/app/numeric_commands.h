@@ -1,39 +1,71 @@
 #pragma once
 
 #include <QString>
+#include <optional>
+#include <string>
 
 namespace grafyx {
 
-class Program;
+struct AppState;
+class AreaChoicesWindow;
+class CommandConnection;
+class EntryDialog;
+class GraphWindow;
+class Interaction;
+class NewtonListWindow;
+class SeriesWindow;
+class SettingsDialogs;
 enum class SeriesBound;
 
-// Connects the numerical commands: the graph window's Subintervals, AreaType, Zeros and
-// Series, the integration-rule window and the series window.
-void ConnectNumericCommands(Program& program);
+// The numerical commands: the graph window's Subintervals, AreaType, Zeros and Series,
+// the integration-rule window and the series window.
+class NumericCommands {
+ public:
+  struct Windows {
+    EntryDialog& entry;
+    AreaChoicesWindow& areaChoices;
+    NewtonListWindow& newtonList;
+    SeriesWindow& series;
+  };
+  // The series window offers the parameters dialog of `settings`.
+  NumericCommands(AppState& state, Interaction& ui, GraphWindow& screen, const Windows& windows,
+                  SettingsDialogs& settings)
+      : state_(state), ui_(ui), screen_(screen), windows_(windows), settings_(settings) {}
 
-// Integration: the number of subintervals (a plain decimal number, at most 2000), and
-// the window in which the rule is chosen.
-void OnSubintervals(Program& program);
-void OnAreaType(Program& program);
-void ChooseAreaRule(Program& program, char rule);
+  void Connect(const CommandConnection& connection);
 
-// Newton-Raphson from a start the user types; the iterations are listed modally.
-void OnZeros(Program& program);
-// Puts the text cursor at the start of the iterations listing when it has content.
-void ListNewtonIterations(Program& program);
+  // Integration: the number of subintervals (a plain decimal number, at most 2000), and
+  // the window in which the rule is chosen.
+  void OnSubintervals();
+  void OnAreaType();
+  void ChooseAreaRule(char rule);
+  // Newton-Raphson from a start the user types; the iterations are listed modally.
+  void OnZeros();
+  // Puts the text cursor at the start of the iterations listing when it has content.
+  void ListNewtonIterations();
+  // The series window: opening it, the term editor, the range edits and the sum.
+  void OnSeries();
+  void EditSeriesTerm();
+  void OnKthTerm();
+  void OnSeriesBoundEdited(SeriesBound bound, const QString& text);
+  void OnSeriesBoundLeft(SeriesBound bound);
+  void OnComputeSeries();
+  // The integration-rule window is offered in integration mode only, showing the rule
+  // the reset chose.
+  void PrepareWindowsForMode();
+  // Leaving the graph window closes the series window and the rule window.
+  void CloseWindows();
 
-// The series window: opening it, the term editor, the range edits and the sum.
-void OnSeries(Program& program);
-void EditSeriesTerm(Program& program);
-void OnKthTerm(Program& program);
-void OnSeriesBoundEdited(Program& program, SeriesBound bound, const QString& text);
-void OnSeriesBoundLeft(Program& program, SeriesBound bound);
-void OnComputeSeries(Program& program);
+ private:
+  void ConnectSeriesWindow(const CommandConnection& connection);
+  void ShowTermCaption();
+  std::optional<std::string> AcceptedEntry();
 
-// The integration-rule window is offered in integration mode only, showing the rule
-// the reset chose.
-void PrepareNumericWindowsForMode(Program& program);
-// Leaving the graph window closes the series window and the rule window.
-void CloseNumericWindows(Program& program);
+  AppState& state_;
+  Interaction& ui_;
+  GraphWindow& screen_;
+  Windows windows_;
+  SettingsDialogs& settings_;
+};
 
 }  // namespace grafyx

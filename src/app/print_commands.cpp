@@ -4,35 +4,35 @@
 
 #include "app/command_connection.h"
 #include "app/hidden_graph_controls.h"
-#include "app/program.h"
 #include "platform/interaction.h"
+#include "state/app_state.h"
 #include "windows/graph_window.h"
 #include "windows/printer_output.h"
 
 namespace grafyx {
 
-void ConnectPrintCommands(Program& program) {
-  ConnectGraphHandler(program, GraphCommand::PrintGraph, OnPrintGraph);
-  ConnectGraphHandler(program, GraphCommand::PrinterSetUp, OnPrinterSetUp);
+void PrintCommands::Connect(const CommandConnection& connection) {
+  connection.Graph(screen_, GraphCommand::PrintGraph, [this] { OnPrintGraph(); });
+  connection.Graph(screen_, GraphCommand::PrinterSetUp, [this] { OnPrinterSetUp(); });
 }
 
 // The printed graph is the full graph without Draw, the speed panel and the status bar.
-void OnPrintGraph(Program& program) {
-  GraphWindow& window = *program.graphWindow;
+void PrintCommands::OnPrintGraph() {
+  GraphWindow& window = screen_;
   QString error;
   {
     const HiddenGraphControls hidden(window);
     window.CaptureGraph();
-    if (program.ui.PrintDialog(&window, *program.printer)) {
-      error = PrintGraphPicture(*program.printer, program.state.fullBitmap.Image());
+    if (ui_.PrintDialog(&window, printer_)) {
+      error = PrintGraphPicture(printer_, state_.fullBitmap.Image());
     }
   }
-  if (!error.isEmpty()) program.ui.ShowError(error);
+  if (!error.isEmpty()) ui_.ShowError(error);
 }
 
-void OnPrinterSetUp(Program& program) {
-  program.graphWindow->CaptureGraph();
-  program.ui.PrinterSetup(program.graphWindow.get(), *program.printer);
+void PrintCommands::OnPrinterSetUp() {
+  screen_.CaptureGraph();
+  ui_.PrinterSetup(&screen_, printer_);
 }
 
 }  // namespace grafyx

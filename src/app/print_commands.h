@@ -1,13 +1,30 @@
 #pragma once
 
+class QPrinter;
+
 namespace grafyx {
 
-class Program;
+struct AppState;
+class CommandConnection;
+class GraphWindow;
+class Interaction;
 
 // File menu: Print Graph and Printer Set Up.
-void ConnectPrintCommands(Program& program);
+class PrintCommands {
+ public:
+  // `printer` is the one every print job goes to; the set-up dialog's choice stays.
+  PrintCommands(const AppState& state, Interaction& ui, GraphWindow& screen, QPrinter& printer)
+      : state_(state), ui_(ui), screen_(screen), printer_(printer) {}
 
-void OnPrintGraph(Program& program);
-void OnPrinterSetUp(Program& program);
+  void Connect(const CommandConnection& connection);
+  void OnPrintGraph();
+  void OnPrinterSetUp();
+
+ private:
+  const AppState& state_;
+  Interaction& ui_;
+  GraphWindow& screen_;
+  QPrinter& printer_;
+};
 
 }  // namespace grafyx

@@ -10,6 +10,7 @@
 #include "app/color_commands.h"
 #include "app/data_commands.h"
 #include "app/data_file_commands.h"
+#include "app/function_editor.h"
 #include "app/graph_commands.h"
 #include "app/image_commands.h"
 #include "app/launcher_commands.h"
@@ -17,7 +18,9 @@
 #include "app/listing_commands.h"
 #include "app/numeric_commands.h"
 #include "app/print_commands.h"
+#include "app/reference_lines.h"
 #include "app/reset_defaults.h"
+#include "app/settings_dialogs.h"
 #include "app/slider_commands.h"
 #include "platform/command_guard.h"
 #include "platform/interaction.h"
@@ -57,7 +60,9 @@ Program::Program(Interaction& ui_)
     : ui(ui_),
       screenSize(PrimaryScreenSize),
       menuKeys_(std::make_unique<MenuKeys>()),
-      controlNaming_(std::make_unique<ControlNaming>()) {
+      controlNaming_(std::make_unique<ControlNaming>()),
+      connection_(ui_,
+                  [this](std::function<void()> command) { RunStoppingDraw(std::move(command)); }) {
   KeepWindowsOnScreen();
   mainMenu = std::make_unique<MainMenuWindow>();
   mainMenu->PlacePanels();
@@ -82,22 +87,46 @@ void Program::MakeWindows() {
   sliders.Make(std::make_unique<ParameterSlidersWindow>());
   colors.Make(std::make_unique<DrawingColorsWindow>());
   confirmDialog.Make(std::make_unique<ConfirmDialog>());
-  dataWindow.Make(std::make_unique<DataWindow>(state, ui));
-  regressionDialog.Make(std::make_unique<RegressionDialog>(state, dataWindow->Table()));
-  plotOptions.Make(std::make_unique<PlotOptionsWindow>(state, dataWindow->Table()));
+  dataWindow.Make(std::make_unique<DataWindow>(table_, state, ui));
+  regressionDialog.Make(std::make_unique<RegressionDialog>(state, table_));
+  plotOptions.Make(std::make_unique<PlotOptionsWindow>(state, table_));
   printer.Make(std::make_unique<QPrinter>(QPrinter::HighResolution));
+  MakeAreas();
   ConnectGraphCommands(*this);
   ConnectSliderCommands(*this);
-  ConnectColorCommands(*this);
+  colorCommands_->Connect(connection_);
   ConnectDataCommands(*this);
-  ConnectNumericCommands(*this);
-  ConnectImageCommands(*this);
-  ConnectClipboardCommands(*this);
-  ConnectPrintCommands(*this);
-  ConnectLauncherCommands(*this);
-  ConnectFunctionValuesCommands(*this);
-  ConnectNumericListingCommands(*this);
+  numericCommands_->Connect(connection_);
+  imageCommands_->Connect(connection_);
+  clipboardCommands_->Connect(connection_);
+  printCommands_->Connect(connection_);
+  launcherCommands_->Connect(connection_);
+  listingCommands_->Connect(connection_);
   ConnectLessonCommands(*this);
+}
+
+void Program::MakeAreas() {
+  settings_.Make(std::make_unique<SettingsDialogs>(
+      state, ui,
+      SettingsDialogs::Dialogs{*entryDialog, *twoFieldDialog, *axesDialog, *parametersDialog},
+      *graphWindow));
+  functionEditor_.Make(std::make_unique<FunctionEditor>(state, ui, *entryDialog, *twoFieldDialog));
+  referenceLines_.Make(std::make_unique<ReferenceLines>(state, ui, *entryDialog, *graphWindow));
+  imageCommands_.Make(std::make_unique<ImageCommands>(state, ui, *graphWindow));
+  clipboardCommands_.Make(std::make_unique<ClipboardCommands>(ui, *graphWindow));
+  printCommands_.Make(std::make_unique<PrintCommands>(state, ui, *graphWindow, *printer));
+  launcherCommands_.Make(std::make_unique<LauncherCommands>(ui, *graphWindow));
+  colorCommands_.Make(std::make_unique<ColorCommands>(state, ui, *graphWindow, *colors));
+  dataFiles_.Make(std::make_unique<DataFileCommands>(
+      state, ui, table_, DataFileCommands::Windows{*dataWindow, *confirmDialog, *graphWindow},
+      *printer));
+  numericCommands_.Make(std::make_unique<NumericCommands>(
+      state, ui, *graphWindow,
+      NumericCommands::Windows{*entryDialog, *areaChoices, *newtonList, *seriesWindow},
+      *settings_));
+  listingCommands_.Make(std::make_unique<ListingCommands>(
+      state, ui, ListingCommands::Windows{*functionValues, *newtonList, *seriesWindow},
+      *graphWindow, *printer));
 }
 
 void Program::ConnectMainMenu() {
@@ -120,7 +149,7 @@ void Program::ConnectMainMenu() {
       return false;
     }
     bool mayEnd = false;
-    Guard([this, &mayEnd] { mayEnd = SettleTableBeforeQuit(*this); });
+    Guard([this, &mayEnd] { mayEnd = dataFiles_->SettleTableBeforeQuit(); });
     return mayEnd;
   });
 }

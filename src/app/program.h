@@ -4,7 +4,9 @@
 #include <functional>
 #include <memory>
 
+#include "app/command_connection.h"
 #include "app/made_on_first_use.h"
+#include "data/data_table.h"
 #include "graph/draw_session.h"
 #include "state/app_state.h"
 
@@ -32,6 +34,17 @@ class SeriesWindow;
 class NewtonListWindow;
 class ControlNaming;
 class MenuKeys;
+class SettingsDialogs;
+class FunctionEditor;
+class ReferenceLines;
+class ImageCommands;
+class ClipboardCommands;
+class PrintCommands;
+class LauncherCommands;
+class ColorCommands;
+class ListingCommands;
+class NumericCommands;
+class DataFileCommands;
 
 // The running program: the one AppState record, the interaction seam and the windows,
 // created once in a fixed order and destroyed in reverse when the program ends. It
@@ -55,6 +68,7 @@ class Program {
   std::unique_ptr<MainMenuWindow> mainMenu;
 
  private:
+  DataTable table_;
   std::function<void()> makeWindows_;
   bool windowsMade_ = false;
 
@@ -83,6 +97,16 @@ class Program {
   // Makes the windows behind the main menu now, if they are not made yet.
   void MakeWindows();
 
+  // The command areas, made with the windows they work on.
+  SettingsDialogs& settings() { return *settings_; }
+  FunctionEditor& functionEditor() { return *functionEditor_; }
+  ReferenceLines& referenceLines() { return *referenceLines_; }
+  NumericCommands& numeric() { return *numericCommands_; }
+  DataFileCommands& dataFiles() { return *dataFiles_; }
+  // The data table, which the data window shows and the data commands work on.
+  DataTable& table() { return table_; }
+  const CommandConnection& connection() const { return connection_; }
+
   // Runs one user command behind the command boundary.
   void Guard(const std::function<void()>& command);
 
@@ -92,11 +116,24 @@ class Program {
   void RunStoppingDraw(std::function<void()> command);
 
  private:
+  void MakeAreas();
   void ConnectMainMenu();
   // The keyboard and the screen reader reach every window: F10 and the menu keys, and a
   // name for each control.
   std::unique_ptr<MenuKeys> menuKeys_;
   std::unique_ptr<ControlNaming> controlNaming_;
+  CommandConnection connection_;
+  MadeOnFirstUse<SettingsDialogs> settings_{makeWindows_};
+  MadeOnFirstUse<FunctionEditor> functionEditor_{makeWindows_};
+  MadeOnFirstUse<ReferenceLines> referenceLines_{makeWindows_};
+  MadeOnFirstUse<ImageCommands> imageCommands_{makeWindows_};
+  MadeOnFirstUse<ClipboardCommands> clipboardCommands_{makeWindows_};
+  MadeOnFirstUse<PrintCommands> printCommands_{makeWindows_};
+  MadeOnFirstUse<LauncherCommands> launcherCommands_{makeWindows_};
+  MadeOnFirstUse<ColorCommands> colorCommands_{makeWindows_};
+  MadeOnFirstUse<ListingCommands> listingCommands_{makeWindows_};
+  MadeOnFirstUse<NumericCommands> numericCommands_{makeWindows_};
+  MadeOnFirstUse<DataFileCommands> dataFiles_{makeWindows_};
 };
 
 // The short product title given to the application at start-up.

@@ -3,31 +3,31 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/program.h"
+#include "app/ask_entry.h"
 #include "expr/eval_entry.h"
 #include "graph/viewport.h"
 #include "platform/interaction.h"
+#include "state/app_state.h"
 #include "windows/entry_dialog.h"
 #include "windows/graph_window.h"
 
 namespace grafyx {
 
-namespace {
+ReferenceLines::ReferenceLines(AppState& state, Interaction& ui, EntryDialog& entryDialog,
+                               GraphWindow& screen)
+    : state_(state), ui_(ui), entryDialog_(entryDialog), screen_(screen) {}
 
-ModalResult AskOneValue(Program& program, const char* caption, const char* prompt,
-                        const char* label) {
-  EntryDialog& dlg = *program.entryDialog;
-  dlg.setWindowTitle(QString::fromUtf8(caption));
-  dlg.SetHeading(QString::fromUtf8(prompt));
-  dlg.SetPrompt(QString::fromUtf8(label));
-  dlg.SetEntry({});
-  dlg.SelectEntry();
-  return program.ui.ShowModal(dlg);
+ModalResult ReferenceLines::AskOneValue(const char* caption, const char* prompt,
+                                        const char* label) {
+  AskEntry(entryDialog_, {.title = QString::fromUtf8(caption),
+                          .heading = QString::fromUtf8(prompt),
+                          .prompt = QString::fromUtf8(label)});
+  return ui_.ShowModal(entryDialog_);
 }
 
-void DrawLine(Program& program, double x1, double y1, double x2, double y2) {
-  AppState& s = program.state;
-  ImageCanvas& image = program.graphWindow->GraphImage();
+void ReferenceLines::DrawLine(double x1, double y1, double x2, double y2) {
+  AppState& s = state_;
+  ImageCanvas& image = screen_.GraphImage();
   const Point from = WorldToImage(s, x1, y1);
   const Point to = WorldToImage(s, x2, y2);
   image.pen.color = s.graphColor;
@@ -35,23 +35,19 @@ void DrawLine(Program& program, double x1, double y1, double x2, double y2) {
   image.LineTo(to.x, to.y);
 }
 
-}  // namespace
-
-void DrawVerticalLine(Program& program) {
-  AppState& s = program.state;
-  if (AskOneValue(program, "Vertical Line", "Draw a Vertical Line at", "X=") == ModalResult::Cancel)
-    return;
-  ToValue(program.entryDialog->Entry().toStdString(), s.verticalLineX, s);
-  DrawLine(program, s.verticalLineX, s.yMin, s.verticalLineX, s.yMax);
+void ReferenceLines::DrawVerticalLine() {
+  AppState& s = state_;
+  if (AskOneValue("Vertical Line", "Draw a Vertical Line at", "X=") == ModalResult::Cancel) return;
+  ToValue(entryDialog_.Entry().toStdString(), s.verticalLineX, s);
+  DrawLine(s.verticalLineX, s.yMin, s.verticalLineX, s.yMax);
 }
 
-void DrawRay(Program& program) {
-  AppState& s = program.state;
-  EntryDialog& dlg = *program.entryDialog;
+void ReferenceLines::DrawRay() {
+  AppState& s = state_;
+  EntryDialog& dlg = entryDialog_;
   // The field moves right, to x = 52 or further, so that "Theta =" fits before it.
   dlg.PlaceEntryAfterPrompt(52, QStringLiteral("Theta ="));
-  const ModalResult result =
-      AskOneValue(program, "Ray Line", "Enter your angle in radians", "Theta =");
+  const ModalResult result = AskOneValue("Ray Line", "Enter your angle in radians", "Theta =");
   if (result != ModalResult::Cancel) {
     const long double reach = std::sqrt(static_cast<long double>(s.xMax) * s.xMax +
                                         static_cast<long double>(s.yMax) * s.yMax);
@@ -59,8 +55,7 @@ void DrawRay(Program& program) {
     double theta = 0;
     ToValue(text, theta, s);
     if (!text.empty() && !s.evalError && !s.evalUndefined) {
-      DrawLine(program, 0, 0,
-               static_cast<double>(reach * std::cos(static_cast<long double>(theta))),
+      DrawLine(0, 0, static_cast<double>(reach * std::cos(static_cast<long double>(theta))),
                static_cast<double>(reach * std::sin(static_cast<long double>(theta))));
     }
   }

@@ -2,14 +2,32 @@
 
 namespace grafyx {
 
-class Program;
+struct AppState;
+class EntryDialog;
+class GraphWindow;
+class Interaction;
+enum class ModalResult : int;
 
-// "Vert": asks for x and draws x = c across the graph (again at the last x when the
-// field is left empty or does not evaluate).
-void DrawVerticalLine(Program& program);
+// The lines a student draws over the graph by hand.
+class ReferenceLines {
+ public:
+  ReferenceLines(AppState& state, Interaction& ui, EntryDialog& entryDialog, GraphWindow& screen);
 
-// "Ray": asks for an angle in radians and draws a ray from the origin, as long as the
-// distance to the upper right corner of the axes. Nothing is drawn for a bad angle.
-void DrawRay(Program& program);
+  // "Vert": asks for x and draws x = c across the graph (again at the last x when the
+  // field is left empty or does not evaluate).
+  void DrawVerticalLine();
+  // "Ray": asks for an angle in radians and draws a ray from the origin, as long as the
+  // distance to the upper right corner of the axes. Nothing is drawn for a bad angle.
+  void DrawRay();
+
+ private:
+  ModalResult AskOneValue(const char* caption, const char* prompt, const char* label);
+  void DrawLine(double x1, double y1, double x2, double y2);
+
+  AppState& state_;
+  Interaction& ui_;
+  EntryDialog& entryDialog_;
+  GraphWindow& screen_;
+};
 
 }  // namespace grafyx

@@ -80,7 +80,7 @@ void ChooseMode(Program& program, PlotMode mode) {
   }
   s.valuesListed = false;
   ResetDefaults(program);
-  PrepareNumericWindowsForMode(program);
+  program.numeric().PrepareWindowsForMode();
   if (s.plotMode == kDataPoints) s.valuesListed = true;
   // A window that is already open is laid out again for the new mode, as on first showing.
   if (program.graphWindow->isVisible()) {

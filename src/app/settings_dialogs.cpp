@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/program.h"
+#include "app/ask_entry.h"
 #include "expr/eval_entry.h"
 #include "graph/parameter_caption.h"
 #include "graph/settings_corrections.h"
@@ -17,6 +17,8 @@
 #include "platform/events.h"
 #include "platform/interaction.h"
 #include "platform/number_format.h"
+#include "platform/qt_text.h"
+#include "state/app_state.h"
 #include "windows/axes_dialog.h"
 #include "windows/centred_on_screen.h"
 #include "windows/entry_dialog.h"
@@ -63,35 +65,35 @@ std::optional<QString> ReadField(const QString& caption, const QString& text, do
 // with `values` (holding the current values) replaced by what was read. A field that does
 // not read is named in a message and selected, and the dialog comes back with everything
 // typed still in it, so one bad entry loses none of the others.
-bool AcceptNumbers(Program& program, QDialog& dialog, const NumberFields& fields,
+bool AcceptNumbers(Interaction& ui, AppState& state, QDialog& dialog, const NumberFields& fields,
                    std::span<double> values) {
-  while (program.ui.ShowModal(dialog) != ModalResult::Cancel) {
+  while (ui.ShowModal(dialog) != ModalResult::Cancel) {
     std::vector<double> read(values.begin(), values.end());
     std::optional<QString> problem;
     int field = 0;
     for (; field < static_cast<int>(read.size()); ++field) {
-      problem = ReadField(fields.captions[field], fields.text(field), read[field], program.state);
+      problem = ReadField(fields.captions[field], fields.text(field), read[field], state);
       if (problem) break;
     }
     if (!problem) {
       std::ranges::copy(read, values.begin());
       return true;
     }
-    program.ui.ShowMessage(*problem);
+    ui.ShowMessage(*problem);
     fields.select(field);
   }
   return false;
 }
 
-QString Text(const std::string& text) {
-  return QString::fromStdString(text);
-}
-
 }  // namespace
 
-void EditDomain(Program& program) {
-  AppState& s = program.state;
-  TwoFieldDialog& dlg = *program.twoFieldDialog;
+SettingsDialogs::SettingsDialogs(AppState& state, Interaction& ui, const Dialogs& dialogs,
+                                 GraphWindow& screen)
+    : state_(state), ui_(ui), dialogs_(dialogs), screen_(screen) {}
+
+void SettingsDialogs::EditDomain() {
+  AppState& s = state_;
+  TwoFieldDialog& dlg = dialogs_.twoField;
   dlg.setWindowTitle(QStringLiteral("Domain"));
   dlg.SetHeading({});
   const bool inT = s.plotMode == kPolar || s.plotMode == kParametric;
@@ -114,16 +116,16 @@ void EditDomain(Program& program) {
                               }
                             }};
   std::array<double, 2> range{start, end};
-  if (AcceptNumbers(program, dlg, fields, range)) {
+  if (AcceptNumbers(ui_, s, dlg, fields, range)) {
     start = range[0];
     end = range[1];
   }
   CorrectDomain(s);
 }
 
-void EditAxesBounds(Program& program) {
-  AppState& s = program.state;
-  AxesDialog& dlg = *program.axesDialog;
+void SettingsDialogs::EditAxesBounds() {
+  AppState& s = state_;
+  AxesDialog& dlg = dialogs_.axes;
   s.axesChanged = false;
   double* bounds[4] = {&s.xMin, &s.xMax, &s.yMin, &s.yMax};
   for (int i = 0; i < 4; ++i) dlg.SetEntry(i, NumberText(*bounds[i]));
@@ -136,50 +138,46 @@ void EditAxesBounds(Program& program) {
                             [&dlg](int i) { dlg.SelectEntry(i); }};
   std::array<double, 4> read{};
   for (int i = 0; i < 4; ++i) read[i] = *bounds[i];
-  if (AcceptNumbers(program, dlg, fields, read)) {
+  if (AcceptNumbers(ui_, s, dlg, fields, read)) {
     for (int i = 0; i < 4; ++i) {
       if (read[i] != *bounds[i]) s.axesChanged = true;
       *bounds[i] = read[i];
     }
   }
-  CorrectAxesBounds(s, s.plotMode, program.graphWindow->PlotAsSequence());
+  CorrectAxesBounds(s, s.plotMode, screen_.PlotAsSequence());
 }
 
-void EditStepSize(Program& program) {
-  AppState& s = program.state;
-  EntryDialog& dlg = *program.entryDialog;
-  dlg.setWindowTitle(QStringLiteral("Stepsize"));
-  dlg.SetHeading(QStringLiteral("For a smoother graph, reduce stepsize"));
-  dlg.SetPrompt({});
-  dlg.SetEntry(NumberText(s.stepSize, 5, 4));
-  dlg.SelectEntry();
+void SettingsDialogs::EditStepSize() {
+  AppState& s = state_;
+  EntryDialog& dlg = dialogs_.entry;
+  AskEntry(dlg, {.title = QStringLiteral("Stepsize"),
+                 .heading = QStringLiteral("For a smoother graph, reduce stepsize"),
+                 .entry = NumberText(s.stepSize, 5, 4)});
   CentreOnScreen(dlg);
 
   const NumberFields fields{{QStringLiteral("Stepsize")},
                             [&dlg](int) { return dlg.Entry(); },
                             [&dlg](int) { dlg.SelectEntry(); }};
-  AcceptNumbers(program, dlg, fields, std::span(&s.stepSize, 1));
+  AcceptNumbers(ui_, s, dlg, fields, std::span(&s.stepSize, 1));
   CorrectStepSize(s);
 }
 
-void EditGraphTitle(Program& program) {
-  AppState& s = program.state;
-  EntryDialog& dlg = *program.entryDialog;
-  dlg.setWindowTitle(QStringLiteral("Graph Title"));
-  dlg.SetHeading(QStringLiteral("Enter a Title"));
-  dlg.SetPrompt({});
-  dlg.SetEntry(Text(s.graphTitle));
-  dlg.SelectEntry();
+void SettingsDialogs::EditGraphTitle() {
+  AppState& s = state_;
+  EntryDialog& dlg = dialogs_.entry;
+  AskEntry(dlg, {.title = QStringLiteral("Graph Title"),
+                 .heading = QStringLiteral("Enter a Title"),
+                 .entry = Text(s.graphTitle)});
   CentreOnScreen(dlg);
 
-  if (program.ui.ShowModal(dlg) != ModalResult::Cancel) {
+  if (ui_.ShowModal(dlg) != ModalResult::Cancel) {
     s.graphTitle = dlg.Entry().left(kTitleLength).toStdString();
   }
 }
 
-void EditAxisLabels(Program& program) {
-  AppState& s = program.state;
-  TwoFieldDialog& dlg = *program.twoFieldDialog;
+void SettingsDialogs::EditAxisLabels() {
+  AppState& s = state_;
+  TwoFieldDialog& dlg = dialogs_.twoField;
   dlg.SetDialogWidth(347);
   dlg.SetBevelWidth(270);
   dlg.setWindowTitle(QStringLiteral("Axes Labels"));
@@ -189,19 +187,18 @@ void EditAxisLabels(Program& program) {
   dlg.SelectFirstEntry();
   CentreOnScreen(dlg);
 
-  if (program.ui.ShowModal(dlg) != ModalResult::Cancel) {
+  if (ui_.ShowModal(dlg) != ModalResult::Cancel) {
     s.xAxisLabel = dlg.FirstEntry().toStdString();
     s.yAxisLabel = dlg.SecondEntry().toStdString();
-    GraphWindow& screen = *program.graphWindow;
-    screen.RedrawYCaption();
-    screen.ShowXAxisCaption(s.xAxisLabel);
+    screen_.RedrawYCaption();
+    screen_.ShowXAxisCaption(s.xAxisLabel);
   }
   ProcessEvents();
 }
 
-void EditParameters(Program& program) {
-  AppState& s = program.state;
-  ParametersDialog& dlg = *program.parametersDialog;
+void SettingsDialogs::EditParameters() {
+  AppState& s = state_;
+  ParametersDialog& dlg = dialogs_.parameters;
   for (int i = 0; i < 6; ++i) dlg.SetEntry(i, NumberText(s.paramValue[i]));
   dlg.SelectFirstEntry();
   CentreOnScreen(dlg);
@@ -211,8 +208,8 @@ void EditParameters(Program& program) {
                             [&dlg](int i) { return dlg.Entry(i); },
                             [&dlg](int i) { dlg.SelectEntry(i); }};
   std::array<double, 6> read = s.paramValue;
-  if (AcceptNumbers(program, dlg, fields, read)) {
-    GraphWindow& screen = *program.graphWindow;
+  if (AcceptNumbers(ui_, s, dlg, fields, read)) {
+    GraphWindow& screen = screen_;
     for (int i = 0; i < 6; ++i) {
       if (read[i] == s.paramValue[i]) continue;
       s.paramValue[i] = read[i];

@@ -2,8 +2,13 @@
 
 namespace grafyx {
 
-class Program;
 struct AppState;
+class AxesDialog;
+class EntryDialog;
+class GraphWindow;
+class Interaction;
+class ParametersDialog;
+class TwoFieldDialog;
 
 // The settings dialogs. Each one presets its fields from AppState, runs modally, reads
 // the fields back through the number entry on OK and then applies its corrections, which
@@ -11,17 +16,33 @@ struct AppState;
 // read as a number is named in a message and the dialog comes back with it selected and
 // everything typed kept, so OK applies the values only when every field reads.
 // None of them redraws a curve.
+class SettingsDialogs {
+ public:
+  struct Dialogs {
+    EntryDialog& entry;
+    TwoFieldDialog& twoField;
+    AxesDialog& axes;
+    ParametersDialog& parameters;
+  };
+  SettingsDialogs(AppState& state, Interaction& ui, const Dialogs& dialogs, GraphWindow& screen);
 
-// Start and end of the x domain, or of t in the polar and parametric modes.
-void EditDomain(Program& program);
-// The four world bounds; sets axesChanged when a bound changed.
-void EditAxesBounds(Program& program);
-void EditStepSize(Program& program);
-// The graph title, at most 50 characters.
-void EditGraphTitle(Program& program);
-// The horizontal and vertical axis captions, redrawn on the graph window after OK.
-void EditAxisLabels(Program& program);
-// The parameters a..f, with their captions in the graph window's parameter panel.
-void EditParameters(Program& program);
+  // Start and end of the x domain, or of t in the polar and parametric modes.
+  void EditDomain();
+  // The four world bounds; sets axesChanged when a bound changed.
+  void EditAxesBounds();
+  void EditStepSize();
+  // The graph title, at most 50 characters.
+  void EditGraphTitle();
+  // The horizontal and vertical axis captions, redrawn on the graph window after OK.
+  void EditAxisLabels();
+  // The parameters a..f, with their captions in the graph window's parameter panel.
+  void EditParameters();
+
+ private:
+  AppState& state_;
+  Interaction& ui_;
+  Dialogs dialogs_;
+  GraphWindow& screen_;
+};
 
 }  // namespace grafyx

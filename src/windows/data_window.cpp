@@ -58,8 +58,8 @@ class DataClient final : public QWidget {
 
 }  // namespace
 
-DataWindow::DataWindow(EvalContext& context, Interaction& ui)
-    : context_(context), ui_(ui), statistics_(kStatisticsRows) {
+DataWindow::DataWindow(DataTable& table, EvalContext& context, Interaction& ui)
+    : context_(context), ui_(ui), table_(table), statistics_(kStatisticsRows) {
   setObjectName(QStringLiteral("DataForm"));
   setWindowTitle(QString::fromStdString(table_.caption));
   CreateControls();
@@ -72,8 +72,8 @@ DataWindow::DataWindow(EvalContext& context, Interaction& ui)
   CentreOnScreen(*this);
 }
 
-// The grids read the tables through their models. As members the tables go before the
-// window's base class hides its children, so the grids and models go first.
+// The grids read the tables through their models. The statistics, a member, go before
+// the window's base class hides its children, so the grids and models go first.
 DataWindow::~DataWindow() {
   delete grid_;
   delete statisticsGrid_;

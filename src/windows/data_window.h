@@ -43,20 +43,20 @@ enum class DataCommand {
 };
 
 // The data window: the table of numbers in its grid, the statistics grid under it and
-// the regression results beside that. It owns the table; the grid's own events (editing
-// a cell, entering the grid) act on it here, the menu commands are the program's.
+// the regression results beside that. The grid's own events (editing a cell, entering
+// the grid) act on the program's table here, the menu commands are the program's.
 class DataWindow final : public QMainWindow {
   Q_OBJECT
 
  public:
-  DataWindow(EvalContext& context, Interaction& ui);
+  // The table belongs to the program; the window shows and edits it.
+  DataWindow(DataTable& table, EvalContext& context, Interaction& ui);
   ~DataWindow() override;
 
   // Connects a menu item or the Plot Your Data button to its handler, behind the
   // command boundary.
   void OnCommand(DataCommand command, std::function<void()> handler);
 
-  DataTable& Table() { return table_; }
   // The grid's width of data column 1, in screen pixels: the printed column pitch.
   int DataColumnWidth() const;
   DataGrid& Statistics() { return statistics_; }
@@ -95,7 +95,7 @@ class DataWindow final : public QMainWindow {
 
   EvalContext& context_;
   Interaction& ui_;
-  DataTable table_;
+  DataTable& table_;
   DataGrid statistics_;
   DataTableModel* tableModel_ = nullptr;
   StatisticsModel* statisticsModel_ = nullptr;

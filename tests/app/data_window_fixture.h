@@ -30,7 +30,7 @@ class DataWindowTest : public GuiTest {
   }
 
   DataWindow& data() { return *program->dataWindow; }
-  DataTable& table() { return data().Table(); }
+  DataTable& table() { return program->table(); }
   DataGridView& grid() { return ChildOf<DataGridView>(data(), "DataGrid"); }
   // A menu item of the data window, by name.
   void Command(const char* name) { ChildOf<QAction>(data(), name).trigger(); }

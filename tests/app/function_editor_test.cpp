@@ -48,7 +48,9 @@ class FunctionEditorTest : public GuiTest {
 
   void Edit(EditorForm form = EditorForm::Normal) {
     // A blink hides the Function item and shows it again.
-    EditFunction(*program, form, [this] { menuItem.insert(menuItem.end(), {false, true}); });
+    program->functionEditor().Edit(form, [this] {
+      menuItem.insert(menuItem.end(), {false, true});
+    });
   }
 
   EditorShown shown;

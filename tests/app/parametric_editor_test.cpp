@@ -49,7 +49,9 @@ class ParametricEditorTest : public GuiTest {
 
   void Edit(EditorForm form = EditorForm::Normal) {
     // A blink hides the Function item and shows it again.
-    EditFunction(*program, form, [this] { menuItem.insert(menuItem.end(), {false, true}); });
+    program->functionEditor().Edit(form, [this] {
+      menuItem.insert(menuItem.end(), {false, true});
+    });
   }
 
   void ExpectDomainLayoutBack() {

@@ -90,7 +90,7 @@ TEST_F(SettingsDialogs, AxesDialogShowsTheBoundsAsFixedTexts) {
   state().yMin = 0;
   state().yMax = 2.5;
   Answer({}, ModalResult::Cancel);
-  EditAxesBounds(*program);
+  program->settings().EditAxesBounds();
   EXPECT_EQ(shown.title, "Axes");
   const std::array<std::pair<const char*, const char*>, 8> want{{{"Label1", "Min x ="},
                                                                  {"Label2", "Max x ="},
@@ -246,7 +246,7 @@ TEST_F(SettingsDialogs, AxesDialogReadsBoundsAndCorrectsThem) {
     state().stepSize = 0.1;
     state().axesChanged = !c.wantChanged;
     Answer(c.entries, c.result);
-    EditAxesBounds(*program);
+    program->settings().EditAxesBounds();
     EXPECT_DOUBLE_EQ(state().xMin, c.want.xMin);
     EXPECT_DOUBLE_EQ(state().xMax, c.want.xMax);
     EXPECT_DOUBLE_EQ(state().yMin, c.want.yMin);
@@ -319,7 +319,7 @@ TEST_F(SettingsDialogs, DomainDialogReadsItsRangeAndCorrectsIt) {
     state().tStart = 0;
     state().tEnd = 6.3;
     Answer(c.entries, c.result);
-    EditDomain(*program);
+    program->settings().EditDomain();
     const bool inT = c.mode == kPolar || c.mode == kParametric;
     EXPECT_EQ(shown.title, "Domain");
     EXPECT_EQ(shown.size.height(), 250);
@@ -342,7 +342,7 @@ TEST_F(SettingsDialogs, DomainCorrectionsRunAfterCancel) {
   state().domainStart = -10;
   state().domainEnd = 12;
   Answer({}, ModalResult::Cancel);
-  EditDomain(*program);
+  program->settings().EditDomain();
   EXPECT_EQ(state().domainStart, -5);
   EXPECT_EQ(state().domainEnd, 5);
 }
@@ -370,7 +370,7 @@ TEST_F(SettingsDialogs, StepsizeDialogReadsTheStepAndCorrectsIt) {
     Entries entries;
     if (c.typed != nullptr) entries.emplace_back("Edit1", c.typed);
     Answer(entries, c.result);
-    EditStepSize(*program);
+    program->settings().EditStepSize();
     EXPECT_EQ(shown.title, "Stepsize");
     EXPECT_EQ(shown.texts["Label1"], "For a smoother graph, reduce stepsize");
     EXPECT_EQ(shown.texts["Label2"], "");
@@ -427,7 +427,7 @@ TEST_F(SettingsDialogs, AFieldThatDoesNotReadIsNamedAndSelected) {
   struct Case {
     const char* name;
     PlotMode mode;
-    void (*edit)(Program&);
+    void (grafyx::SettingsDialogs::*edit)();
     Entries typed;
     const char* bad;  // the edit that does not read
     const char* message;
@@ -435,55 +435,55 @@ TEST_F(SettingsDialogs, AFieldThatDoesNotReadIsNamedAndSelected) {
   const Case cases[] = {
       {"domain start",
        kRectangular,
-       EditDomain,
+       &grafyx::SettingsDialogs::EditDomain,
        {{"Edit1", "abc"}, {"Edit2", "3"}},
        "Edit1",
        "Start x at: please enter a number"},
       {"domain end",
        kRectangular,
-       EditDomain,
+       &grafyx::SettingsDialogs::EditDomain,
        {{"Edit1", "1"}, {"Edit2", "x+"}},
        "Edit2",
        "End x at: please enter a number"},
       {"t end",
        kPolar,
-       EditDomain,
+       &grafyx::SettingsDialogs::EditDomain,
        {{"Edit1", "1"}, {"Edit2", "1e400"}},
        "Edit2",
        "End t at: the number is too large"},
       {"min x",
        kRectangular,
-       EditAxesBounds,
+       &grafyx::SettingsDialogs::EditAxesBounds,
        {{"Edit1", "abc("}, {"Edit2", "8"}},
        "Edit1",
        "Min x: please enter a number"},
       {"min y undefined",
        kRectangular,
-       EditAxesBounds,
+       &grafyx::SettingsDialogs::EditAxesBounds,
        {{"Edit2", "8"}, {"Edit3", "1/0"}},
        "Edit3",
        "Min y: please enter a number"},
       {"max y overflows",
        kRectangular,
-       EditAxesBounds,
+       &grafyx::SettingsDialogs::EditAxesBounds,
        {{"Edit1", "-1"}, {"Edit4", "1e400"}},
        "Edit4",
        "Max y: the number is too large"},
       {"step",
        kRectangular,
-       EditStepSize,
+       &grafyx::SettingsDialogs::EditStepSize,
        {{"Edit1", "junk("}},
        "Edit1",
        "Stepsize: please enter a number"},
       {"parameter f",
        kRectangular,
-       EditParameters,
+       &grafyx::SettingsDialogs::EditParameters,
        {{"Edit1", "7"}, {"Edit6", "sqr("}},
        "Edit6",
        "f: please enter a number"},
       {"parameter c overflows",
        kRectangular,
-       EditParameters,
+       &grafyx::SettingsDialogs::EditParameters,
        {{"Edit1", "7"}, {"Edit3", "1e200*1e200"}},
        "Edit3",
        "c: the number is too large"},
@@ -505,7 +505,7 @@ TEST_F(SettingsDialogs, AFieldThatDoesNotReadIsNamedAndSelected) {
 
     Answer(c.typed);
     Answer({}, ModalResult::Cancel);
-    c.edit(*program);
+    (program->settings().*c.edit)();
 
     EXPECT_EQ(ui.Messages(), std::vector<std::string>{c.message});
     for (const auto& [name, text] : c.typed) EXPECT_EQ(shown.texts[name], text) << name;
@@ -520,7 +520,7 @@ TEST_F(SettingsDialogs, AFieldThatDoesNotReadIsNamedAndSelected) {
     EXPECT_EQ(state().stepSize, 0.1);
     EXPECT_EQ(state().paramValue, (std::array<double, 6>{1, 2, 3, 4, 5, 6}));
     EXPECT_FALSE(state().axesChanged);
-    if (c.edit != EditAxesBounds) {
+    if (c.edit != &grafyx::SettingsDialogs::EditAxesBounds) {
       EXPECT_EQ(state().domainStart, -2);
       EXPECT_EQ(state().domainEnd, 2);
     } else {  // the corrections ran after Cancel and tied the domain to the axes
@@ -536,7 +536,7 @@ TEST_F(SettingsDialogs, DomainAppliesOnceTheBadStartIsMended) {
   state().domainEnd = 2;
   Answer({{"Edit1", "abc"}, {"Edit2", "3"}});
   Answer({{"Edit1", "p/4"}});
-  EditDomain(*program);
+  program->settings().EditDomain();
   EXPECT_EQ(ui.Messages(), std::vector<std::string>{"Start x at: please enter a number"});
   EXPECT_EQ(shown.texts["Edit1"], "abc");
   EXPECT_EQ(shown.texts["Edit2"], "3");
@@ -551,7 +551,7 @@ TEST_F(SettingsDialogs, DomainCorrectionsApplyToTheMendedEntries) {
   state().domainEnd = 2;
   Answer({{"Edit1", "abc"}, {"Edit2", "1"}});
   Answer({{"Edit1", "4"}});
-  EditDomain(*program);
+  program->settings().EditDomain();
   EXPECT_EQ(ui.Messages().size(), 1u);
   EXPECT_EQ(state().domainStart, 4);
   EXPECT_EQ(state().domainEnd, 4);  // the backwards range collapses onto its start
@@ -640,9 +640,9 @@ TEST_F(SettingsDialogs, AxisLabelsCancelLeavesTheGraphWindowAlone) {
 
 TEST_F(SettingsDialogs, DomainDialogSetsItsOwnCaptionsAfterTheAxisLabels) {
   Answer({}, ModalResult::Cancel);
-  EditAxisLabels(*program);
+  program->settings().EditAxisLabels();
   Answer({}, ModalResult::Cancel);
-  EditDomain(*program);
+  program->settings().EditDomain();
   EXPECT_EQ(shown.title, "Domain");
   EXPECT_EQ(shown.texts["Label3"], "");
   EXPECT_EQ(shown.texts["Label1"], "Start x at");
@@ -672,7 +672,7 @@ TEST_F(SettingsDialogs, ParameterCaptionsFollowChangedValues) {
     state().paramValue = {c.before, 0, 0, 0, 0, 0};
     Label("Label12").setText(QStringLiteral("old"));
     Answer({{"Edit1", c.typed}});
-    EditParameters(*program);
+    program->settings().EditParameters();
     EXPECT_EQ(shown.title, "Parameters");
     EXPECT_DOUBLE_EQ(state().paramValue[0], c.want);
     EXPECT_DOUBLE_EQ(ValueOf("a"), c.want);
@@ -712,7 +712,7 @@ TEST_F(SettingsDialogs, ParametersDialogShowsAllSixAndRevealsThePanel) {
 TEST_F(SettingsDialogs, CancelledParametersChangeNoCaptionButReachTheEvaluator) {
   state().paramValue = {1, 2, 3, 4, 5, 6};
   Answer({{"Edit1", "9"}, {"Edit3", "9"}}, ModalResult::Cancel);
-  EditParameters(*program);
+  program->settings().EditParameters();
   for (const char* caption : {"Label12", "Label13", "Label14", "Label15", "Label16", "Label17"})
     EXPECT_EQ(Label(caption).text(), "") << caption;
   EXPECT_FALSE(Child<QFrame>("Panel10").isVisibleTo(&screen()));

@@ -78,7 +78,8 @@ TEST_F(VectorGraph, FullGraphSvgHoldsTheCurveAxesTicksAndCaptionsAsDrawn) {
   DrawTitledParabola();
   const QImage snapshot = FullSnapshot();
   const QString path = dir.filePath(QStringLiteral("parabola.svg"));
-  const VectorSave saved = SaveGraphAsVector(*program, GraphPart::Full, VectorFormat::Svg, path);
+  const VectorSave saved = SaveGraphAsVector(*program->graphWindow, program->state.fullRect,
+                                             GraphPart::Full, VectorFormat::Svg, path);
   ASSERT_TRUE(saved.error.isEmpty()) << saved.error.toStdString();
   EXPECT_TRUE(saved.notice.isEmpty());
 
@@ -111,8 +112,9 @@ TEST_F(VectorGraph, FullGraphPdfRendersAsTheSnapshotShowsIt) {
   DrawTitledParabola();
   const QImage snapshot = FullSnapshot();
   const QString path = dir.filePath(QStringLiteral("parabola.pdf"));
-  ASSERT_TRUE(
-      SaveGraphAsVector(*program, GraphPart::Full, VectorFormat::Pdf, path).error.isEmpty());
+  ASSERT_TRUE(SaveGraphAsVector(*program->graphWindow, program->state.fullRect, GraphPart::Full,
+                                VectorFormat::Pdf, path)
+                  .error.isEmpty());
   const QImage back = RenderPdf(path, 72);
   ASSERT_EQ(back.size(), snapshot.size());
   EXPECT_LT(DifferingShare(back, snapshot), 0.01);
@@ -122,7 +124,8 @@ TEST_F(VectorGraph, InsideRectangleSavesTheGraphImageAlone) {
   DrawTitledParabola();
   screen().CaptureGraph();
   const QString path = dir.filePath(QStringLiteral("inside.svg"));
-  ASSERT_TRUE(SaveGraphAsVector(*program, GraphPart::InsideRectangle, VectorFormat::Svg, path)
+  ASSERT_TRUE(SaveGraphAsVector(*program->graphWindow, program->state.fullRect,
+                                GraphPart::InsideRectangle, VectorFormat::Svg, path)
                   .error.isEmpty());
   const SvgTexts svg = ReadSvg(path);
   EXPECT_FALSE(svg.texts.count(QStringLiteral("Parabola")));
@@ -185,7 +188,8 @@ TEST_F(VectorGraph, AnOpenedPictureStaysUnderTheCurveDrawnOnIt) {
   QTest::mouseClick(&Child<QPushButton>("Draw2Btn"), Qt::LeftButton);
 
   const QString path = dir.filePath(QStringLiteral("watermarked.svg"));
-  ASSERT_TRUE(SaveGraphAsVector(*program, GraphPart::InsideRectangle, VectorFormat::Svg, path)
+  ASSERT_TRUE(SaveGraphAsVector(*program->graphWindow, program->state.fullRect,
+                                GraphPart::InsideRectangle, VectorFormat::Svg, path)
                   .error.isEmpty());
   const SvgTexts svg = ReadSvg(path);
   EXPECT_EQ(svg.images, 1);

@@ -95,7 +95,7 @@ TEST_F(KeyboardAlone, ADataFileOpensThroughTheFileDialog) {
   EXPECT_EQ(Cell(1, 1), "      1.0000");
   EXPECT_EQ(Cell(2, 2), "      4.0000");
   EXPECT_EQ(Cell(2, 3), "      6.0000");
-  EXPECT_EQ(program->dataWindow->Table().rowsUsed, 3);
+  EXPECT_EQ(program->table().rowsUsed, 3);
 }
 
 // Enter in the series window, which stays above the graph window, belongs to the series

@@ -93,7 +93,7 @@ void ProgramRun::TypeIntoCell(int col, int row, const QString& text) {
 }
 
 std::string ProgramRun::Cell(int col, int row) const {
-  return program->dataWindow->Table().grid.Cell(col, row);
+  return program->table().grid.Cell(col, row);
 }
 
 QString ProgramRun::PathOf(const QString& name) const {
