@@ -1,0 +1,122 @@
+#include "graph/draw_session.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "state/draw_flow.h"
+#include "trace_host_fixture.h"
+
+namespace grafyx {
+namespace {
+
+class Session : public ::testing::Test {
+ protected:
+  DrawFlow flow;
+  DrawSession session{flow};
+  RecordingTraceHost host{10, 10};
+};
+
+TEST_F(Session, AScopeRaisesTheFlagsOfItsKindAndItsEndLowersThem) {
+  struct Case {
+    DrawKind kind;
+    bool sweep;
+  };
+  for (const Case& c : {Case{DrawKind::Trace, false}, Case{DrawKind::DataPlot, false},
+                        Case{DrawKind::SliderSweep, true}}) {
+    {
+      DrawSession::Scope scope = session.Begin(c.kind);
+      EXPECT_TRUE(flow.drawing);
+      EXPECT_EQ(flow.sliderRedraw, c.sweep);
+      scope.End();
+      EXPECT_FALSE(flow.drawing) << "End lowers the flags at once";
+      EXPECT_FALSE(flow.sliderRedraw);
+    }
+    { const DrawSession::Scope scope = session.Begin(c.kind); }
+    EXPECT_FALSE(flow.drawing) << "the scope's end lowers them however it ends";
+    EXPECT_FALSE(flow.sliderRedraw);
+  }
+}
+
+TEST_F(Session, ContinueLetsEventsRunAndSaysNoOnceAStopIsAsked) {
+  const DrawSession::Scope tracing = session.Begin(DrawKind::Trace);
+  host.onPump = [this](int pump) {
+    if (pump == 3) session.RequestStop();
+  };
+  EXPECT_TRUE(session.Continue(host));
+  EXPECT_TRUE(session.Continue(host));
+  EXPECT_FALSE(session.Continue(host));
+  EXPECT_EQ(host.pumps, 3);
+  EXPECT_FALSE(flow.drawing);
+}
+
+// A data plot that sees a stop ends with `drawing` still set; the scope around the plot
+// lowers it.
+TEST_F(Session, AStoppedDataPlotLeavesTheFlagToTheScopeAroundIt) {
+  {
+    const DrawSession::Scope around = session.Begin(DrawKind::DataPlot);
+    {
+      const DrawSession::Scope plot = session.Begin(DrawKind::DataPlot);
+      session.RequestStop();
+      EXPECT_FALSE(session.Continue(host));
+      EXPECT_TRUE(flow.drawing);
+    }
+    EXPECT_TRUE(flow.drawing) << "the stopped plot's end leaves it set";
+  }
+  EXPECT_FALSE(flow.drawing);
+}
+
+TEST_F(Session, CancelDrawTurnsTheFlagOver) {
+  const DrawSession::Scope tracing = session.Begin(DrawKind::Trace);
+  session.ToggleByCancelButton();
+  EXPECT_FALSE(flow.drawing);
+  session.ToggleByCancelButton();
+  EXPECT_TRUE(flow.drawing);
+}
+
+TEST_F(Session, ACommandDuringADrawingStopsItAndRunsOnceItHasUnwound) {
+  std::vector<std::string> ran;
+  session.RunOrDefer([&ran] { ran.push_back("idle"); });
+  EXPECT_EQ(ran, std::vector<std::string>{"idle"}) << "no drawing: it runs at once";
+
+  {
+    const DrawSession::Scope tracing = session.Begin(DrawKind::Trace);
+    session.RunOrDefer([&ran] { ran.push_back("kept"); });
+    EXPECT_FALSE(flow.drawing) << "the drawing stops";
+    EXPECT_EQ(ran.size(), 1u) << "the command waits";
+  }
+  session.RunDeferred();
+  session.RunDeferred();
+  EXPECT_EQ(ran, (std::vector<std::string>{"idle", "kept"})) << "it runs once";
+
+  {
+    const DrawSession::Scope tracing = session.Begin(DrawKind::Trace);
+    session.RunOrDefer([&ran] { ran.push_back("dropped"); });
+  }
+  session.DropDeferred();
+  session.RunDeferred();
+  EXPECT_EQ(ran.size(), 2u);
+}
+
+TEST_F(Session, ThePauseFollowsThePaceUnlessAScopeDrawsAtAnother) {
+  EXPECT_EQ(flow.drawDelay, DrawFlow::kDefaultDelay);
+  session.SetPace(80);
+  EXPECT_EQ(flow.drawDelay, 80);
+  {
+    const DrawSession::PaceOverride atOnce = session.OverridePace(0);
+    EXPECT_EQ(flow.drawDelay, 0);
+    {
+      const DrawSession::PaceOverride inner = session.OverridePace(5);
+      session.SetPace(40);
+      EXPECT_EQ(flow.drawDelay, 5) << "the pace set meanwhile waits for the overrides to end";
+    }
+    EXPECT_EQ(flow.drawDelay, 0);
+  }
+  EXPECT_EQ(flow.drawDelay, 40);
+  session.Pause(host);
+  EXPECT_EQ(host.waits, 1);
+}
+
+}  // namespace
+}  // namespace grafyx
