@@ -52,7 +52,7 @@ std::string StepTooSmallMessage(const StepTooSmall& stall);
 // it draws in, and the colours. The whole state record converts to it.
 struct TraceParts {
   template <typename State>
-  TraceParts(State& s)  // NOLINT(google-explicit-constructor): the record stands for its parts
+  TraceParts(State& s)  // implicit: the record is passed as it is
       : eval(s), results(s), texts(s), world(s), geometry(s), look(s) {}
 
   Viewport View() const { return ViewportOf(world, geometry); }
