@@ -15,12 +15,7 @@ void ResetDefaults(Program& program) {
   AppState& s = program.state;
   GraphWindow& screen = *program.graphWindow;
 
-  s.fontSize = 12;
-  s.regressYColumn = 2;
-  s.regressXColumn = 1;
-  s.plotYColumn = 2;
-  s.plotXColumn = 1;
-  s.frameErase = false;
+  RenewForNewMode(s);
 
   const QSize screenSize = program.screenSize();
   s.screenHeight = screenSize.height();
@@ -29,41 +24,7 @@ void ResetDefaults(Program& program) {
   // The frame goes at (10, 10), title bar included; the client area gets the size.
   screen.resize(window.width, window.height);
   screen.move(10, 10);
-
-  s.xMin = -5;
-  s.xMax = 5;
-  s.yMin = -5;
-  s.yMax = 5;
-  s.tStart = 0;
-  s.tEnd = 6.3;
-  s.stepSize = 0.1;
-  s.funcText = s.xFuncText = s.yFuncText = s.termText = "0";
-  s.seriesFrom = 1;
-  s.seriesTo = 10;
-  s.graphDrawn = false;
   program.drawSession.SetPace(DrawFlow::kDefaultDelay);
-
-  s.graphColor = 0xFF0000;
-  s.backColor = 0xFFFFFF;
-  s.axesColor = 0xFF00FF;
-  s.tickColor = 0xFF0000;
-  s.fontColor = 0xFF0000;
-  s.prevBackColor = 0xFFFFFF;
-  s.axesEraseColor = 0xFFFFFF;
-  s.newFunction = false;
-  s.colorChanged = false;
-  s.seriesListed = false;
-
-  s.historyChoice = 1;
-  s.rootN = 1.0;
-  s.subintervals = 10;
-  s.areaMethod = '4';
-  for (int i = 0; i < 5; ++i) {
-    s.funcHistory[i] = s.xHistory[i] = s.yHistory[i] = FuncRec{"0", s.graphColor};
-  }
-  s.yAxisLabel.clear();
-  s.xAxisLabel.clear();
-  s.graphTitle.clear();
   program.drawSession.EndSweep();
   screen.ResetControls();
   program.sliders->Reset();

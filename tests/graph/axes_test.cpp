@@ -8,6 +8,7 @@
 #include "graph/viewport.h"
 #include "platform/image_canvas.h"
 #include "platform/recording_canvas.h"
+#include "state/app_state.h"
 
 namespace grafyx {
 namespace {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "state/app_state.h"
+
 namespace grafyx {
 namespace {
 
@@ -21,7 +23,8 @@ TEST(DrawReasons, AParameterSetToAnythingButZeroIsNoReason) {
   s.plotMode = kRectangular;
   s.funcText = "a*e^x";
   s.paramValue[0] = 1;
-  EXPECT_EQ(ZeroParameterReason(s, s), "e is the parameter e, now 0; for Euler's number use exp(x)");
+  EXPECT_EQ(ZeroParameterReason(s, s),
+            "e is the parameter e, now 0; for Euler's number use exp(x)");
   s.paramValue[4] = 2.718;
   EXPECT_EQ(ZeroParameterReason(s, s), "");
 }
@@ -33,7 +36,8 @@ TEST(DrawReasons, ParametricModeReadsBothTextsAndStepsT) {
   s.yFuncText = " e^t ";
   s.tStart = 0;
   s.tEnd = 6.3;
-  EXPECT_EQ(ZeroParameterReason(s, s), "e is the parameter e, now 0; for Euler's number use exp(t)");
+  EXPECT_EQ(ZeroParameterReason(s, s),
+            "e is the parameter e, now 0; for Euler's number use exp(t)");
   EXPECT_EQ(NoValueReason(s, s),
             "x = cos(t) and y = e^t have no value together for t between 0 and 6.3");
 }

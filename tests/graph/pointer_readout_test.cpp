@@ -5,6 +5,8 @@
 #include <QLocale>
 #include <numbers>
 
+#include "state/app_state.h"
+
 namespace grafyx {
 namespace {
 
@@ -32,9 +34,12 @@ TEST_F(Readout, PolarShowsRAndTheta) {
   QLocale::setDefault(QLocale::c());
   s.plotMode = kPolar;
   s.graphRight = 825;  // a square of 618 pixels: 61.8 pixels a unit
-  EXPECT_EQ(PointerReadout(s, s.plotMode, 309, 618), " r=5.0000 , theta=4.7124");  // negative y half-axis
-  EXPECT_EQ(PointerReadout(s, s.plotMode, 618, 309), " r=5.0000 , theta=0.0000");  // positive x half-axis
-  EXPECT_EQ(PointerReadout(s, s.plotMode, 0, 309), " r=5.0000 , theta=3.1416");    // negative x half-axis
+  EXPECT_EQ(PointerReadout(s, s.plotMode, 309, 618),
+            " r=5.0000 , theta=4.7124");  // negative y half-axis
+  EXPECT_EQ(PointerReadout(s, s.plotMode, 618, 309),
+            " r=5.0000 , theta=0.0000");  // positive x half-axis
+  EXPECT_EQ(PointerReadout(s, s.plotMode, 0, 309),
+            " r=5.0000 , theta=3.1416");  // negative x half-axis
 }
 
 TEST_F(Readout, UsesTheSystemDecimalSeparator) {

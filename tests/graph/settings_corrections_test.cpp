@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "state/app_state.h"
+
 namespace grafyx {
 namespace {
 

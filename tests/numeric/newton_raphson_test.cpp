@@ -9,6 +9,7 @@
 
 #include "expr/eval_entry.h"
 #include "platform/arithmetic_error.h"
+#include "state/app_state.h"
 
 namespace grafyx {
 namespace {

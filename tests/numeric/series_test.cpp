@@ -7,6 +7,7 @@
 #include "numeric/series_rows.h"
 #include "numeric/series_sum.h"
 #include "platform/arithmetic_error.h"
+#include "state/app_state.h"
 
 namespace grafyx {
 namespace {
