@@ -20,7 +20,6 @@
 #include "platform/command_guard.h"
 #include "platform/events.h"
 #include "platform/painter_canvas.h"
-#include "state/app_state.h"
 #include "windows/fitted_label.h"
 #include "windows/image_view.h"
 

@@ -9,7 +9,6 @@
 #include "graph/axes.h"
 #include "graph/viewport.h"
 #include "platform/events.h"
-#include "state/app_state.h"
 #include "windows/graph_window.h"
 #include "windows/image_view.h"
 #include "windows/logical_picture.h"

@@ -8,7 +8,6 @@
 #include <functional>
 
 #include "platform/clock.h"
-#include "state/app_state.h"
 #include "windows/graph_window.h"
 
 namespace grafyx {

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "platform/offset_canvas.h"
-#include "state/app_state.h"
 #include "windows/graph_window.h"
 #include "windows/image_view.h"
 
