@@ -71,7 +71,7 @@ FileOutcome LoadCsvTable(DataTable& table, std::istream& in, char separator) {
 
   CsvPlacement placement(table);
   CsvSplitter splitter(separator, placement);
-  std::array<char, 64 * 1024> chunk;
+  std::array<char, std::size_t{64} * 1024> chunk;
   bool first = true;
   while (in) {
     in.read(chunk.data(), chunk.size());

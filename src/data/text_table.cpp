@@ -139,7 +139,7 @@ FileOutcome LoadTextTable(DataTable& table, std::istream& in, std::string_view p
 
   if (!in) return FailLoad(table);
   std::string text;
-  std::array<char, 64 * 1024> chunk;
+  std::array<char, std::size_t{64} * 1024> chunk;
   while (in) {
     in.read(chunk.data(), chunk.size());
     text.append(chunk.data(), static_cast<std::size_t>(in.gcount()));

@@ -19,6 +19,8 @@ constexpr Color kRectangleFill = 0xFF00FF;
 constexpr int kStripsPerUnit = 50;
 constexpr int kMaxStrips = 500;
 constexpr int kNarrowStrips = 200;
+// The narrowest domain width that gets kMaxStrips.
+constexpr int kWidthOfMaxStrips = kMaxStrips / kStripsPerUnit;
 
 // The sums grow in extended precision and are kept as doubles; a sum beyond the
 // double range ends the command.
@@ -85,7 +87,7 @@ int ShadingStrips(const WorldWindow& world) {
       std::trunc(static_cast<long double>(world.domainEnd) - world.domainStart);
   if (width < 0) return 0;
   if (width == 0) return kNarrowStrips;
-  if (width >= kMaxStrips / kStripsPerUnit) return kMaxStrips;
+  if (width >= kWidthOfMaxStrips) return kMaxStrips;
   return kStripsPerUnit * static_cast<int>(width);
 }
 

@@ -77,7 +77,7 @@ class LessonReader {
       WrongType(Join(path, key), "a list");
       return {};
     }
-    const QJsonArray list = value.toArray();
+    QJsonArray list = value.toArray();
     if (list.size() > largest) {
       Fail(QStringLiteral("The field \"%1\" has more than %2 entries.")
                .arg(Join(path, key))

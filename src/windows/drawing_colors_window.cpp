@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace grafyx {
 
@@ -94,7 +95,7 @@ DrawingColorsWindow::DrawingColorsWindow() {
   closeButton_ = MakeButton(this, "CloseBtn", "Close", 193, 234);
 }
 
-void DrawingColorsWindow::OnChoice(std::function<void(int choice)> handler) {
+void DrawingColorsWindow::OnChoice(const std::function<void(int choice)>& handler) {
   for (int i = 0; i < kChoices; ++i) {
     connect(choices_[i], &QRadioButton::clicked, this, [handler, i] { handler(i); });
   }
@@ -109,11 +110,11 @@ void DrawingColorsWindow::OnColorButton(ColorButton button, std::function<void()
     case ColorButton::Font: target = fontButton_; break;
     case ColorButton::Background: target = backButton_; break;
   }
-  connect(target, &QPushButton::clicked, this, [handler] { handler(); });
+  connect(target, &QPushButton::clicked, this, [handler = std::move(handler)] { handler(); });
 }
 
 void DrawingColorsWindow::OnClose(std::function<void()> handler) {
-  connect(closeButton_, &QPushButton::clicked, this, [handler] { handler(); });
+  connect(closeButton_, &QPushButton::clicked, this, [handler = std::move(handler)] { handler(); });
 }
 
 int DrawingColorsWindow::CheckedChoice() const {

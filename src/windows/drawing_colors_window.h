@@ -30,7 +30,7 @@ class DrawingColorsWindow final : public QWidget {
 
   // `choice` 0..5: Blue, Green, Purple, Red, Lime, White (Erase). A click on the
   // checked button counts as a choice too.
-  void OnChoice(std::function<void(int choice)> handler);
+  void OnChoice(const std::function<void(int choice)>& handler);
   void OnColorButton(ColorButton button, std::function<void()> handler);
   void OnClose(std::function<void()> handler);
 

@@ -145,7 +145,7 @@ void MainMenuWindow::PlacePanels() {
   versionPanel_->move(choicePanel_->x() + choicePanel_->width() + 20, versionPanel_->y());
 }
 
-void MainMenuWindow::OnChoice(std::function<void(PlotMode choice)> command) {
+void MainMenuWindow::OnChoice(const std::function<void(PlotMode choice)>& command) {
   for (int i = 0; i < 6; ++i) {
     connect(choiceButtons_[i], &QPushButton::clicked, this,
             [command, choice = static_cast<PlotMode>('1' + i)] { command(choice); });
@@ -153,7 +153,8 @@ void MainMenuWindow::OnChoice(std::function<void(PlotMode choice)> command) {
 }
 
 void MainMenuWindow::OnOpenLesson(std::function<void()> command) {
-  connect(openLessonButton_, &QPushButton::clicked, this, [command] { command(); });
+  connect(openLessonButton_, &QPushButton::clicked, this,
+          [command = std::move(command)] { command(); });
 }
 
 void MainMenuWindow::OnCloseRequest(std::function<bool()> command) {

@@ -23,7 +23,7 @@ class MainMenuWindow final : public QWidget {
   // Places the two panels side by side (a start-up step).
   void PlacePanels();
   // Runs `command` with the choice's mode (numbered 1..6, quit last) when a choice is clicked.
-  void OnChoice(std::function<void(PlotMode choice)> command);
+  void OnChoice(const std::function<void(PlotMode choice)>& command);
   // Runs `command` when the Open Lesson button beside the choices is clicked.
   void OnOpenLesson(std::function<void()> command);
   // Runs `command` when the window is asked to close; the close goes ahead when it

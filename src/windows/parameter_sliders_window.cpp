@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTimer>
+#include <utility>
 
 namespace grafyx {
 
@@ -90,7 +91,7 @@ ParameterSlidersWindow::ParameterSlidersWindow() {
   Reset();
 }
 
-void ParameterSlidersWindow::OnValueChanged(std::function<void(int slider)> handler) {
+void ParameterSlidersWindow::OnValueChanged(const std::function<void(int slider)>& handler) {
   for (int i = 0; i < kSliders; ++i) {
     connect(spins_[i], &QSpinBox::valueChanged, this, [handler, i](int) { handler(i); });
   }
@@ -98,20 +99,20 @@ void ParameterSlidersWindow::OnValueChanged(std::function<void(int slider)> hand
 
 // Only what the user types counts as an edit; the program's own rewriting of a field
 // runs no handler.
-void ParameterSlidersWindow::OnStartEdited(std::function<void(int slider)> handler) {
+void ParameterSlidersWindow::OnStartEdited(const std::function<void(int slider)>& handler) {
   for (int i = 0; i < kSliders; ++i) {
     connect(starts_[i], &QLineEdit::textEdited, this, [handler, i] { handler(i); });
   }
 }
 
-void ParameterSlidersWindow::OnEndEdited(std::function<void(int slider)> handler) {
+void ParameterSlidersWindow::OnEndEdited(const std::function<void(int slider)>& handler) {
   for (int i = 0; i < kSliders; ++i) {
     connect(ends_[i], &QLineEdit::textEdited, this, [handler, i] { handler(i); });
   }
 }
 
 void ParameterSlidersWindow::OnClose(std::function<void()> handler) {
-  connect(closeButton_, &QPushButton::clicked, this, [handler] { handler(); });
+  connect(closeButton_, &QPushButton::clicked, this, [handler = std::move(handler)] { handler(); });
 }
 
 void ParameterSlidersWindow::Reset() {

@@ -26,9 +26,9 @@ class ParameterSlidersWindow final : public QWidget {
 
   // The handlers: a value changed (by the user or by a limit that excludes it), a
   // Start or End field edited by the user, the Close button.
-  void OnValueChanged(std::function<void(int slider)> handler);
-  void OnStartEdited(std::function<void(int slider)> handler);
-  void OnEndEdited(std::function<void(int slider)> handler);
+  void OnValueChanged(const std::function<void(int slider)>& handler);
+  void OnStartEdited(const std::function<void(int slider)>& handler);
+  void OnEndEdited(const std::function<void(int slider)>& handler);
   void OnClose(std::function<void()> handler);
 
   // Limits -5 and 5, value 0, the fields showing them, "Erase" ticked; no handler runs.

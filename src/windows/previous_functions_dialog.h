@@ -33,7 +33,7 @@ class PreviousFunctionsDialog final : public QDialog {
  private:
   FunctionTexts& texts_;
   std::array<QRadioButton*, kRows> rowButtons_{};
-  std::array<QLabel*, 2 * kRows> rowTexts_{};  // two a row
+  std::array<QLabel*, std::size_t{2} * kRows> rowTexts_{};  // two a row
   QPushButton* okButton_ = nullptr;
   QPushButton* cancelButton_ = nullptr;
 };

@@ -71,7 +71,7 @@ QString PrintDataTable(QPrinter& printer, const std::vector<QStringList>& rows, 
   const QFontMetrics metrics = painter.fontMetrics();
   const double scale = printer.resolution() / 96.0;
   auto printerPixels = [scale](int screenPixels) {
-    return static_cast<int>(screenPixels * scale + 0.5);
+    return static_cast<int>(std::lround(screenPixels * scale));
   };
   const int top = printerPixels(10);
   const int lineStep = metrics.height();
