@@ -10,7 +10,7 @@
 namespace grafyx {
 namespace {
 
-void PrepareIntegral(AppState& s, char method) {
+void PrepareIntegral(AppState& s, AreaRule method) {
   s.graphLeft = 100;
   s.graphTop = 50;
   s.graphRight = 1100;
@@ -24,7 +24,7 @@ void PrepareIntegral(AppState& s, char method) {
 
 void BM_Integrate(benchmark::State& state) {
   AppState s;
-  PrepareIntegral(s, static_cast<char>(state.range(0)));
+  PrepareIntegral(s, static_cast<AreaRule>(state.range(0)));
   ImageCanvas image(1000, 600);
   for (auto _ : state) {
     const IntegralResult result = Integrate(s, image);

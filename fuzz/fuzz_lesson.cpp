@@ -22,7 +22,8 @@ bool TextFits(const std::string& text, int longest) {
 void CheckHoldable(const grafyx::Lesson& l) {
   const char mode = grafyx::ModeChar(l.mode);
   Check(mode >= '1' && mode <= '5');
-  Check(l.areaMethod >= '1' && l.areaMethod <= '5');
+  const char rule = grafyx::RuleChar(l.areaMethod);
+  Check(rule >= '1' && rule <= '5');
   Check(l.fontSize >= grafyx::kSmallestFontSize && l.fontSize <= grafyx::kLargestFontSize);
   Check(TextFits(l.graphTitle, grafyx::kMaxLessonTitle));
   for (const std::string* text :

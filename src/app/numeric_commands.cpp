@@ -91,8 +91,9 @@ void NumericCommands::Connect(const CommandConnection& connection) {
   connection.Graph(screen_, GraphCommand::AreaType, [this] { OnAreaType(); });
   connection.Graph(screen_, GraphCommand::Zeros, [this] { OnZeros(); });
   connection.Graph(screen_, GraphCommand::Series, [this] { OnSeries(); });
-  windows_.areaChoices.OnRuleChosen(
-      [this, &connection](char rule) { connection.Guard([this, rule] { ChooseAreaRule(rule); }); });
+  windows_.areaChoices.OnRuleChosen([this, &connection](AreaRule rule) {
+    connection.Guard([this, rule] { ChooseAreaRule(rule); });
+  });
   ConnectSeriesWindow(connection);
 }
 
@@ -115,7 +116,7 @@ void NumericCommands::OnAreaType() {
   ShowAboveOwner(window, screen_);
 }
 
-void NumericCommands::ChooseAreaRule(char rule) {
+void NumericCommands::ChooseAreaRule(AreaRule rule) {
   state_.areaMethod = rule;
 }
 

@@ -15,6 +15,7 @@ class Interaction;
 class NewtonListWindow;
 class SeriesWindow;
 class SettingsDialogs;
+enum class AreaRule : char;
 enum class SeriesBound;
 
 // The numerical commands: the graph window's Subintervals, AreaType, Zeros and Series,
@@ -38,7 +39,7 @@ class NumericCommands {
   // the window in which the rule is chosen.
   void OnSubintervals();
   void OnAreaType();
-  void ChooseAreaRule(char rule);
+  void ChooseAreaRule(AreaRule rule);
   // Newton-Raphson from a start the user types; the iterations are listed modally.
   void OnZeros();
   // Puts the text cursor at the start of the iterations listing when it has content.

@@ -11,10 +11,10 @@ std::string RightAligned(std::string text, std::size_t width) {
   return text;
 }
 
-std::string UsedCaption(char method) {
+std::string UsedCaption(AreaRule method) {
   switch (method) {
-    case '4': return "Trapezoids Used";
-    case '5': return "Subinterval Used";
+    case AreaRule::kTrapezoids: return "Trapezoids Used";
+    case AreaRule::kSimpson: return "Subinterval Used";
     default: return "Rectangles Used";
   }
 }

@@ -71,8 +71,8 @@ AreaSums IntegrateRectangles(const IntegrationParts& s, Canvas& image,
     const double x0 = grid.X(i), x1 = grid.X(i + 1);
     double y = 0;
     switch (s.settings.areaMethod) {
-      case '1': y = EvalF(x0, f, s.context); break;
-      case '2': y = EvalF(x1, f, s.context); break;
+      case AreaRule::kLeftEnds: y = EvalF(x0, f, s.context); break;
+      case AreaRule::kRightEnds: y = EvalF(x1, f, s.context); break;
       default: y = EvalF(static_cast<double>(h / 2 + x0), f, s.context); break;  // the midpoint
     }
     sums.Add(y, h);
@@ -189,11 +189,11 @@ IntegralResult Integrate(const IntegrationParts& s, Canvas& image) {
   IntegralResult result;
   result.method = s.settings.areaMethod;
   switch (s.settings.areaMethod) {
-    case '1':
-    case '2':
-    case '3': result.sums = IntegrateRectangles(s, image, f); break;
-    case '4': result.sums = Trapezoids(s, image, f); break;
-    case '5': result.sums = Simpson(s, image, f); break;
+    case AreaRule::kLeftEnds:
+    case AreaRule::kRightEnds:
+    case AreaRule::kMidpoints: result.sums = IntegrateRectangles(s, image, f); break;
+    case AreaRule::kTrapezoids: result.sums = Trapezoids(s, image, f); break;
+    case AreaRule::kSimpson: result.sums = Simpson(s, image, f); break;
     default: break;
   }
   result.subintervals = s.settings.subintervals;

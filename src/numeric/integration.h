@@ -5,6 +5,7 @@
 #include "platform/canvas.h"
 #include "platform/geometry.h"
 #include "state/appearance.h"
+#include "state/area_rule.h"
 #include "state/eval_context.h"
 #include "state/function_texts.h"
 #include "state/numeric_settings.h"
@@ -24,7 +25,7 @@ struct AreaSums {
 struct IntegralResult {
   AreaSums sums;
   std::int32_t subintervals = 0;  // n as used: Simpson's rule has made an odd n even
-  char method = '4';
+  AreaRule method = AreaRule::kTrapezoids;
 };
 
 // The parts of the program's state an integration works on, taken from any record that
@@ -44,8 +45,8 @@ struct IntegrationParts {
 };
 
 // Approximates the integral of f over [domainStart, domainEnd] with `subintervals`
-// parts by the rule of `areaMethod` ('1' left end points, '2' right end points,
-// '3' midpoints, '4' trapezoids, '5' Simpson's rule) and shades its shapes on the
+// parts by the rule of `areaMethod` (rectangles at the left end points, the right end
+// points or the midpoints, trapezoids or Simpson's rule) and shades its shapes on the
 // graph image, in one pass. Where f is undefined its value counts as 0; a syntax
 // error is the draw command's to report. A negative n adds nothing. Arithmetic beyond
 // the double range throws ArithmeticError.

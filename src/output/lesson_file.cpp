@@ -370,10 +370,10 @@ QByteArray LessonJson(const Lesson& l) {
                           {QStringLiteral("ticks"), ColorText(l.tickColor)},
                           {QStringLiteral("text"), ColorText(l.fontColor)},
                           {QStringLiteral("background"), ColorText(l.backgroundColor)}});
-  root.insert(
-      QStringLiteral("integration"),
-      QJsonObject{{QStringLiteral("rule"), QLatin1String(kRuleNames.at(l.areaMethod - '1'))},
-                  {QStringLiteral("subintervals"), l.subintervals}});
+  root.insert(QStringLiteral("integration"),
+              QJsonObject{{QStringLiteral("rule"),
+                           QLatin1String(kRuleNames.at(RuleChar(l.areaMethod) - '1'))},
+                          {QStringLiteral("subintervals"), l.subintervals}});
   root.insert(QStringLiteral("series"), QJsonObject{{QStringLiteral("from"), l.seriesFrom},
                                                     {QStringLiteral("to"), l.seriesTo}});
   root.insert(QStringLiteral("newton"), QJsonObject{{QStringLiteral("start"), l.newtonStart}});

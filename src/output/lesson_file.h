@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/color.h"
+#include "state/area_rule.h"
 #include "state/function_texts.h"
 
 namespace grafyx {
@@ -67,7 +68,7 @@ struct Lesson {
   Color fontColor = 0xFF0000;
   Color backgroundColor = 0xFFFFFF;  // the one the colours window chose
 
-  char areaMethod = '4';
+  AreaRule areaMethod = AreaRule::kTrapezoids;
   std::int32_t subintervals = 10;
   std::int32_t seriesFrom = 1, seriesTo = 10;
   double newtonStart = 0;

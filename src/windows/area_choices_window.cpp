@@ -35,7 +35,7 @@ AreaChoicesWindow::AreaChoicesWindow() {
     button->setObjectName(QStringLiteral("RadioButton%1").arg(i + 1));
     button->move(20, 38 + 28 * i);
     button->adjustSize();
-    const char rule = static_cast<char>('1' + i);
+    const auto rule = static_cast<AreaRule>('1' + i);
     connect(button, &QRadioButton::toggled, this, [this, rule](bool checked) {
       if (checked && ruleChosen_) ruleChosen_(rule);
     });
@@ -50,12 +50,12 @@ AreaChoicesWindow::AreaChoicesWindow() {
   connect(closeButton_, &QPushButton::clicked, this, &QWidget::hide);
 }
 
-void AreaChoicesWindow::OnRuleChosen(std::function<void(char rule)> command) {
+void AreaChoicesWindow::OnRuleChosen(std::function<void(AreaRule rule)> command) {
   ruleChosen_ = std::move(command);
 }
 
-void AreaChoicesWindow::ShowRule(char rule) {
-  const int index = rule - '1';
+void AreaChoicesWindow::ShowRule(AreaRule rule) {
+  const int index = RuleChar(rule) - '1';
   if (index < 0 || index >= static_cast<int>(rules_.size())) return;
   const QSignalBlocker blocker(rules_[index]);
   rules_[index]->setChecked(true);

@@ -4,6 +4,8 @@
 #include <array>
 #include <functional>
 
+#include "state/area_rule.h"
+
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -18,10 +20,10 @@ class AreaChoicesWindow final : public QDialog {
  public:
   AreaChoicesWindow();
 
-  // Runs `command` with the rule's digit ('1'..'5') when the user selects its button.
-  void OnRuleChosen(std::function<void(char rule)> command);
+  // Runs `command` with the rule when the user selects its button.
+  void OnRuleChosen(std::function<void(AreaRule rule)> command);
   // Selects the button of `rule` without running the command.
-  void ShowRule(char rule);
+  void ShowRule(AreaRule rule);
   // Places the window against the right edge of a screen `screenWidth` wide.
   void AlignRight(int screenWidth);
 
@@ -29,7 +31,7 @@ class AreaChoicesWindow final : public QDialog {
   QLabel* heading_ = nullptr;
   std::array<QRadioButton*, 5> rules_{};
   QPushButton* closeButton_ = nullptr;
-  std::function<void(char)> ruleChosen_;
+  std::function<void(AreaRule)> ruleChosen_;
 };
 
 }  // namespace grafyx

@@ -50,7 +50,7 @@ Lesson EveryFieldSet(PlotMode mode) {
   l.tickColor = 0x800080;
   l.fontColor = 0x404000;
   l.backgroundColor = 0xF0FBFF;
-  l.areaMethod = '5';
+  l.areaMethod = AreaRule::kSimpson;
   l.subintervals = 24;
   l.seriesFrom = 3;
   l.seriesTo = 300;
@@ -280,7 +280,7 @@ TEST_F(LessonCommands, TheExamplesOpenWithNothingCorrectedAndDraw) {
     EXPECT_TRUE(cleared.size() != GraphPicture().size() ||
                 LargestChannelDifference(GraphPicture(), cleared) != 0);
   }
-  EXPECT_EQ(state().areaMethod, '5');
+  EXPECT_EQ(state().areaMethod, AreaRule::kSimpson);
 }
 
 }  // namespace

@@ -81,37 +81,38 @@ TEST_F(NumericWindows, IntegrationModeDrawsEachRuleChosenInAreaChoices) {
   EXPECT_TRUE(ChildOf<QRadioButton>(AreaForm(), "RadioButton4").isChecked());
 
   const struct {
-    char rule;
+    AreaRule rule;
     std::int32_t n;
     const char *integral, *area, *used, *count;
   } cases[] = {
-      {'1', 10, "   2.28000", "   2.28000", "Rectangles Used", "   10"},
-      {'2', 10, "   3.08000", "   3.08000", "Rectangles Used", "   10"},
-      {'3', 10, "   2.66000", "   2.66000", "Rectangles Used", "   10"},
-      {'5', 5, "   2.66667", "   2.66667", "Subinterval Used", "    6"},
-      {'4', 10, "   2.68000", "   2.68000", "Trapezoids Used", "   10"},
+      {AreaRule::kLeftEnds, 10, "   2.28000", "   2.28000", "Rectangles Used", "   10"},
+      {AreaRule::kRightEnds, 10, "   3.08000", "   3.08000", "Rectangles Used", "   10"},
+      {AreaRule::kMidpoints, 10, "   2.66000", "   2.66000", "Rectangles Used", "   10"},
+      {AreaRule::kSimpson, 5, "   2.66667", "   2.66667", "Subinterval Used", "    6"},
+      {AreaRule::kTrapezoids, 10, "   2.68000", "   2.68000", "Trapezoids Used", "   10"},
   };
   for (const auto& c : cases) {
-    const std::string button = std::string("RadioButton") + c.rule;
+    const std::string button = std::string("RadioButton") + RuleChar(c.rule);
     QTest::mouseClick(&ChildOf<QRadioButton>(AreaForm(), button.c_str()), Qt::LeftButton);
     EXPECT_EQ(state().areaMethod, c.rule);
     state().subintervals = c.n;
     Item("ClearScreen1").trigger();
     Draw();
-    EXPECT_EQ(Panel("Label19"), QStringLiteral("Integral Results")) << c.rule;
-    EXPECT_EQ(Panel("Label3"), QString::fromUtf8(c.integral)) << c.rule;
-    EXPECT_EQ(Panel("Label5"), QString::fromUtf8(c.area)) << c.rule;
-    EXPECT_EQ(Panel("Label6"), QString::fromUtf8(c.used)) << c.rule;
-    EXPECT_EQ(Panel("Label7"), QString::fromUtf8(c.count)) << c.rule;
+    EXPECT_EQ(Panel("Label19"), QStringLiteral("Integral Results")) << RuleChar(c.rule);
+    EXPECT_EQ(Panel("Label3"), QString::fromUtf8(c.integral)) << RuleChar(c.rule);
+    EXPECT_EQ(Panel("Label5"), QString::fromUtf8(c.area)) << RuleChar(c.rule);
+    EXPECT_EQ(Panel("Label6"), QString::fromUtf8(c.used)) << RuleChar(c.rule);
+    EXPECT_EQ(Panel("Label7"), QString::fromUtf8(c.count)) << RuleChar(c.rule);
     EXPECT_EQ(QString::number(state().subintervals).rightJustified(5), Panel("Label7"))
-        << c.rule << ": the n used stays for later draws";
-    EXPECT_EQ(PixelAt(1.05, 0.5), kMagenta) << c.rule << ": inside the strip";
-    EXPECT_EQ(PixelAt(0.45, 0.05), kMagenta) << c.rule;
-    EXPECT_EQ(PixelAt(1.05, 1.7), kBackground) << c.rule << ": above the shapes";
-    EXPECT_EQ(PixelAt(-1, 0.5), kBackground) << c.rule << ": left of the domain";
-    EXPECT_EQ(PixelAt(3, 0.5), kBackground) << c.rule << ": right of the domain";
-    EXPECT_EQ(PixelAt(1.1, -0.5), kBackground) << c.rule << ": below the axis";
-    EXPECT_EQ(PixelAt(1.5, 2.25), state().graphColor) << c.rule << ": the curve over the shapes";
+        << RuleChar(c.rule) << ": the n used stays for later draws";
+    EXPECT_EQ(PixelAt(1.05, 0.5), kMagenta) << RuleChar(c.rule) << ": inside the strip";
+    EXPECT_EQ(PixelAt(0.45, 0.05), kMagenta) << RuleChar(c.rule);
+    EXPECT_EQ(PixelAt(1.05, 1.7), kBackground) << RuleChar(c.rule) << ": above the shapes";
+    EXPECT_EQ(PixelAt(-1, 0.5), kBackground) << RuleChar(c.rule) << ": left of the domain";
+    EXPECT_EQ(PixelAt(3, 0.5), kBackground) << RuleChar(c.rule) << ": right of the domain";
+    EXPECT_EQ(PixelAt(1.1, -0.5), kBackground) << RuleChar(c.rule) << ": below the axis";
+    EXPECT_EQ(PixelAt(1.5, 2.25), state().graphColor)
+        << RuleChar(c.rule) << ": the curve over the shapes";
     EXPECT_EQ(state().drawDelay, 40);
   }
 
@@ -149,7 +150,7 @@ TEST_F(NumericWindows, TheRuleWindowBelongsToIntegrationModeOnly) {
   EXPECT_FALSE(Item("AreaType1").isVisible());
 
   Choose(kIntegration);
-  EXPECT_EQ(state().areaMethod, '4');
+  EXPECT_EQ(state().areaMethod, AreaRule::kTrapezoids);
   Item("AreaType1").trigger();
   EXPECT_TRUE(ChildOf<QRadioButton>(AreaForm(), "RadioButton4").isChecked())
       << "the window shows the rule the reset chose";

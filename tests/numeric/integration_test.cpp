@@ -11,6 +11,10 @@
 namespace grafyx {
 namespace {
 
+constexpr AreaRule kEveryAreaRule[] = {AreaRule::kLeftEnds, AreaRule::kRightEnds,
+                                       AreaRule::kMidpoints, AreaRule::kTrapezoids,
+                                       AreaRule::kSimpson};
+
 class Integration : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -19,7 +23,7 @@ class Integration : public ::testing::Test {
     s.graphRight = 702;
     s.graphBottom = 452;
   }
-  void Domain(const char* f, double a, double b, std::int32_t n, char method) {
+  void Domain(const char* f, double a, double b, std::int32_t n, AreaRule method) {
     s.funcText = f;
     s.domainStart = a;
     s.domainEnd = b;
@@ -40,22 +44,22 @@ class Integration : public ::testing::Test {
 
 TEST_F(Integration, EveryRuleOnXSquaredFromZeroToTwo) {
   const struct {
-    char method;
+    AreaRule method;
     std::int32_t n;
     const char *integral, *area, *caption, *count;
   } cases[] = {
-      {'1', 10, "   2.28000", "   2.28000", "Rectangles Used", "   10"},
-      {'2', 10, "   3.08000", "   3.08000", "Rectangles Used", "   10"},
-      {'3', 10, "   2.66000", "   2.66000", "Rectangles Used", "   10"},
-      {'4', 10, "   2.68000", "   2.68000", "Trapezoids Used", "   10"},
-      {'5', 10, "   2.66667", "   2.66667", "Subinterval Used", "   10"},
-      {'5', 5, "   2.66667", "   2.66667", "Subinterval Used", "    6"},
-      {'5', 200, "   2.66667", "   2.66667", "Subinterval Used", "  200"},
+      {AreaRule::kLeftEnds, 10, "   2.28000", "   2.28000", "Rectangles Used", "   10"},
+      {AreaRule::kRightEnds, 10, "   3.08000", "   3.08000", "Rectangles Used", "   10"},
+      {AreaRule::kMidpoints, 10, "   2.66000", "   2.66000", "Rectangles Used", "   10"},
+      {AreaRule::kTrapezoids, 10, "   2.68000", "   2.68000", "Trapezoids Used", "   10"},
+      {AreaRule::kSimpson, 10, "   2.66667", "   2.66667", "Subinterval Used", "   10"},
+      {AreaRule::kSimpson, 5, "   2.66667", "   2.66667", "Subinterval Used", "    6"},
+      {AreaRule::kSimpson, 200, "   2.66667", "   2.66667", "Subinterval Used", "  200"},
   };
   for (const auto& c : cases) {
     Domain("x^2", 0, 2, c.n, c.method);
     const IntegralPanel panel = IntegralPanelTexts(Integrate(s, canvas));
-    const std::string label = std::string(1, c.method) + " n=" + std::to_string(c.n);
+    const std::string label = std::string(1, RuleChar(c.method)) + " n=" + std::to_string(c.n);
     EXPECT_EQ(panel.heading, "Integral Results") << label;
     EXPECT_EQ(panel.integral, c.integral) << label;
     EXPECT_EQ(panel.area, c.area) << label;
@@ -63,7 +67,7 @@ TEST_F(Integration, EveryRuleOnXSquaredFromZeroToTwo) {
     EXPECT_EQ(panel.count, c.count) << label;
   }
   EXPECT_EQ(s.subintervals, 200);
-  Domain("x^2", 0, 2, 5, '5');
+  Domain("x^2", 0, 2, 5, AreaRule::kSimpson);
   Integrate(s, canvas);
   EXPECT_EQ(s.subintervals, 6) << "the even n is kept for later draws";
 }
@@ -73,44 +77,45 @@ TEST_F(Integration, PartsBelowTheAxisCountNegativeInTheIntegralOnly) {
     const char* f;
     double a, b;
     std::int32_t n;
-    char method;
+    AreaRule method;
     double integral, area;
   } cases[] = {
-      {"x", -1, 1, 2, '4', 0, 1},
+      {"x", -1, 1, 2, AreaRule::kTrapezoids, 0, 1},
       // One trapezoid across the axis adds its net value to the area: |-1 + 1| = 0.
-      {"x", -1, 1, 1, '4', 0, 0},
+      {"x", -1, 1, 1, AreaRule::kTrapezoids, 0, 0},
       // 1/0 has no value and counts as 0, without a message.
-      {"1/x", -1, 1, 2, '1', -1, 1},
-      {"-x^2", 0, 2, 10, '3', -2.66, 2.66},
-      {"x^3", -1, 1, 4, '5', 0, 0.5},
+      {"1/x", -1, 1, 2, AreaRule::kLeftEnds, -1, 1},
+      {"-x^2", 0, 2, 10, AreaRule::kMidpoints, -2.66, 2.66},
+      {"x^3", -1, 1, 4, AreaRule::kSimpson, 0, 0.5},
   };
   for (const auto& c : cases) {
     Domain(c.f, c.a, c.b, c.n, c.method);
     const IntegralResult r = Integrate(s, canvas);
-    EXPECT_NEAR(r.sums.integral, c.integral, 1e-12) << c.f << " " << c.method << " " << c.n;
-    EXPECT_NEAR(r.sums.area, c.area, 1e-12) << c.f << " " << c.method << " " << c.n;
+    EXPECT_NEAR(r.sums.integral, c.integral, 1e-12)
+        << c.f << " " << RuleChar(c.method) << " " << c.n;
+    EXPECT_NEAR(r.sums.area, c.area, 1e-12) << c.f << " " << RuleChar(c.method) << " " << c.n;
   }
 }
 
 TEST_F(Integration, ASinglePointDomainGivesZero) {
-  for (char method : {'1', '2', '3', '4', '5'}) {
+  for (AreaRule method : kEveryAreaRule) {
     Domain("x^2+1", 1, 1, 7, method);
     const IntegralPanel panel = IntegralPanelTexts(Integrate(s, canvas));
-    EXPECT_EQ(panel.integral, "   0.00000") << method;
-    EXPECT_EQ(panel.area, "   0.00000") << method;
-    EXPECT_EQ(panel.count, method == '5' ? "    8" : "    7") << method;
+    EXPECT_EQ(panel.integral, "   0.00000") << RuleChar(method);
+    EXPECT_EQ(panel.area, "   0.00000") << RuleChar(method);
+    EXPECT_EQ(panel.count, method == AreaRule::kSimpson ? "    8" : "    7") << RuleChar(method);
   }
 }
 
 TEST_F(Integration, ANegativeCountAddsNothingUnderEveryRuleAndIsKept) {
   for (std::int32_t n : {-1, -4, -3}) {
-    for (char method : {'1', '2', '3', '4', '5'}) {
+    for (AreaRule method : kEveryAreaRule) {
       Domain("x^2", 0, 2, n, method);
       IntegralResult r;
-      ASSERT_NO_THROW(r = Integrate(s, canvas)) << method << " n=" << n;
-      EXPECT_EQ(r.sums.integral, 0) << method << " n=" << n;
-      EXPECT_EQ(r.sums.area, 0) << method << " n=" << n;
-      EXPECT_EQ(r.subintervals, n) << method;
+      ASSERT_NO_THROW(r = Integrate(s, canvas)) << RuleChar(method) << " n=" << n;
+      EXPECT_EQ(r.sums.integral, 0) << RuleChar(method) << " n=" << n;
+      EXPECT_EQ(r.sums.area, 0) << RuleChar(method) << " n=" << n;
+      EXPECT_EQ(r.subintervals, n) << RuleChar(method);
       EXPECT_EQ(s.subintervals, n) << "Simpson's rule never turns -1 into 0";
       const std::string count = std::to_string(n);
       EXPECT_EQ(IntegralPanelTexts(r).count, std::string(5 - count.size(), ' ') + count);
@@ -119,20 +124,20 @@ TEST_F(Integration, ANegativeCountAddsNothingUnderEveryRuleAndIsKept) {
 }
 
 TEST_F(Integration, ADrawAfterSimpsonWithMinusOneStillWorks) {
-  Domain("x^2", 0, 2, -1, '5');
+  Domain("x^2", 0, 2, -1, AreaRule::kSimpson);
   ASSERT_NO_THROW(Integrate(s, canvas));
   s.subintervals = 10;  // as if entered again
-  s.areaMethod = '4';
+  s.areaMethod = AreaRule::kTrapezoids;
   EXPECT_EQ(IntegralPanelTexts(Integrate(s, canvas)).integral, "   2.68000");
   // No rule divides by a count of 0, however it came about.
-  for (char method : {'1', '2', '3', '4', '5'}) {
+  for (AreaRule method : kEveryAreaRule) {
     Domain("x^2", 0, 2, 0, method);
-    EXPECT_NO_THROW(Integrate(s, canvas)) << method;
+    EXPECT_NO_THROW(Integrate(s, canvas)) << RuleChar(method);
   }
 }
 
 TEST_F(Integration, RectanglesAreMagentaWhateverTheFillColour) {
-  Domain("x^2", 0, 2, 4, '1');
+  Domain("x^2", 0, 2, 4, AreaRule::kLeftEnds);
   s.areaFillColor = 0x00FF00;
   s.areaPenColor = 0x0000FF;
   s.areaBrushColor = 0x123456;
@@ -150,7 +155,7 @@ TEST_F(Integration, RectanglesAreMagentaWhateverTheFillColour) {
 }
 
 TEST_F(Integration, TrapezoidsResetTheStandardColoursFirst) {
-  Domain("x", -1, 1, 2, '4');
+  Domain("x", -1, 1, 2, AreaRule::kTrapezoids);
   s.areaFillColor = 0x00FF00;
   s.areaPenColor = 0x0000FF;
   s.backColor = 0x000000;
@@ -174,14 +179,14 @@ TEST_F(Integration, SimpsonShadesByTheDomainWidth) {
                {0, 9.99, 450}, {-5, 5, 500}, {-20, 20, 500}, {2, 0, 0}};
   for (const auto& c : cases) {
     canvas.ops.clear();
-    Domain("x^2", c.a, c.b, 4, '5');
+    Domain("x^2", c.a, c.b, 4, AreaRule::kSimpson);
     Integrate(s, canvas);
     EXPECT_EQ(Polygons().size(), c.strips) << c.a << ".." << c.b;
   }
 }
 
 TEST_F(Integration, SimpsonStripsFollowTheCurveAndGridLinesStandAtEachX) {
-  Domain("x^2", 0, 2, 4, '5');
+  Domain("x^2", 0, 2, 4, AreaRule::kSimpson);
   s.areaFillColor = 0x00FF00;  // Simpson's rule does not reset the colours
   s.areaPenColor = 0x0000FF;
   s.areaBrushColor = 0x123456;
@@ -209,7 +214,7 @@ TEST_F(Integration, SimpsonStripsFollowTheCurveAndGridLinesStandAtEachX) {
 
 TEST_F(Integration, TrapezoidShadingOnTheGraphImage) {
   ImageCanvas image(600, 400);
-  Domain("x^2", 0, 2, 10, '4');
+  Domain("x^2", 0, 2, 10, AreaRule::kTrapezoids);
   Integrate(s, image);
   auto pixel = [&](double x, double y) {
     const Point p = At(x, y);
@@ -224,7 +229,7 @@ TEST_F(Integration, TrapezoidShadingOnTheGraphImage) {
 }
 
 TEST_F(Integration, SumsBeyondTheDoubleRangeEndTheCommand) {
-  Domain("x", 0, 1e300, 10, '1');
+  Domain("x", 0, 1e300, 10, AreaRule::kLeftEnds);
   EXPECT_THROW(Integrate(s, canvas), ArithmeticError);
 }
 

@@ -51,7 +51,7 @@ Lesson EveryFieldSet() {
   l.tickColor = 0x800080;
   l.fontColor = 0x123456;
   l.backgroundColor = 0xF0FBFF;
-  l.areaMethod = '5';
+  l.areaMethod = AreaRule::kSimpson;
   l.subintervals = 24;
   l.seriesFrom = 3;
   l.seriesTo = 300;
