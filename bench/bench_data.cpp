@@ -189,14 +189,14 @@ BENCHMARK(BM_PlotData200000)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Ite
 void BM_PlotData200000ThroughTheGraphWindow(benchmark::State& state) {
   QtInteraction ui;
   Program program(ui);
-  program.screenSize = [] { return QSize(1920, 1080); };
+  program.SetScreenSize([] { return QSize(1920, 1080); });
   // The data mode's choice asks for the table in a modal message; the plot draws the
   // same on the rectangular mode's graph.
-  ChooseMode(program, kRectangular);
-  AppState& s = program.state;
+  program.modes().ChooseMode(kRectangular);
+  AppState& s = program.state();
   OpenDataFile(program.table(), TheFiles().Path("t200000.txt"), s);
   ShowTheWholeFileFast(s, state.range(0) == 1);
-  for (auto _ : state) OnPlotData(program);
+  for (auto _ : state) program.dataCommands().OnPlotData();
 }
 BENCHMARK(BM_PlotData200000ThroughTheGraphWindow)
     ->Arg(0)

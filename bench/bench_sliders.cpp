@@ -20,12 +20,12 @@ namespace {
 void BM_SliderStep(benchmark::State& state) {
   QtInteraction ui;
   Program program(ui);
-  program.screenSize = [] { return QSize(1920, 1080); };
-  ChooseMode(program, kRectangular);
-  program.state.funcText = "a*x^2";
-  program.state.stepSize = 1.0 / static_cast<double>(state.range(0));
-  OpenSliders(program);
-  QSpinBox& a = program.sliders->SpinEdit(0);
+  program.SetScreenSize([] { return QSize(1920, 1080); });
+  program.modes().ChooseMode(kRectangular);
+  program.state().funcText = "a*x^2";
+  program.state().stepSize = 1.0 / static_cast<double>(state.range(0));
+  program.sliderCommands().OpenSliders();
+  QSpinBox& a = program.sliders()->SpinEdit(0);
   int value = a.minimum();
   for (auto _ : state) {
     value = value == a.maximum() ? a.minimum() : value + 1;

@@ -44,17 +44,17 @@ void PrepareTrace(AppState& s) {
 void BM_DrawThroughTheGraphWindow(benchmark::State& state) {
   QtInteraction ui;
   Program program(ui);
-  program.screenSize = [] { return QSize(1920, 1080); };
-  ChooseMode(program, kRectangular);
+  program.SetScreenSize([] { return QSize(1920, 1080); });
+  program.modes().ChooseMode(kRectangular);
   for (auto _ : state) {
     if (state.range(0) == 1) {
       state.PauseTiming();
-      program.functionValues->show();
+      program.functionValues()->show();
       QApplication::processEvents();
       state.ResumeTiming();
     }
-    PrepareTrace(program.state);
-    DrawGraph(program);
+    PrepareTrace(program.state());
+    program.drawCommand().DrawGraph();
   }
   state.counters["points"] = 10001;
 }

@@ -76,18 +76,18 @@ int main(int argc, char* argv[]) {
   grafyx::StyleApplication();
   grafyx::QtInteraction ui;
   grafyx::Program program(ui);
-  program.mainMenu->show();
+  program.mainMenu()->show();
 
   // Chooses a mode and draws functions in it at full speed.
-  auto choose = [&](grafyx::PlotMode mode) { grafyx::ChooseMode(program, mode); };
+  auto choose = [&](grafyx::PlotMode mode) { program.modes().ChooseMode(mode); };
   auto draw = [&](grafyx::PlotMode mode, std::string f, std::string x = "0", std::string y = "0") {
     choose(mode);
-    program.state.funcText = std::move(f);
-    program.state.xFuncText = std::move(x);
-    program.state.yFuncText = std::move(y);
-    program.state.newFunction = true;
-    program.state.drawDelay = 0;
-    grafyx::DrawGraph(program);
+    program.state().funcText = std::move(f);
+    program.state().xFuncText = std::move(x);
+    program.state().yFuncText = std::move(y);
+    program.state().newFunction = true;
+    program.drawSession().SetPace(0);
+    program.drawCommand().DrawGraph();
   };
   // Fills a dialog and presses OK once it is open, as a person would.
   auto answer = [](QDialog& dialog, std::function<void()> fill) {
@@ -99,36 +99,36 @@ int main(int argc, char* argv[]) {
   // A cubic with parameters, a title and both axis captions, all set through the dialogs.
   auto settings = [&] {
     choose(grafyx::kRectangular);
-    QDialog& parameters = *program.parametersDialog;
+    QDialog& parameters = *program.parametersDialog();
     answer(parameters, [&] {
       Type(parameters, "Edit1", "0.25");
       Type(parameters, "Edit2", "-3");
     });
     program.settings().EditParameters();
-    QDialog& entry = *program.entryDialog;
+    QDialog& entry = *program.entryDialog();
     answer(entry, [&] { Type(entry, "Edit1", "A cubic and its parameters"); });
-    grafyx::OnGraphTitle(program);
-    QDialog& labels = *program.twoFieldDialog;
+    program.graphCommands().OnGraphTitle();
+    QDialog& labels = *program.twoFieldDialog();
     answer(labels, [&] {
       Type(labels, "Edit1", "x in metres");
       Type(labels, "Edit2", "y = a x^3 + b x");
     });
-    grafyx::OnLabelAxes(program);
-    program.state.funcText = "a*x^3+b*x";
-    program.state.newFunction = true;
-    program.state.drawDelay = 0;
-    grafyx::DrawGraph(program);
+    program.graphCommands().OnLabelAxes();
+    program.state().funcText = "a*x^3+b*x";
+    program.state().newFunction = true;
+    program.drawSession().SetPace(0);
+    program.drawCommand().DrawGraph();
   };
   // New axes through the Change Axes dialog, with the graph cleared to them.
   auto axes = [&](const char* xMin, const char* xMax, const char* yMin, const char* yMax) {
-    QDialog& dialog = *program.axesDialog;
+    QDialog& dialog = *program.axesDialog();
     answer(dialog, [&dialog, xMin, xMax, yMin, yMax] {
       Type(dialog, "Edit1", xMin);
       Type(dialog, "Edit2", xMax);
       Type(dialog, "Edit3", yMin);
       Type(dialog, "Edit4", yMax);
     });
-    grafyx::OnChangeAxes(program);
+    program.graphCommands().OnChangeAxes();
   };
   // The revision table opened from a file as the data window's Open does, and the data
   // window shown over the graph window.
@@ -145,27 +145,27 @@ int main(int argc, char* argv[]) {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(RevisionFile()) < 0) return;
     file.close();
-    grafyx::DataWindow& window = *program.dataWindow;
-    grafyx::OpenDataFile(program.table(), path.toStdString(), program.state);
-    grafyx::OnDataTable(program);
+    grafyx::DataWindow& window = *program.dataWindow();
+    grafyx::OpenDataFile(program.table(), path.toStdString(), program.state());
+    program.dataCommands().OnDataTable();
     window.ShowTable();
   };
   // Marks against hours as symbols, under the least-squares line drawn as a function.
   auto dataPlot = [&] {
     openTable();
-    program.dataWindow->hide();
+    program.dataWindow()->hide();
     axes("0", "10", "0", "100");
-    grafyx::OnPlotData(program);
+    program.dataCommands().OnPlotData();
     const auto line = grafyx::FitLine(kRevision);
     if (!line) return;
-    program.state.funcText = QStringLiteral("%1*x+%2")
-                                 .arg(line->slope, 0, 'f', 4)
-                                 .arg(line->intercept, 0, 'f', 4)
-                                 .toStdString();
-    program.state.newFunction = true;
-    program.state.drawDelay = 0;
-    program.state.graphColor = 0x0000FF;  // red, apart from the blue symbols
-    grafyx::DrawGraph(program);
+    program.state().funcText = QStringLiteral("%1*x+%2")
+                                   .arg(line->slope, 0, 'f', 4)
+                                   .arg(line->intercept, 0, 'f', 4)
+                                   .toStdString();
+    program.state().newFunction = true;
+    program.drawSession().SetPace(0);
+    program.state().graphColor = 0x0000FF;  // red, apart from the blue symbols
+    program.drawCommand().DrawGraph();
   };
   using Scene = std::function<void()>;
   const std::map<std::string, Scene> scenes = {
@@ -183,23 +183,23 @@ int main(int argc, char* argv[]) {
       {"tiny-step",
        [&] {
          choose(grafyx::kRectangular);
-         program.state.funcText = "x";
-         program.state.stepSize = 0.0000001;
-         program.state.drawDelay = 0;
-         grafyx::DrawGraph(program);
+         program.state().funcText = "x";
+         program.state().stepSize = 0.0000001;
+         program.drawSession().SetPace(0);
+         program.drawCommand().DrawGraph();
        }},
       // Simpson's rule on sin(x), shaded: the example lesson, opened as a teacher would.
       {"simpson",
-       [&] { grafyx::OpenLessonFile(program, QStringLiteral("examples/simpson-sine.grafyx")); }},
+       [&] { program.lessons().OpenLessonFile(QStringLiteral("examples/simpson-sine.grafyx")); }},
       // The zero of x^3 - 2x - 5 from a start of 2, with the iterations listed.
       {"newton",
        [&] {
          choose(grafyx::kRectangular);
-         program.state.funcText = "x^3-2*x-5";
-         program.state.newFunction = true;
-         program.state.drawDelay = 0;
-         grafyx::DrawGraph(program);
-         QDialog& entry = *program.entryDialog;
+         program.state().funcText = "x^3-2*x-5";
+         program.state().newFunction = true;
+         program.drawSession().SetPace(0);
+         program.drawCommand().DrawGraph();
+         QDialog& entry = *program.entryDialog();
          answer(entry, [&] { Type(entry, "Edit1", "2"); });
          program.numeric().OnZeros();
        }},
@@ -208,7 +208,7 @@ int main(int argc, char* argv[]) {
        [&] {
          choose(grafyx::kRectangular);
          program.numeric().OnSeries();
-         QDialog& entry = *program.entryDialog;
+         QDialog& entry = *program.entryDialog();
          answer(entry, [&] { Type(entry, "Edit1", "1/k^2"); });
          program.numeric().OnKthTerm();
          program.numeric().OnSeriesBoundEdited(grafyx::SeriesBound::End, QStringLiteral("12"));
@@ -218,21 +218,21 @@ int main(int argc, char* argv[]) {
       {"statistics",
        [&] {
          openTable();
-         grafyx::OnDescriptive(program);
+         program.dataCommands().OnDescriptive();
        }},
       // Marks (column 2) on hours (column 1), the columns the dialog offers first.
       {"regression",
        [&] {
          openTable();
-         grafyx::OnLinearRegression(program);
-         program.regressionDialog->hide();
-         grafyx::OnRegress(program);
+         program.dataCommands().OnLinearRegression();
+         program.regressionDialog()->hide();
+         program.dataCommands().OnRegress();
        }},
       {"data-plot", dataPlot},
       {"axes-dialog",
        [&] {
          choose(grafyx::kRectangular);
-         grafyx::OnChangeAxes(program);
+         program.graphCommands().OnChangeAxes();
        }},
   };
   const auto scene = scenes.find(argv[1]);
@@ -244,11 +244,11 @@ int main(int argc, char* argv[]) {
   QTimer::singleShot(200, [&] {
     program.Guard(scene->second);
     if (folder.isEmpty()) return;
-    program.graphWindow->CaptureGraph();
+    program.graphWindow()->CaptureGraph();
     for (const auto& [name, format] : {std::pair{"/graph.svg", grafyx::VectorFormat::Svg},
                                        std::pair{"/graph.pdf", grafyx::VectorFormat::Pdf}}) {
       const grafyx::VectorSave saved = grafyx::SaveGraphAsVector(
-          *program.graphWindow, program.state.fullRect, grafyx::GraphPart::Full, format,
+          *program.graphWindow(), program.state().fullRect, grafyx::GraphPart::Full, format,
           folder + QString::fromLatin1(name));
       if (!saved.error.isEmpty()) std::fprintf(stderr, "%s\n", qPrintable(saved.error));
     }

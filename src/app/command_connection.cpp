@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "app/program.h"
 #include "platform/command_guard.h"
 
 namespace grafyx {
@@ -31,12 +30,6 @@ void CommandConnection::Guard(const std::function<void()>& command) const {
 
 void CommandConnection::RunStoppingDraw(std::function<void()> command) const {
   runStoppingDraw_(std::move(command));
-}
-
-void ConnectGraphHandler(Program& program, GraphCommand command, void (*handler)(Program&)) {
-  Program* p = &program;
-  program.graphWindow->OnCommand(
-      command, [p, handler] { p->RunStoppingDraw([p, handler] { handler(*p); }); });
 }
 
 }  // namespace grafyx

@@ -35,7 +35,4 @@ class CommandConnection {
   StoppingRun runStoppingDraw_;
 };
 
-class Program;
-void ConnectGraphHandler(Program& program, GraphCommand command, void (*handler)(Program&));
-
 }  // namespace grafyx

@@ -1,13 +1,14 @@
 #include "app/data_commands.h"
 
+#include "app/command_connection.h"
 #include "app/data_file_commands.h"
 #include "app/graph_trace_host.h"
-#include "app/program.h"
 #include "data/data_plot.h"
 #include "data/regression.h"
 #include "data/statistics.h"
 #include "data/table_commands.h"
 #include "platform/interaction.h"
+#include "state/app_state.h"
 #include "windows/companion_window.h"
 #include "windows/confirm_dialog.h"
 #include "windows/data_window.h"
@@ -24,161 +25,158 @@ namespace {
 // next command is not taken for one given during a drawing.
 class PlotScope {
  public:
-  explicit PlotScope(Program& program)
-      : program_(program), plotting_(program.drawSession.Begin(DrawKind::DataPlot)) {
-    program_.graphWindow->ShowDrawing(true);
+  PlotScope(DrawSession& session, GraphWindow& screen)
+      : screen_(screen), plotting_(session.Begin(DrawKind::DataPlot)) {
+    screen_.ShowDrawing(true);
   }
-  ~PlotScope() { program_.graphWindow->ShowDrawing(false); }
+  ~PlotScope() { screen_.ShowDrawing(false); }
   PlotScope(const PlotScope&) = delete;
   PlotScope& operator=(const PlotScope&) = delete;
 
  private:
-  Program& program_;
+  GraphWindow& screen_;
   DrawSession::Scope plotting_;
 };
 
-void ConnectDataWindow(Program& program) {
-  DataWindow& window = *program.dataWindow;
-  Program* p = &program;
-  auto connect = [&window, p](DataCommand command, void (*handler)(Program&)) {
-    window.OnCommand(command, [p, handler] { handler(*p); });
+}  // namespace
+
+void DataCommands::ConnectDataWindow(const CommandConnection& connection) {
+  DataWindow& window = windows_.data;
+  // The window runs its commands behind the command boundary itself.
+  auto connect = [&window, this](DataCommand command, void (DataCommands::*handler)()) {
+    window.OnCommand(command, [this, handler] { (this->*handler)(); });
+  };
+  auto connectFile = [&window, this](DataCommand command, auto(DataFileCommands::*handler)()) {
+    window.OnCommand(command, [this, handler] { (files_.*handler)(); });
   };
   using C = DataCommand;
-  connect(C::New, [](Program& q) { q.dataFiles().NewData(); });
-  connect(C::Open, [](Program& q) { q.dataFiles().OpenData(); });
-  connect(C::Save, [](Program& q) { q.dataFiles().SaveData(); });
-  connect(C::SaveAs, [](Program& q) { q.dataFiles().SaveDataAs(); });
-  connect(C::Close, [](Program& q) { q.dataFiles().CloseData(); });
-  connect(C::Print, [](Program& q) { q.dataFiles().PrintData(); });
-  connect(C::Exit, [](Program& q) { q.dataFiles().LeaveData(); });
-  connect(C::PlotYourData, [](Program& q) { q.dataFiles().LeaveData(); });
-  connect(C::InsertRow, OnInsertRow);
-  connect(C::DeleteRow, OnDeleteRow);
-  connect(C::AddColumn, OnAddColumn);
-  connect(C::DeleteColumn, OnDeleteColumn);
-  connect(C::Descriptive, OnDescriptive);
-  connect(C::LinearRegression, OnLinearRegression);
-  program.regressionDialog->OnContinue([p] { p->Guard([p] { OnRegress(*p); }); });
+  connectFile(C::New, &DataFileCommands::NewData);
+  connectFile(C::Open, &DataFileCommands::OpenData);
+  connectFile(C::Save, &DataFileCommands::SaveData);
+  connectFile(C::SaveAs, &DataFileCommands::SaveDataAs);
+  connectFile(C::Close, &DataFileCommands::CloseData);
+  connectFile(C::Print, &DataFileCommands::PrintData);
+  connectFile(C::Exit, &DataFileCommands::LeaveData);
+  connectFile(C::PlotYourData, &DataFileCommands::LeaveData);
+  connect(C::InsertRow, &DataCommands::OnInsertRow);
+  connect(C::DeleteRow, &DataCommands::OnDeleteRow);
+  connect(C::AddColumn, &DataCommands::OnAddColumn);
+  connect(C::DeleteColumn, &DataCommands::OnDeleteColumn);
+  connect(C::Descriptive, &DataCommands::OnDescriptive);
+  connect(C::LinearRegression, &DataCommands::OnLinearRegression);
+  windows_.regression.OnContinue(connection.Guarded([this] { OnRegress(); }));
 }
 
-void ConnectGraphWindow(Program& program) {
-  GraphWindow& screen = *program.graphWindow;
-  Program* p = &program;
-  auto connect = [&screen, p](GraphCommand command, void (*handler)(Program&)) {
-    screen.OnCommand(command,
-                     [p, handler] { p->drawSession.RunOrDefer([p, handler] { handler(*p); }); });
-  };
-  connect(GraphCommand::PlotData, OnPlotData);
-  connect(GraphCommand::DataTable, OnDataTable);
-  connect(GraphCommand::Features, OnFeatures);
-  screen.OnClearScreen([p] { p->dataWindow->hide(); });
-  screen.OnModeShown([p] {
-    if (p->state.plotMode != kDataPoints) {
-      p->graphWindow->SetDataFileCaption({});
+void DataCommands::ConnectGraphWindow(const CommandConnection& connection) {
+  GraphWindow& screen = windows_.graph;
+  connection.Graph(screen, GraphCommand::PlotData, [this] { OnPlotData(); });
+  connection.Graph(screen, GraphCommand::DataTable, [this] { OnDataTable(); });
+  connection.Graph(screen, GraphCommand::Features, [this] { OnFeatures(); });
+  screen.OnClearScreen([this] { windows_.data.hide(); });
+  screen.OnModeShown([this] {
+    if (state_.plotMode != kDataPoints) {
+      windows_.graph.SetDataFileCaption({});
       return;
     }
-    p->graphWindow->SetDataFileCaption(p->table().dataFileName);
-    p->dataWindow->HideStatistics();
-    p->dataWindow->HideResults();
-    p->plotOptions->ShowChoicesInForce();
+    windows_.graph.SetDataFileCaption(table_.dataFileName);
+    windows_.data.HideStatistics();
+    windows_.data.HideResults();
+    windows_.plotOptions.ShowChoicesInForce();
   });
 }
 
-}  // namespace
-
-void ConnectDataCommands(Program& program) {
-  ConnectDataWindow(program);
-  ConnectGraphWindow(program);
+void DataCommands::Connect(const CommandConnection& connection) {
+  ConnectDataWindow(connection);
+  ConnectGraphWindow(connection);
 }
 
-void OnDataTable(Program& program) {
-  GraphWindow& screen = *program.graphWindow;
-  DataWindow& window = *program.dataWindow;
+void DataCommands::OnDataTable() {
+  GraphWindow& screen = windows_.graph;
+  DataWindow& window = windows_.data;
   screen.CaptureGraph();
   window.show();
   window.raise();
   window.activateWindow();
-  if (program.state.statsShown) window.ShowStatistics();
-  if (program.state.regressShown) window.ShowResults();
+  if (state_.statsShown) window.ShowStatistics();
+  if (state_.regressShown) window.ShowResults();
   screen.BlinkItem(GraphCommand::DataTable);
 }
 
-void OnFeatures(Program& program) {
-  program.graphWindow->CaptureGraph();
-  ShowAboveOwner(*program.plotOptions, *program.graphWindow);
-  program.graphWindow->BlinkItem(GraphCommand::Features);
+void DataCommands::OnFeatures() {
+  windows_.graph.CaptureGraph();
+  ShowAboveOwner(windows_.plotOptions, windows_.graph);
+  windows_.graph.BlinkItem(GraphCommand::Features);
 }
 
 // Cancel Draw, or a command given while the points are drawn, stops the plot; such a
 // command then runs.
-void OnPlotData(Program& program) {
-  AppState& s = program.state;
-  GraphWindow& screen = *program.graphWindow;
-  program.drawSession.DropDeferred();
+void DataCommands::OnPlotData() {
+  AppState& s = state_;
+  GraphWindow& screen = windows_.graph;
+  session_.DropDeferred();
   {
-    PlotScope scope(program);
-    GraphTraceHost host(program);
-    PlotIt(s, program.table(), program.drawSession, host, s.plotXColumn, s.plotYColumn);
+    PlotScope scope(session_, screen);
+    GraphTraceHost host(screen, windows_.functionValues);
+    PlotIt(s, table_, session_, host, s.plotXColumn, s.plotYColumn);
   }
   screen.BlinkItem(GraphCommand::PlotData);
   screen.CaptureGraph();
   screen.show();
-  program.drawSession.RunDeferred();
+  session_.RunDeferred();
 }
 
-void OnInsertRow(Program& program) {
-  DataWindow& window = *program.dataWindow;
-  InsertRow(program.table(), window.CurrentRow());
+void DataCommands::OnInsertRow() {
+  DataWindow& window = windows_.data;
+  InsertRow(table_, window.CurrentRow());
   window.ShowTable();
 }
 
-void OnDeleteRow(Program& program) {
-  DataWindow& window = *program.dataWindow;
-  DeleteRow(program.table(), window.CurrentRow());
+void DataCommands::OnDeleteRow() {
+  DataWindow& window = windows_.data;
+  DeleteRow(table_, window.CurrentRow());
   window.ShowTable();
 }
 
 // The grid has five data columns; a sixth is refused with a beep.
-void OnAddColumn(Program& program) {
-  DataWindow& window = *program.dataWindow;
-  if (!AddColumn(program.table())) program.ui.Beep();
+void DataCommands::OnAddColumn() {
+  DataWindow& window = windows_.data;
+  if (!AddColumn(table_)) ui_.Beep();
   window.ShowTable();
 }
 
-void OnDeleteColumn(Program& program) {
-  DataWindow& window = *program.dataWindow;
-  ConfirmDialog& dialog = *program.confirmDialog;
+void DataCommands::OnDeleteColumn() {
+  DataWindow& window = windows_.data;
+  ConfirmDialog& dialog = windows_.confirm;
   const int col = window.CurrentColumn();
   dialog.SetQuestion(QString::fromStdString(DeleteColumnQuestion(col)));
-  if (program.ui.ShowModal(dialog) == ModalResult::Yes) DeleteColumn(program.table(), col);
+  if (ui_.ShowModal(dialog) == ModalResult::Yes) DeleteColumn(table_, col);
   dialog.hide();
   window.ShowTable();
 }
 
-void OnDescriptive(Program& program) {
-  DataWindow& window = *program.dataWindow;
-  const bool computed = Descriptive(program.table(), program.state, window.Statistics());
+void DataCommands::OnDescriptive() {
+  DataWindow& window = windows_.data;
+  const bool computed = Descriptive(table_, state_, window.Statistics());
   window.ShowTable();
   if (computed) window.ShowStatistics();
 }
 
-void OnLinearRegression(Program& program) {
-  ShowAboveOwner(*program.regressionDialog, *program.dataWindow);
+void DataCommands::OnLinearRegression() {
+  ShowAboveOwner(windows_.regression, windows_.data);
 }
 
-void OnRegress(Program& program) {
-  AppState& s = program.state;
-  DataWindow& window = *program.dataWindow;
-  const std::vector<std::string> lines =
-      Regress(program.table(), s, s.regressXColumn, s.regressYColumn);
+void DataCommands::OnRegress() {
+  AppState& s = state_;
+  DataWindow& window = windows_.data;
+  const std::vector<std::string> lines = Regress(table_, s, s.regressXColumn, s.regressYColumn);
   window.ShowTable();
   window.ShowResults();
   window.AppendResults(lines);
 }
 
-void CloseDataWindows(Program& program) {
-  program.dataWindow->hide();
-  program.regressionDialog->hide();
+void DataCommands::CloseDataWindows() {
+  windows_.data.hide();
+  windows_.regression.hide();
 }
 
 }  // namespace grafyx

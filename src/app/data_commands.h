@@ -2,28 +2,71 @@
 
 namespace grafyx {
 
-class Program;
+struct AppState;
+class CommandConnection;
+class ConfirmDialog;
+class DataFileCommands;
+struct DataTable;
+class DataWindow;
+class DrawSession;
+class FunctionValuesWindow;
+class GraphWindow;
+class Interaction;
+class PlotOptionsWindow;
+class RegressionDialog;
 
-// Connects the data window's menu and button, the regression dialog and the graph
-// window's data commands (Plot Data, Data Table, Features) to their handlers.
-void ConnectDataCommands(Program& program);
+// The data window's menu and button, the regression dialog and the graph window's data
+// commands (Plot Data, Data Table, Features).
+class DataCommands {
+ public:
+  struct Windows {
+    DataWindow& data;
+    ConfirmDialog& confirm;
+    RegressionDialog& regression;
+    PlotOptionsWindow& plotOptions;
+    GraphWindow& graph;
+    FunctionValuesWindow& functionValues;
+  };
+  // The data window's File menu is `files`'.
+  DataCommands(AppState& state, Interaction& ui, DrawSession& session, DataTable& table,
+               const Windows& windows, DataFileCommands& files)
+      : state_(state),
+        ui_(ui),
+        session_(session),
+        table_(table),
+        windows_(windows),
+        files_(files) {}
 
-// The graph window's data commands.
-void OnDataTable(Program& program);
-void OnFeatures(Program& program);
-void OnPlotData(Program& program);
+  void Connect(const CommandConnection& connection);
 
-// The table commands and the statistics of the data window.
-void OnInsertRow(Program& program);
-void OnDeleteRow(Program& program);
-void OnAddColumn(Program& program);
-void OnDeleteColumn(Program& program);
-void OnDescriptive(Program& program);
-void OnLinearRegression(Program& program);
-// The regression dialog's Continue.
-void OnRegress(Program& program);
+  // The graph window's data commands.
+  void OnDataTable();
+  void OnFeatures();
+  void OnPlotData();
 
-// The graph window's Exit: the data window and the regression dialog go.
-void CloseDataWindows(Program& program);
+  // The table commands and the statistics of the data window.
+  void OnInsertRow();
+  void OnDeleteRow();
+  void OnAddColumn();
+  void OnDeleteColumn();
+  void OnDescriptive();
+  void OnLinearRegression();
+  // The regression dialog's Continue.
+  void OnRegress();
+
+  // The graph window's Exit: the data window and the regression dialog go.
+  void CloseDataWindows();
+
+ private:
+  void ConnectDataWindow(const CommandConnection& connection);
+  void ConnectGraphWindow(const CommandConnection& connection);
+
+  AppState& state_;
+  Interaction& ui_;
+  DrawSession& session_;
+  DataTable& table_;
+  Windows windows_;
+  DataFileCommands& files_;
+};
 
 }  // namespace grafyx

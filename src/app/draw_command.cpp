@@ -5,15 +5,16 @@
 
 #include "app/function_editor.h"
 #include "app/graph_trace_host.h"
-#include "app/program.h"
 #include "expr/formula_caption.h"
 #include "graph/draw_reasons.h"
+#include "graph/draw_session.h"
 #include "graph/history.h"
 #include "graph/tracer.h"
 #include "numeric/integral_panel.h"
 #include "numeric/integration.h"
 #include "platform/events.h"
 #include "platform/interaction.h"
+#include "state/app_state.h"
 #include "windows/entry_dialog.h"
 #include "windows/graph_window.h"
 
@@ -25,26 +26,22 @@ namespace {
 // button goes away and no trace counts as running.
 class DrawingScope {
  public:
-  explicit DrawingScope(Program& program)
-      : program_(program), tracing_(program.drawSession.Begin(DrawKind::Trace)) {
-    program_.graphWindow->ShowDrawing(true);
+  DrawingScope(DrawSession& session, GraphWindow& screen)
+      : screen_(screen), tracing_(session.Begin(DrawKind::Trace)) {
+    screen_.ShowDrawing(true);
   }
-  ~DrawingScope() { program_.graphWindow->ShowDrawing(false); }
+  ~DrawingScope() { screen_.ShowDrawing(false); }
   DrawingScope(const DrawingScope&) = delete;
   DrawingScope& operator=(const DrawingScope&) = delete;
   void End() {
-    program_.graphWindow->ShowDrawing(false);
+    screen_.ShowDrawing(false);
     tracing_.End();
   }
 
  private:
-  Program& program_;
+  GraphWindow& screen_;
   DrawSession::Scope tracing_;
 };
-
-void ShowFormula(Program& program) {
-  program.graphWindow->SetFunctionCaption(FormulaCaption(program.state));
-}
 
 // Why the graph came out empty or flat, one reason a line; empty when it is as expected.
 std::string DrawReason(const AppState& s, bool foundAPoint) {
@@ -56,19 +53,23 @@ std::string DrawReason(const AppState& s, bool foundAPoint) {
 
 }  // namespace
 
-void DrawGraph(Program& program) {
-  AppState& s = program.state;
-  GraphWindow& screen = *program.graphWindow;
+void DrawCommand::ShowFormula() {
+  windows_.graph.SetFunctionCaption(FormulaCaption(state_));
+}
+
+void DrawCommand::DrawGraph() {
+  AppState& s = state_;
+  GraphWindow& screen = windows_.graph;
   s.graphDrawn = true;
   s.valuesListed = true;
-  DrawingScope scope(program);
-  if (program.entryDialog->isVisible()) program.entryDialog->close();
+  DrawingScope scope(session_, screen);
+  if (windows_.entry.isVisible()) windows_.entry.close();
   std::optional<StepTooSmall> stall;
   bool foundAPoint = false;
   bool cancelled = false;
   {
-    GraphTraceHost host(program);
-    DrawSession& session = program.drawSession;
+    GraphTraceHost host(screen, windows_.functionValues);
+    DrawSession& session = session_;
     switch (s.plotMode) {
       case kRectangular:
       case kDataPoints:
@@ -96,12 +97,12 @@ void DrawGraph(Program& program) {
     }
   }
   scope.End();
-  ShowFormula(program);
+  ShowFormula();
   screen.CaptureGraph();
-  if (stall) program.ui.ShowMessage(QString::fromStdString(StepTooSmallMessage(*stall)));
+  if (stall) ui_.ShowMessage(QString::fromStdString(StepTooSmallMessage(*stall)));
   if (s.evalFailed) {
-    program.functionEditor().Edit(EditorForm::Error);
-    ShowFormula(program);
+    functionEditor_.Edit(EditorForm::Error);
+    ShowFormula();
   } else if (!stall && !cancelled) {
     screen.ShowDrawReason(DrawReason(s, foundAPoint));
   }

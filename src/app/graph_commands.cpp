@@ -1,16 +1,18 @@
 #include "app/graph_commands.h"
 
+#include "app/command_connection.h"
 #include "app/data_commands.h"
 #include "app/draw_command.h"
 #include "app/function_editor.h"
 #include "app/history_choice.h"
 #include "app/numeric_commands.h"
-#include "app/program.h"
 #include "app/reference_lines.h"
 #include "app/settings_dialogs.h"
 #include "expr/formula_caption.h"
+#include "graph/draw_session.h"
 #include "graph/tracer.h"
 #include "platform/events.h"
+#include "state/app_state.h"
 #include "windows/companion_window.h"
 #include "windows/drawing_colors_window.h"
 #include "windows/function_values_window.h"
@@ -20,91 +22,91 @@
 
 namespace grafyx {
 
-void ConnectGraphCommands(Program& program) {
-  GraphWindow& window = *program.graphWindow;
-  Program* p = &program;
+void GraphCommands::Connect(const CommandConnection& connection) {
+  GraphWindow& window = windows_.graph;
   // Every command but Cancel Draw and the speed stops a running drawing first.
-  auto connect = [&window, p](GraphCommand command, void (*handler)(Program&)) {
-    window.OnCommand(command,
-                     [p, handler] { p->drawSession.RunOrDefer([p, handler] { handler(*p); }); });
+  auto connect = [&window, &connection, this](GraphCommand command,
+                                              void (GraphCommands::*handler)()) {
+    connection.Graph(window, command, [this, handler] { (this->*handler)(); });
   };
   using C = GraphCommand;
-  window.OnCommand(C::CancelDraw, [p] { OnCancelDraw(*p); });
-  window.OnCommand(C::DrawSpeed, [p] { OnDrawSpeed(*p); });
-  connect(C::Draw, OnDraw);
-  connect(C::Exit, OnExit);
-  connect(C::ClearScreen, OnClearScreen);
-  connect(C::DrawAxes, OnDrawAxes);
-  connect(C::Domain, [](Program& q) { q.settings().EditDomain(); });
-  connect(C::ChangeAxes, OnChangeAxes);
-  connect(C::StepSize, [](Program& q) { q.settings().EditStepSize(); });
-  connect(C::GraphTitle, OnGraphTitle);
-  connect(C::LabelAxes, OnLabelAxes);
-  connect(C::Parameters, [](Program& q) { q.settings().EditParameters(); });
-  connect(C::PlotAsSequence, [](Program& q) { q.graphWindow->TogglePlotAsSequence(); });
-  connect(C::JoinPoints, [](Program& q) { q.graphWindow->ToggleJoinPoints(); });
-  connect(C::RoundSymbol, [](Program& q) { q.graphWindow->ChooseRoundSymbol(); });
-  connect(C::DotSymbol, [](Program& q) { q.graphWindow->ChooseDotSymbol(); });
-  connect(C::Function, OnFunction);
-  connect(C::VerticalLine, OnVerticalLine);
-  connect(C::Ray, OnRay);
-  connect(C::PreviousFunctions, OnPreviousFunctions);
-  connect(C::ListFunctionValues, OnListFunctionValues);
-  connect(C::Resized, OnResized);
+  window.OnCommand(C::CancelDraw, [this] { OnCancelDraw(); });
+  window.OnCommand(C::DrawSpeed, [this] { OnDrawSpeed(); });
+  connect(C::Draw, &GraphCommands::OnDraw);
+  connect(C::Exit, &GraphCommands::OnExit);
+  connect(C::ClearScreen, &GraphCommands::OnClearScreen);
+  connect(C::DrawAxes, &GraphCommands::OnDrawAxes);
+  SettingsDialogs& settings = areas_.settings;
+  connection.Graph(window, C::Domain, [&settings] { settings.EditDomain(); });
+  connect(C::ChangeAxes, &GraphCommands::OnChangeAxes);
+  connection.Graph(window, C::StepSize, [&settings] { settings.EditStepSize(); });
+  connect(C::GraphTitle, &GraphCommands::OnGraphTitle);
+  connect(C::LabelAxes, &GraphCommands::OnLabelAxes);
+  connection.Graph(window, C::Parameters, [&settings] { settings.EditParameters(); });
+  connection.Graph(window, C::PlotAsSequence, [&window] { window.TogglePlotAsSequence(); });
+  connection.Graph(window, C::JoinPoints, [&window] { window.ToggleJoinPoints(); });
+  connection.Graph(window, C::RoundSymbol, [&window] { window.ChooseRoundSymbol(); });
+  connection.Graph(window, C::DotSymbol, [&window] { window.ChooseDotSymbol(); });
+  connect(C::Function, &GraphCommands::OnFunction);
+  connect(C::VerticalLine, &GraphCommands::OnVerticalLine);
+  connect(C::Ray, &GraphCommands::OnRay);
+  connect(C::PreviousFunctions, &GraphCommands::OnPreviousFunctions);
+  connect(C::ListFunctionValues, &GraphCommands::OnListFunctionValues);
+  connect(C::Resized, &GraphCommands::OnResized);
 }
 
 // A command given during the drawing runs once the drawing has stopped; Draw given
 // during a drawing thus starts it again.
-void OnDraw(Program& program) {
-  program.drawSession.DropDeferred();  // left over from a drawing abandoned on an error
-  DrawGraph(program);
-  program.drawSession.RunDeferred();
+void GraphCommands::OnDraw() {
+  session_.DropDeferred();  // left over from a drawing abandoned on an error
+  areas_.draw.DrawGraph();
+  session_.RunDeferred();
 }
 
 // Visible only while a drawing runs, so in practice it stops it.
-void OnCancelDraw(Program& program) {
-  program.drawSession.ToggleByCancelButton();
+void GraphCommands::OnCancelDraw() {
+  session_.ToggleByCancelButton();
 }
 
-void OnDrawSpeed(Program& program) {
-  program.drawSession.SetPace(DrawDelayForSpeed(program.graphWindow->DrawSpeedPosition()));
+void GraphCommands::OnDrawSpeed() {
+  session_.SetPace(DrawDelayForSpeed(windows_.graph.DrawSpeedPosition()));
 }
 
-void OnFunction(Program& program) {
-  GraphWindow& window = *program.graphWindow;
-  program.functionEditor().Edit(EditorForm::Normal,
-                                [&window] { window.BlinkItem(GraphCommand::Function); });
-  window.SetFunctionCaption(FormulaCaption(program.state));
+void GraphCommands::OnFunction() {
+  GraphWindow& window = windows_.graph;
+  areas_.functionEditor.Edit(EditorForm::Normal,
+                             [&window] { window.BlinkItem(GraphCommand::Function); });
+  window.SetFunctionCaption(FormulaCaption(state_));
   window.BlinkItem(GraphCommand::Function);
 }
 
-void OnVerticalLine(Program& program) {
-  program.state.graphDrawn = true;
-  program.referenceLines().DrawVerticalLine();
-  program.graphWindow->CaptureGraph();
-  program.graphWindow->BlinkItem(GraphCommand::VerticalLine);
+void GraphCommands::OnVerticalLine() {
+  state_.graphDrawn = true;
+  areas_.referenceLines.DrawVerticalLine();
+  windows_.graph.CaptureGraph();
+  windows_.graph.BlinkItem(GraphCommand::VerticalLine);
 }
 
-void OnRay(Program& program) {
-  program.state.graphDrawn = true;
-  program.referenceLines().DrawRay();
-  program.graphWindow->CaptureGraph();
-  program.graphWindow->BlinkItem(GraphCommand::Ray);
+void GraphCommands::OnRay() {
+  state_.graphDrawn = true;
+  areas_.referenceLines.DrawRay();
+  windows_.graph.CaptureGraph();
+  windows_.graph.BlinkItem(GraphCommand::Ray);
 }
 
-void OnPreviousFunctions(Program& program) {
-  program.state.historyChoice = 1;
-  ChooseFromHistory(program.state, program.ui, *program.previousFunctions, *program.graphWindow);
+void GraphCommands::OnPreviousFunctions() {
+  state_.historyChoice = 1;
+  ChooseFromHistory(state_, ui_, windows_.previousFunctions, windows_.graph);
 }
 
-void OnListFunctionValues(Program& program) {
-  program.graphWindow->CaptureGraph();
-  FunctionValuesWindow& list = *program.functionValues;
+void GraphCommands::OnListFunctionValues() {
+  windows_.graph.CaptureGraph();
+  FunctionValuesWindow& list = windows_.functionValues;
   list.fileName.clear();
   list.setWindowTitle(QStringLiteral("Function Values "));
-  ShowAboveOwner(list, *program.graphWindow);
+  ShowAboveOwner(list, windows_.graph);
   list.activateWindow();  // the keys go to the listing the user asked for
-  const PlotMode m = program.state.plotMode;
+  const PlotMode m = state_.plotMode;
   if (m == kPolar) {
     list.SetHeading(QStringLiteral("         t             R(t)"));
   } else if (m == kParametric) {
@@ -114,32 +116,32 @@ void OnListFunctionValues(Program& program) {
   }
 }
 
-void OnExit(Program& program) {
-  AppState& s = program.state;
+void GraphCommands::OnExit() {
+  AppState& s = state_;
   s.graphDrawn = false;
   s.valuesListed = false;
-  program.colors->close();
-  program.sliders->close();
-  program.functionValues->hide();
-  program.functionValues->ClearRows();
-  program.functionValues->FlushRows();
-  CloseDataWindows(program);
-  program.numeric().CloseWindows();
+  windows_.colors.close();
+  windows_.sliders.close();
+  windows_.functionValues.hide();
+  windows_.functionValues.ClearRows();
+  windows_.functionValues.FlushRows();
+  areas_.data.CloseDataWindows();
+  areas_.numeric.CloseWindows();
   s.statsShown = false;
   s.regressShown = false;
-  program.graphWindow->hide();
-  program.mainMenu->show();
-  program.mainMenu->raise();
-  program.mainMenu->activateWindow();
+  windows_.graph.hide();
+  windows_.mainMenu.show();
+  windows_.mainMenu.raise();
+  windows_.mainMenu.activateWindow();
 }
 
-void OnClearScreen(Program& program) {
-  program.state.graphDrawn = false;
-  program.graphWindow->ClearScreen();
+void GraphCommands::OnClearScreen() {
+  state_.graphDrawn = false;
+  windows_.graph.ClearScreen();
 }
 
-void OnDrawAxes(Program& program) {
-  GraphWindow& window = *program.graphWindow;
+void GraphCommands::OnDrawAxes() {
+  GraphWindow& window = windows_.graph;
   window.DrawImageTicks();
   window.DrawAxes();
   window.CaptureGraph();
@@ -147,10 +149,10 @@ void OnDrawAxes(Program& program) {
 }
 
 // New bounds invalidate every curve drawn so far: the graph starts again empty.
-void OnChangeAxes(Program& program) {
-  program.settings().EditAxesBounds();
-  if (program.state.axesChanged) {
-    GraphWindow& window = *program.graphWindow;
+void GraphCommands::OnChangeAxes() {
+  areas_.settings.EditAxesBounds();
+  if (state_.axesChanged) {
+    GraphWindow& window = windows_.graph;
     window.ClearScreen();
     window.DrawImageTicks();
     window.DrawTickLabels();
@@ -162,28 +164,28 @@ void OnChangeAxes(Program& program) {
 // The graph is laid out for the window's new size, which leaves the old picture out of
 // place: it is cleared as after Change Axes and, when something was drawn on it, the
 // current function is drawn again.
-void OnResized(Program& program) {
-  GraphWindow& window = *program.graphWindow;
-  const bool drawn = program.state.graphDrawn;
+void GraphCommands::OnResized() {
+  GraphWindow& window = windows_.graph;
+  const bool drawn = state_.graphDrawn;
   window.LayoutGraph();
   window.ClearScreen();
   window.DrawImageTicks();
   window.DrawTickLabels();
   window.DrawAxes();
   ProcessEvents();
-  if (drawn) OnDraw(program);
+  if (drawn) OnDraw();
 }
 
 // The title is shown after Cancel too; it is then the old one.
-void OnGraphTitle(Program& program) {
-  program.settings().EditGraphTitle();
-  program.graphWindow->CaptureGraph();
-  program.graphWindow->ShowTitle(program.state.graphTitle);
+void GraphCommands::OnGraphTitle() {
+  areas_.settings.EditGraphTitle();
+  windows_.graph.CaptureGraph();
+  windows_.graph.ShowTitle(state_.graphTitle);
 }
 
-void OnLabelAxes(Program& program) {
-  program.settings().EditAxisLabels();
-  program.graphWindow->CaptureGraph();
+void GraphCommands::OnLabelAxes() {
+  areas_.settings.EditAxisLabels();
+  windows_.graph.CaptureGraph();
 }
 
 }  // namespace grafyx

@@ -2,27 +2,73 @@
 
 namespace grafyx {
 
-class Program;
+struct AppState;
+class CommandConnection;
+class DataCommands;
+class DrawCommand;
+class DrawSession;
+class DrawingColorsWindow;
+class FunctionEditor;
+class FunctionValuesWindow;
+class GraphWindow;
+class Interaction;
+class MainMenuWindow;
+class NumericCommands;
+class ParameterSlidersWindow;
+class PreviousFunctionsDialog;
+class ReferenceLines;
+class SettingsDialogs;
 
-// Connects every command of the graph window's menu and controls to its handler.
-void ConnectGraphCommands(Program& program);
+// Every command of the graph window's menu and controls but those another area connects.
+// The settings dialogs, the Draw command, the function editor and the reference lines
+// have files of their own; this area hands their commands on.
+class GraphCommands {
+ public:
+  struct Windows {
+    GraphWindow& graph;
+    MainMenuWindow& mainMenu;
+    FunctionValuesWindow& functionValues;
+    PreviousFunctionsDialog& previousFunctions;
+    DrawingColorsWindow& colors;
+    ParameterSlidersWindow& sliders;
+  };
+  // The areas whose commands the graph window offers, or which its Exit closes.
+  struct Areas {
+    DrawCommand& draw;
+    SettingsDialogs& settings;
+    FunctionEditor& functionEditor;
+    ReferenceLines& referenceLines;
+    NumericCommands& numeric;
+    DataCommands& data;
+  };
+  GraphCommands(AppState& state, Interaction& ui, DrawSession& session, const Windows& windows,
+                const Areas& areas)
+      : state_(state), ui_(ui), session_(session), windows_(windows), areas_(areas) {}
 
-// The handlers of the graph window's own commands (the settings dialogs, the Draw
-// command, the function editor and the reference lines have files of their own).
-void OnDraw(Program& program);
-void OnCancelDraw(Program& program);
-void OnDrawSpeed(Program& program);
-void OnFunction(Program& program);
-void OnVerticalLine(Program& program);
-void OnRay(Program& program);
-void OnPreviousFunctions(Program& program);
-void OnListFunctionValues(Program& program);
-void OnExit(Program& program);
-void OnClearScreen(Program& program);
-void OnDrawAxes(Program& program);
-void OnChangeAxes(Program& program);
-void OnGraphTitle(Program& program);
-void OnLabelAxes(Program& program);
-void OnResized(Program& program);
+  void Connect(const CommandConnection& connection);
+
+  void OnDraw();
+  void OnCancelDraw();
+  void OnDrawSpeed();
+  void OnFunction();
+  void OnVerticalLine();
+  void OnRay();
+  void OnPreviousFunctions();
+  void OnListFunctionValues();
+  void OnExit();
+  void OnClearScreen();
+  void OnDrawAxes();
+  void OnChangeAxes();
+  void OnGraphTitle();
+  void OnLabelAxes();
+  void OnResized();
+
+ private:
+  AppState& state_;
+  Interaction& ui_;
+  DrawSession& session_;
+  Windows windows_;
+  Areas areas_;
+};
 
 }  // namespace grafyx

@@ -1,6 +1,5 @@
 #include "app/graph_trace_host.h"
 
-#include "app/program.h"
 #include "platform/clock.h"
 #include "platform/events.h"
 #include "windows/function_values_window.h"
@@ -8,22 +7,22 @@
 
 namespace grafyx {
 
-GraphTraceHost::GraphTraceHost(Program& program)
-    : program_(program), lastPump_(TickCountMs()), lastListing_(lastPump_) {}
+GraphTraceHost::GraphTraceHost(GraphWindow& screen, FunctionValuesWindow& values)
+    : screen_(screen), values_(values), lastPump_(TickCountMs()), lastListing_(lastPump_) {}
 
 GraphTraceHost::~GraphTraceHost() {
-  program_.functionValues->FinishRows();
+  values_.FinishRows();
 }
 
 Canvas& GraphTraceHost::GraphCanvas() {
-  return program_.graphWindow->GraphImage();
+  return screen_.GraphImage();
 }
 
 void GraphTraceHost::PumpEvents() {
   const std::int64_t now = TickCountMs();
   if (now - lastPump_ < kPumpIntervalMs) return;
   if (now - lastListing_ >= kListingIntervalMs) {
-    program_.functionValues->FlushRows();
+    values_.FlushRows();
     lastListing_ = now;
   }
   ProcessEvents();
@@ -35,28 +34,28 @@ void GraphTraceHost::Wait(int ms) {
 }
 
 void GraphTraceHost::ClearRows() {
-  program_.functionValues->ClearRows();
+  values_.ClearRows();
 }
 
 void GraphTraceHost::AddRow(const ValueRow& row) {
   ++pointsListed_;
-  program_.functionValues->AddRow(row);
+  values_.AddRow(row);
 }
 
 // Hidden first, the listing keeps the last rows as numbers until it is shown again.
 void GraphTraceHost::HideValues() {
-  program_.functionValues->hide();
-  program_.functionValues->FinishRows();
+  values_.hide();
+  values_.FinishRows();
 }
 
 bool GraphTraceHost::JoinPoints() const {
-  return program_.graphWindow->JoinPoints();
+  return screen_.JoinPoints();
 }
 bool GraphTraceHost::RoundSymbol() const {
-  return program_.graphWindow->RoundSymbol();
+  return screen_.RoundSymbol();
 }
 bool GraphTraceHost::DotSymbol() const {
-  return program_.graphWindow->DotSymbol();
+  return screen_.DotSymbol();
 }
 
 }  // namespace grafyx

@@ -6,14 +6,15 @@
 
 namespace grafyx {
 
-class Program;
+class FunctionValuesWindow;
+class GraphWindow;
 
 // Tracing in the graph window: draws on the graph image, fills the function-values
 // listing in batches and lets window events run often enough for Cancel Draw and the
 // pointer to stay live, without paying for a full event round at every point.
 class GraphTraceHost final : public TraceHost {
  public:
-  explicit GraphTraceHost(Program& program);
+  GraphTraceHost(GraphWindow& screen, FunctionValuesWindow& values);
   ~GraphTraceHost() override;
   GraphTraceHost(const GraphTraceHost&) = delete;
   GraphTraceHost& operator=(const GraphTraceHost&) = delete;
@@ -38,7 +39,8 @@ class GraphTraceHost final : public TraceHost {
   static constexpr int kListingIntervalMs = 40;
 
  private:
-  Program& program_;
+  GraphWindow& screen_;
+  FunctionValuesWindow& values_;
   std::int64_t lastPump_;
   std::int64_t lastListing_;
   std::int64_t pointsListed_ = 0;

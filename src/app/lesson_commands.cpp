@@ -6,19 +6,19 @@
 #include <QMimeData>
 #include <QSignalBlocker>
 #include <QSpinBox>
-#include <QTimer>
 #include <QUrl>
 #include <algorithm>
 
 #include "app/command_connection.h"
 #include "app/draw_command.h"
-#include "app/program.h"
 #include "app/reset_defaults.h"
+#include "graph/draw_session.h"
 #include "graph/parameter_caption.h"
 #include "graph/tracer.h"
 #include "graph/viewport.h"
 #include "platform/events.h"
 #include "platform/interaction.h"
+#include "state/app_state.h"
 #include "windows/area_choices_window.h"
 #include "windows/graph_window.h"
 #include "windows/main_menu_window.h"
@@ -44,7 +44,8 @@ QString DraggedLesson(const QMimeData* data) {
 // Takes a lesson file dropped on the graph window; other drops are left to the window.
 class LessonDrop final : public QObject {
  public:
-  LessonDrop(Program& program, QWidget& window) : QObject(&window), program_(program) {
+  LessonDrop(LessonCommands& lessons, const CommandConnection& connection, QWidget& window)
+      : QObject(&window), lessons_(lessons), connection_(connection) {
     window.setAcceptDrops(true);
     window.installEventFilter(this);
   }
@@ -62,21 +63,21 @@ class LessonDrop final : public QObject {
       const QString path = DraggedLesson(drop->mimeData());
       if (path.isEmpty()) return false;
       drop->acceptProposedAction();
-      Program* p = &program_;
-      p->Guard([p, path] { p->RunStoppingDraw([p, path] { OpenLessonFile(*p, path); }); });
+      LessonCommands* lessons = &lessons_;
+      connection_.GuardedStoppingDraw([lessons, path] { lessons->OpenLessonFile(path); })();
       return true;
     }
     return QObject::eventFilter(watched, event);
   }
 
  private:
-  Program& program_;
+  LessonCommands& lessons_;
+  const CommandConnection& connection_;
 };
 
 // The sliders take the lesson's limits, and each value the nearest whole number inside
 // them; nothing is drawn meanwhile.
-void ApplySliderLimits(Program& program, const Lesson& lesson) {
-  ParameterSlidersWindow& sliders = *program.sliders;
+void ApplySliderLimits(ParameterSlidersWindow& sliders, const Lesson& lesson) {
   for (int i = 0; i < ParameterSlidersWindow::kSliders; ++i) {
     QSpinBox& spin = sliders.SpinEdit(i);
     const QSignalBlocker quiet(spin);
@@ -98,9 +99,36 @@ void ApplySequenceOptions(GraphWindow& screen, const Lesson& lesson) {
   }
 }
 
-void ApplySettings(Program& program, const Lesson& l) {
-  AppState& s = program.state;
-  GraphWindow& screen = *program.graphWindow;
+// Draws without waiting while it lives; afterwards the draw-speed bar's delay holds again,
+// however the drawing ended.
+class DrawAtOnce {
+ public:
+  DrawAtOnce(DrawSession& session, GraphWindow& screen)
+      : session_(session), screen_(screen), atOnce_(session.OverridePace(0)) {}
+  ~DrawAtOnce() { session_.SetPace(DrawDelayForSpeed(screen_.DrawSpeedPosition())); }
+  DrawAtOnce(const DrawAtOnce&) = delete;
+  DrawAtOnce& operator=(const DrawAtOnce&) = delete;
+
+ private:
+  DrawSession& session_;
+  GraphWindow& screen_;
+  DrawSession::PaceOverride atOnce_;
+};
+
+QString CorrectionsMessage(const std::vector<std::string>& corrected) {
+  QStringList names;
+  for (const std::string& name : corrected) names << QString::fromStdString(name);
+  return QStringLiteral(
+             "Some values of the lesson were corrected as the settings dialogs correct "
+             "them: %1.")
+      .arg(names.join(QStringLiteral(", ")));
+}
+
+}  // namespace
+
+void LessonCommands::ApplySettings(const Lesson& l) {
+  AppState& s = state_;
+  GraphWindow& screen = windows_.graph;
   s.funcText = l.funcText;
   s.xFuncText = l.xFuncText;
   s.yFuncText = l.yFuncText;
@@ -128,7 +156,7 @@ void ApplySettings(Program& program, const Lesson& l) {
   if (std::ranges::any_of(s.paramValue, [](double v) { return v != 0; })) {
     screen.ShowParameterPanel();
   }
-  ApplySliderLimits(program, l);
+  ApplySliderLimits(windows_.sliders, l);
   ApplySequenceOptions(screen, l);
 
   s.graphTitle = l.graphTitle;
@@ -144,76 +172,42 @@ void ApplySettings(Program& program, const Lesson& l) {
   screen.WindowCanvas().font.color = s.fontColor;
 
   s.areaMethod = l.areaMethod;
-  program.areaChoices->ShowRule(s.areaMethod);
+  windows_.areaChoices.ShowRule(s.areaMethod);
   s.subintervals = l.subintervals;
   s.seriesFrom = l.seriesFrom;
   s.seriesTo = l.seriesTo;
   s.newtonStart = l.newtonStart;
 }
 
-// Draws without waiting while it lives; afterwards the draw-speed bar's delay holds again,
-// however the drawing ended.
-class DrawAtOnce {
- public:
-  explicit DrawAtOnce(Program& program)
-      : program_(program), atOnce_(program.drawSession.OverridePace(0)) {}
-  ~DrawAtOnce() {
-    program_.drawSession.SetPace(DrawDelayForSpeed(program_.graphWindow->DrawSpeedPosition()));
-  }
-  DrawAtOnce(const DrawAtOnce&) = delete;
-  DrawAtOnce& operator=(const DrawAtOnce&) = delete;
-
- private:
-  Program& program_;
-  DrawSession::PaceOverride atOnce_;
-};
-
 // The lesson's picture: the empty graph in its colours and captions, then its function,
 // drawn at once rather than at the speed a student watches.
-void DrawLesson(Program& program) {
-  AppState& s = program.state;
-  GraphWindow& screen = *program.graphWindow;
+void LessonCommands::DrawLesson() {
+  const AppState& s = state_;
+  GraphWindow& screen = windows_.graph;
   screen.ClearScreen();
   // The labels beside the graph follow the lesson's axes, as after Change Axes; no
   // window manager's resize may be counted on to repaint them.
   screen.DrawTickLabels();
   screen.ShowTitle(s.graphTitle);
   screen.ShowXAxisCaption(s.xAxisLabel);
-  const DrawAtOnce atOnce(program);
-  DrawGraph(program);
+  const DrawAtOnce atOnce(session_, screen);
+  draw_.DrawGraph();
 }
 
-QString CorrectionsMessage(const std::vector<std::string>& corrected) {
-  QStringList names;
-  for (const std::string& name : corrected) names << QString::fromStdString(name);
-  return QStringLiteral(
-             "Some values of the lesson were corrected as the settings dialogs correct "
-             "them: %1.")
-      .arg(names.join(QStringLiteral(", ")));
+QWidget* LessonCommands::DialogOwner() const {
+  if (windows_.graph.isVisible()) return &windows_.graph;
+  return &windows_.mainMenu;
 }
 
-QWidget* DialogOwner(Program& program) {
-  if (program.graphWindow->isVisible()) return program.graphWindow.get();
-  return program.mainMenu.get();
+void LessonCommands::Connect(const CommandConnection& connection) {
+  connection.Graph(windows_.graph, GraphCommand::SaveLesson, [this] { OnSaveLesson(); });
+  connection.Graph(windows_.graph, GraphCommand::OpenLesson, [this] { OnOpenLesson(); });
+  new LessonDrop(*this, connection, windows_.graph);
 }
 
-}  // namespace
-
-void ConnectLessonCommands(Program& program) {
-  ConnectGraphHandler(program, GraphCommand::SaveLesson, OnSaveLesson);
-  ConnectGraphHandler(program, GraphCommand::OpenLesson, OnOpenLesson);
-  new LessonDrop(program, *program.graphWindow);
-}
-
-void ConnectLessonButton(Program& program) {
-  Program* p = &program;
-  program.mainMenu->OnOpenLesson(
-      [p] { p->Guard([p] { p->RunStoppingDraw([p] { OnOpenLesson(*p); }); }); });
-}
-
-Lesson CurrentLesson(Program& program) {
-  const AppState& s = program.state;
-  const GraphWindow& screen = *program.graphWindow;
+Lesson LessonCommands::CurrentLesson() const {
+  const AppState& s = state_;
+  const GraphWindow& screen = windows_.graph;
   Lesson l;
   l.mode = s.plotMode;
   l.funcText = s.funcText;
@@ -234,7 +228,7 @@ Lesson CurrentLesson(Program& program) {
   l.stepSize = s.stepSize;
   l.parameters = s.paramValue;
   for (int i = 0; i < ParameterSlidersWindow::kSliders; ++i) {
-    l.sliders.at(i) = {program.sliders->Minimum(i), program.sliders->Maximum(i)};
+    l.sliders.at(i) = {windows_.sliders.Minimum(i), windows_.sliders.Maximum(i)};
   }
   l.plotAsSequence = screen.PlotAsSequence();
   l.joinPoints = screen.JoinPoints();
@@ -256,50 +250,43 @@ Lesson CurrentLesson(Program& program) {
   return l;
 }
 
-void OnSaveLesson(Program& program) {
+void LessonCommands::OnSaveLesson() {
   FileDialogRequest request;
   request.caption = QStringLiteral("Save Lesson");
   request.filters = {kLessonFilter};
   request.filterSuffixes = {QStringLiteral("grafyx")};
   request.defaultSuffix = QStringLiteral("grafyx");
-  const QString name = program.ui.SaveFileName(program.graphWindow.get(), request);
+  const QString name = ui_.SaveFileName(&windows_.graph, request);
   if (name.isEmpty()) return;
-  const QString error = WriteLessonFile(name, CurrentLesson(program));
-  if (!error.isEmpty()) program.ui.ShowError(error);
+  const QString error = WriteLessonFile(name, CurrentLesson());
+  if (!error.isEmpty()) ui_.ShowError(error);
   ProcessEvents();
 }
 
-void OnOpenLesson(Program& program) {
+void LessonCommands::OnOpenLesson() {
   FileDialogRequest request;
   request.caption = QStringLiteral("Open Lesson");
   request.filters = {kLessonFilter, QStringLiteral("All files (*)")};
-  const QString name = program.ui.OpenFileName(DialogOwner(program), request);
-  if (!name.isEmpty()) OpenLessonFile(program, name);
+  const QString name = ui_.OpenFileName(DialogOwner(), request);
+  if (!name.isEmpty()) OpenLessonFile(name);
 }
 
-void OpenLessonFile(Program& program, const QString& path) {
+void LessonCommands::OpenLessonFile(const QString& path) {
   const LessonReading reading = ReadLessonFile(path);
   if (!reading.Ok()) {
-    program.ui.ShowMessage(QStringLiteral("The lesson %1 was not opened.\n%2")
-                               .arg(QFileInfo(path).fileName(), reading.error));
+    ui_.ShowMessage(QStringLiteral("The lesson %1 was not opened.\n%2")
+                        .arg(QFileInfo(path).fileName(), reading.error));
     return;
   }
-  ChooseMode(program, reading.lesson.mode);
-  ApplySettings(program, reading.lesson);
-  DrawLesson(program);
+  modes_.ChooseMode(reading.lesson.mode);
+  ApplySettings(reading.lesson);
+  DrawLesson();
   if (!reading.corrected.empty()) {
-    program.ui.ShowMessage(CorrectionsMessage(reading.corrected));
+    ui_.ShowMessage(CorrectionsMessage(reading.corrected));
     // The message may belong to the main menu, which came forward with it.
-    program.graphWindow->raise();
-    program.graphWindow->activateWindow();
+    windows_.graph.raise();
+    windows_.graph.activateWindow();
   }
-}
-
-void OpenLessonAtStart(Program& program, const QString& path) {
-  Program* p = &program;
-  QTimer::singleShot(0, program.mainMenu.get(), [p, path] {
-    p->Guard([p, path] { p->RunStoppingDraw([p, path] { OpenLessonFile(*p, path); }); });
-  });
 }
 
 }  // namespace grafyx

@@ -4,29 +4,63 @@
 
 #include "output/lesson_file.h"
 
+class QWidget;
+
 namespace grafyx {
 
-class Program;
+struct AppState;
+class AreaChoicesWindow;
+class CommandConnection;
+class DrawCommand;
+class DrawSession;
+class GraphWindow;
+class Interaction;
+class MainMenuWindow;
+class ModeChoice;
+class ParameterSlidersWindow;
 
-// Save Lesson and Open Lesson in the graph window's File menu, and a lesson file
-// dropped on the graph window.
-void ConnectLessonCommands(Program& program);
-// Open Lesson on the main menu, which works before the graph window is first shown.
-void ConnectLessonButton(Program& program);
+// Save Lesson and Open Lesson in the graph window's File menu and on the main menu, and a
+// lesson file dropped on the graph window.
+class LessonCommands {
+ public:
+  struct Windows {
+    GraphWindow& graph;
+    MainMenuWindow& mainMenu;
+    ParameterSlidersWindow& sliders;
+    AreaChoicesWindow& areaChoices;
+  };
+  // An opened lesson chooses its mode through `modes` and is drawn by `draw`.
+  LessonCommands(AppState& state, Interaction& ui, DrawSession& session, const Windows& windows,
+                 ModeChoice& modes, DrawCommand& draw)
+      : state_(state), ui_(ui), session_(session), windows_(windows), modes_(modes), draw_(draw) {}
 
-void OnSaveLesson(Program& program);
-void OnOpenLesson(Program& program);
+  // The graph window's commands and the drop.
+  void Connect(const CommandConnection& connection);
 
-// The lesson the program holds now: its settings, texts, colours, slider limits and
-// Sequence menu choices.
-Lesson CurrentLesson(Program& program);
+  void OnSaveLesson();
+  // Works from the main menu before the graph window is first shown.
+  void OnOpenLesson();
 
-// Opens the lesson file: chooses its mode as the main menu does, applies its settings,
-// draws its function and names in one message the values that were corrected. A file
-// that cannot be read as a lesson changes nothing and is named in a message.
-void OpenLessonFile(Program& program, const QString& path);
+  // The lesson the program holds now: its settings, texts, colours, slider limits and
+  // Sequence menu choices.
+  Lesson CurrentLesson() const;
 
-// Opens the lesson named on the command line once the event loop runs.
-void OpenLessonAtStart(Program& program, const QString& path);
+  // Opens the lesson file: chooses its mode as the main menu does, applies its settings,
+  // draws its function and names in one message the values that were corrected. A file
+  // that cannot be read as a lesson changes nothing and is named in a message.
+  void OpenLessonFile(const QString& path);
+
+ private:
+  void ApplySettings(const Lesson& l);
+  void DrawLesson();
+  QWidget* DialogOwner() const;
+
+  AppState& state_;
+  Interaction& ui_;
+  DrawSession& session_;
+  Windows windows_;
+  ModeChoice& modes_;
+  DrawCommand& draw_;
+};
 
 }  // namespace grafyx

@@ -5,7 +5,6 @@
 
 #include "app/application_icon.h"
 #include "app/command_line.h"
-#include "app/lesson_commands.h"
 #include "app/program.h"
 #include "windows/main_menu_window.h"
 #include "windows/qt_interaction.h"
@@ -40,9 +39,9 @@ int main(int argc, char* argv[]) {
 
   grafyx::QtInteraction ui;
   grafyx::Program program(ui);
-  program.mainMenu->show();
+  program.mainMenu()->show();
   if (const auto lesson = grafyx::LessonArgument(argc, argv)) {
-    grafyx::OpenLessonAtStart(program, QFile::decodeName(lesson->c_str()));
+    program.OpenLessonAtStart(QFile::decodeName(lesson->c_str()));
   }
   return QApplication::exec();
 }

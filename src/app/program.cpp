@@ -5,11 +5,13 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QStyleFactory>
+#include <QTimer>
 
 #include "app/clipboard_commands.h"
 #include "app/color_commands.h"
 #include "app/data_commands.h"
 #include "app/data_file_commands.h"
+#include "app/draw_command.h"
 #include "app/function_editor.h"
 #include "app/graph_commands.h"
 #include "app/image_commands.h"
@@ -56,129 +58,159 @@ QSize PrimaryScreenSize() {
 
 }  // namespace
 
-Program::Program(Interaction& ui_)
-    : ui(ui_),
-      screenSize(PrimaryScreenSize),
+Program::Program(Interaction& ui)
+    : ui_(ui),
+      screenSize_(PrimaryScreenSize),
       menuKeys_(std::make_unique<MenuKeys>()),
       controlNaming_(std::make_unique<ControlNaming>()),
-      connection_(ui_,
-                  [this](std::function<void()> command) { RunStoppingDraw(std::move(command)); }) {
+      connection_(ui, [this](std::function<void()> command) {
+        drawSession_.RunOrDefer(std::move(command));
+      }) {
   KeepWindowsOnScreen();
-  mainMenu = std::make_unique<MainMenuWindow>();
-  mainMenu->PlacePanels();
+  mainMenu_ = std::make_unique<MainMenuWindow>();
+  mainMenu_->PlacePanels();
   ConnectMainMenu();
-  ConnectLessonButton(*this);
   makeWindows_ = [this] { MakeWindows(); };
 }
 
 void Program::MakeWindows() {
   if (windowsMade_) return;
   windowsMade_ = true;
-  graphWindow.Make(std::make_unique<GraphWindow>(state, ui));
-  entryDialog.Make(std::make_unique<EntryDialog>());
-  axesDialog.Make(std::make_unique<AxesDialog>());
-  twoFieldDialog.Make(std::make_unique<TwoFieldDialog>());
-  functionValues.Make(std::make_unique<FunctionValuesWindow>());
-  previousFunctions.Make(std::make_unique<PreviousFunctionsDialog>(state));
-  parametersDialog.Make(std::make_unique<ParametersDialog>());
-  areaChoices.Make(std::make_unique<AreaChoicesWindow>());
-  seriesWindow.Make(std::make_unique<SeriesWindow>());
-  newtonList.Make(std::make_unique<NewtonListWindow>());
-  sliders.Make(std::make_unique<ParameterSlidersWindow>());
-  colors.Make(std::make_unique<DrawingColorsWindow>());
-  confirmDialog.Make(std::make_unique<ConfirmDialog>());
-  dataWindow.Make(std::make_unique<DataWindow>(table_, state, ui));
-  regressionDialog.Make(std::make_unique<RegressionDialog>(state, table_));
-  plotOptions.Make(std::make_unique<PlotOptionsWindow>(state, table_));
-  printer.Make(std::make_unique<QPrinter>(QPrinter::HighResolution));
+  graphWindow_.Make(std::make_unique<GraphWindow>(state_, ui_));
+  entryDialog_.Make(std::make_unique<EntryDialog>());
+  axesDialog_.Make(std::make_unique<AxesDialog>());
+  twoFieldDialog_.Make(std::make_unique<TwoFieldDialog>());
+  functionValues_.Make(std::make_unique<FunctionValuesWindow>());
+  previousFunctions_.Make(std::make_unique<PreviousFunctionsDialog>(state_));
+  parametersDialog_.Make(std::make_unique<ParametersDialog>());
+  areaChoices_.Make(std::make_unique<AreaChoicesWindow>());
+  seriesWindow_.Make(std::make_unique<SeriesWindow>());
+  newtonList_.Make(std::make_unique<NewtonListWindow>());
+  sliders_.Make(std::make_unique<ParameterSlidersWindow>());
+  colors_.Make(std::make_unique<DrawingColorsWindow>());
+  confirmDialog_.Make(std::make_unique<ConfirmDialog>());
+  dataWindow_.Make(std::make_unique<DataWindow>(table_, state_, ui_));
+  regressionDialog_.Make(std::make_unique<RegressionDialog>(state_, table_));
+  plotOptions_.Make(std::make_unique<PlotOptionsWindow>(state_, table_));
+  printer_.Make(std::make_unique<QPrinter>(QPrinter::HighResolution));
   MakeAreas();
-  ConnectGraphCommands(*this);
-  ConnectSliderCommands(*this);
+  ConnectAreas();
+}
+
+// Each area is handed exactly the state, windows and other areas it works with.
+void Program::MakeAreas() {
+  AppState& s = state_;
+  GraphWindow& graph = *graphWindow_;
+  settings_.Make(std::make_unique<SettingsDialogs>(
+      s, ui_,
+      SettingsDialogs::Dialogs{*entryDialog_, *twoFieldDialog_, *axesDialog_, *parametersDialog_},
+      graph));
+  functionEditor_.Make(std::make_unique<FunctionEditor>(s, ui_, *entryDialog_, *twoFieldDialog_));
+  referenceLines_.Make(std::make_unique<ReferenceLines>(s, ui_, *entryDialog_, graph));
+  drawCommand_.Make(std::make_unique<DrawCommand>(
+      s, ui_, drawSession_, DrawCommand::Windows{graph, *entryDialog_, *functionValues_},
+      *functionEditor_));
+  numericCommands_.Make(std::make_unique<NumericCommands>(
+      s, ui_, graph,
+      NumericCommands::Windows{*entryDialog_, *areaChoices_, *newtonList_, *seriesWindow_},
+      *settings_));
+  modes_.Make(std::make_unique<ModeChoice>(
+      s, ui_, drawSession_, screenSize_, ModeChoice::Windows{graph, *sliders_}, *numericCommands_));
+  dataFiles_.Make(std::make_unique<DataFileCommands>(
+      s, ui_, table_, DataFileCommands::Windows{*dataWindow_, *confirmDialog_, graph}, *printer_));
+  dataCommands_.Make(std::make_unique<DataCommands>(
+      s, ui_, drawSession_, table_,
+      DataCommands::Windows{*dataWindow_, *confirmDialog_, *regressionDialog_, *plotOptions_, graph,
+                            *functionValues_},
+      *dataFiles_));
+  graphCommands_.Make(std::make_unique<GraphCommands>(
+      s, ui_, drawSession_,
+      GraphCommands::Windows{graph, *mainMenu_, *functionValues_, *previousFunctions_, *colors_,
+                             *sliders_},
+      GraphCommands::Areas{*drawCommand_, *settings_, *functionEditor_, *referenceLines_,
+                           *numericCommands_, *dataCommands_}));
+  sliderCommands_.Make(
+      std::make_unique<SliderCommands>(s, drawSession_, graph, *sliders_, *functionValues_));
+  colorCommands_.Make(std::make_unique<ColorCommands>(s, ui_, graph, *colors_));
+  imageCommands_.Make(std::make_unique<ImageCommands>(s, ui_, graph));
+  clipboardCommands_.Make(std::make_unique<ClipboardCommands>(ui_, graph));
+  printCommands_.Make(std::make_unique<PrintCommands>(s, ui_, graph, *printer_));
+  launcherCommands_.Make(std::make_unique<LauncherCommands>(ui_, graph));
+  listingCommands_.Make(std::make_unique<ListingCommands>(
+      s, ui_, ListingCommands::Windows{*functionValues_, *newtonList_, *seriesWindow_}, graph,
+      *printer_));
+  lessons_.Make(std::make_unique<LessonCommands>(
+      s, ui_, drawSession_, LessonCommands::Windows{graph, *mainMenu_, *sliders_, *areaChoices_},
+      *modes_, *drawCommand_));
+}
+
+// In a fixed order: several areas take part in Clear Screen and the mode's first showing.
+void Program::ConnectAreas() {
+  graphCommands_->Connect(connection_);
+  sliderCommands_->Connect(connection_);
   colorCommands_->Connect(connection_);
-  ConnectDataCommands(*this);
+  dataCommands_->Connect(connection_);
   numericCommands_->Connect(connection_);
   imageCommands_->Connect(connection_);
   clipboardCommands_->Connect(connection_);
   printCommands_->Connect(connection_);
   launcherCommands_->Connect(connection_);
   listingCommands_->Connect(connection_);
-  ConnectLessonCommands(*this);
-}
-
-void Program::MakeAreas() {
-  settings_.Make(std::make_unique<SettingsDialogs>(
-      state, ui,
-      SettingsDialogs::Dialogs{*entryDialog, *twoFieldDialog, *axesDialog, *parametersDialog},
-      *graphWindow));
-  functionEditor_.Make(std::make_unique<FunctionEditor>(state, ui, *entryDialog, *twoFieldDialog));
-  referenceLines_.Make(std::make_unique<ReferenceLines>(state, ui, *entryDialog, *graphWindow));
-  imageCommands_.Make(std::make_unique<ImageCommands>(state, ui, *graphWindow));
-  clipboardCommands_.Make(std::make_unique<ClipboardCommands>(ui, *graphWindow));
-  printCommands_.Make(std::make_unique<PrintCommands>(state, ui, *graphWindow, *printer));
-  launcherCommands_.Make(std::make_unique<LauncherCommands>(ui, *graphWindow));
-  colorCommands_.Make(std::make_unique<ColorCommands>(state, ui, *graphWindow, *colors));
-  dataFiles_.Make(std::make_unique<DataFileCommands>(
-      state, ui, table_, DataFileCommands::Windows{*dataWindow, *confirmDialog, *graphWindow},
-      *printer));
-  numericCommands_.Make(std::make_unique<NumericCommands>(
-      state, ui, *graphWindow,
-      NumericCommands::Windows{*entryDialog, *areaChoices, *newtonList, *seriesWindow},
-      *settings_));
-  listingCommands_.Make(std::make_unique<ListingCommands>(
-      state, ui, ListingCommands::Windows{*functionValues, *newtonList, *seriesWindow},
-      *graphWindow, *printer));
+  lessons_->Connect(connection_);
 }
 
 void Program::ConnectMainMenu() {
-  mainMenu->OnChoice([this](PlotMode choice) {
-    Guard([this, choice] {
-      RunStoppingDraw([this, choice] {
-        if (choice == kQuit) {
-          QuitFromMainMenu(*this);
-        } else {
-          ChooseMode(*this, choice);
-        }
-      });
-    });
+  mainMenu_->OnChoice([this](PlotMode choice) {
+    connection_.GuardedStoppingDraw([this, choice] {
+      if (choice == kQuit) {
+        QuitFromMainMenu(state_, ui_, *mainMenu_);
+      } else {
+        modes_->ChooseMode(choice);
+      }
+    })();
   });
   // Closing the main menu mid-draw ends the program once the drawing has stopped; the
   // data table is not lost without a question.
-  mainMenu->OnCloseRequest([this] {
-    if (state.drawing) {
-      RunStoppingDraw([this] { mainMenu->close(); });
+  mainMenu_->OnCloseRequest([this] {
+    if (state_.drawing) {
+      drawSession_.RunOrDefer([this] { mainMenu_->close(); });
       return false;
     }
     bool mayEnd = false;
     Guard([this, &mayEnd] { mayEnd = dataFiles_->SettleTableBeforeQuit(); });
     return mayEnd;
   });
+  // Open Lesson works before the graph window is first shown.
+  mainMenu_->OnOpenLesson(connection_.GuardedStoppingDraw([this] { lessons_->OnOpenLesson(); }));
 }
 
-void Program::RunStoppingDraw(std::function<void()> command) {
-  drawSession.RunOrDefer(std::move(command));
+void Program::OpenLessonAtStart(const QString& path) {
+  QTimer::singleShot(0, mainMenu_.get(), connection_.GuardedStoppingDraw([this, path] {
+    lessons_->OpenLessonFile(path);
+  }));
 }
 
 Program::~Program() {
   windowsMade_ = true;  // nothing is made on the way out
   // Companion windows go before the windows they belong to.
-  printer.reset();
-  plotOptions.reset();
-  regressionDialog.reset();
-  dataWindow.reset();
-  confirmDialog.reset();
-  colors.reset();
-  sliders.reset();
-  newtonList.reset();
-  seriesWindow.reset();
-  areaChoices.reset();
-  parametersDialog.reset();
-  previousFunctions.reset();
-  functionValues.reset();
-  twoFieldDialog.reset();
-  axesDialog.reset();
-  entryDialog.reset();
-  graphWindow.reset();
-  mainMenu.reset();
+  printer_.reset();
+  plotOptions_.reset();
+  regressionDialog_.reset();
+  dataWindow_.reset();
+  confirmDialog_.reset();
+  colors_.reset();
+  sliders_.reset();
+  newtonList_.reset();
+  seriesWindow_.reset();
+  areaChoices_.reset();
+  parametersDialog_.reset();
+  previousFunctions_.reset();
+  functionValues_.reset();
+  twoFieldDialog_.reset();
+  axesDialog_.reset();
+  entryDialog_.reset();
+  graphWindow_.reset();
+  mainMenu_.reset();
 }
 
 void StyleApplication() {
@@ -187,7 +219,7 @@ void StyleApplication() {
 }
 
 void Program::Guard(const std::function<void()>& command) {
-  RunGuarded(ui, command);
+  RunGuarded(ui_, command);
 }
 
 }  // namespace grafyx

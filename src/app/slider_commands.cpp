@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "app/command_connection.h"
 #include "app/graph_trace_host.h"
-#include "app/program.h"
 #include "expr/eval_entry.h"
 #include "graph/history.h"
 #include "graph/parameter_caption.h"
@@ -13,6 +13,7 @@
 #include "graph/viewport.h"
 #include "platform/arithmetic_error.h"
 #include "platform/events.h"
+#include "state/app_state.h"
 #include "windows/companion_window.h"
 #include "windows/graph_window.h"
 #include "windows/parameter_sliders_window.h"
@@ -47,9 +48,15 @@ std::optional<int> ReadLimit(const QString& text, AppState& s) {
 
 // A fresh graph inside the rectangle with the frame, the axes and the inner ticks; the
 // labels outside stay as they are.
-void EraseGraphImage(Program& program) {
-  const AppState& s = program.state;
-  GraphWindow& screen = *program.graphWindow;
+QString LimitText(int limit) {
+  return QStringLiteral("%1").arg(limit, 3);
+}
+
+}  // namespace
+
+void SliderCommands::EraseGraphImage() {
+  const AppState& s = state_;
+  GraphWindow& screen = screen_;
   screen.PlaceGraphImage();
   ImageCanvas& image = screen.GraphImage();
   image.brush = Brush{s.backColor, BrushStyle::Clear};
@@ -63,10 +70,10 @@ void EraseGraphImage(Program& program) {
 }
 
 // The current function of the mode, drawn with the parameters as they now are.
-void TraceForMode(Program& program) {
-  AppState& s = program.state;
-  GraphTraceHost host(program);
-  DrawSession& session = program.drawSession;
+void SliderCommands::TraceForMode() {
+  AppState& s = state_;
+  GraphTraceHost host(screen_, functionValues_);
+  DrawSession& session = session_;
   switch (s.plotMode) {
     case kRectangular:
     case kDataPoints: TraceRectangular(s, session, host); break;
@@ -77,67 +84,60 @@ void TraceForMode(Program& program) {
   RecordDrawnFunction(s, s, s.evalFailed);
 }
 
-QString LimitText(int limit) {
-  return QStringLiteral("%1").arg(limit, 3);
-}
-
-}  // namespace
-
-void ConnectSliderCommands(Program& program) {
-  Program* p = &program;
-  ParameterSlidersWindow& sliders = *program.sliders;
-  program.graphWindow->OnCommand(GraphCommand::Sliders,
-                                 [p] { p->drawSession.RunOrDefer([p] { OpenSliders(*p); }); });
+void SliderCommands::Connect(const CommandConnection& connection) {
+  connection.Graph(screen_, GraphCommand::Sliders, [this] { OpenSliders(); });
   // A value changed during a sweep step stops that step; the newest value is drawn
   // once it has unwound.
-  sliders.OnValueChanged([p](int slider) {
-    p->Guard([p, slider] {
-      p->drawSession.RunOrDefer([p, slider] {
-        p->drawSession.DropDeferred();
-        StepSlider(*p, slider);
-        p->drawSession.RunDeferred();
-      });
-    });
+  sliders_.OnValueChanged([this, &connection](int slider) {
+    connection.GuardedStoppingDraw([this, slider] {
+      session_.DropDeferred();
+      StepSlider(slider);
+      session_.RunDeferred();
+    })();
   });
-  sliders.OnStartEdited([p](int slider) { p->Guard([p, slider] { SetSliderStart(*p, slider); }); });
-  sliders.OnEndEdited([p](int slider) { p->Guard([p, slider] { SetSliderEnd(*p, slider); }); });
-  sliders.OnClose([p] { p->Guard([p] { CloseSliders(*p); }); });
-  program.graphWindow->OnClearScreen([p] { PutSlidersAside(*p); });
+  sliders_.OnStartEdited([this, &connection](int slider) {
+    connection.Guard([this, slider] { SetSliderStart(slider); });
+  });
+  sliders_.OnEndEdited([this, &connection](int slider) {
+    connection.Guard([this, slider] { SetSliderEnd(slider); });
+  });
+  sliders_.OnClose(connection.Guarded([this] { CloseSliders(); }));
+  screen_.OnClearScreen([this] { PutSlidersAside(); });
 }
 
-void OpenSliders(Program& program) {
-  ParameterSlidersWindow& sliders = *program.sliders;
+void SliderCommands::OpenSliders() {
+  ParameterSlidersWindow& sliders = sliders_;
   for (int i = 0; i < ParameterSlidersWindow::kSliders; ++i) {
     sliders.SetStartText(i, LimitText(sliders.Minimum(i)));
     sliders.SetEndText(i, LimitText(sliders.Maximum(i)));
   }
   // On top of the graph window, not of every window: a colour dialog goes above it.
-  ShowAboveOwner(sliders, *program.graphWindow);
-  program.graphWindow->BlinkItem(GraphCommand::Sliders);
+  ShowAboveOwner(sliders, screen_);
+  screen_.BlinkItem(GraphCommand::Sliders);
 }
 
-void StepSlider(Program& program, int slider) {
-  AppState& s = program.state;
-  GraphWindow& screen = *program.graphWindow;
-  s.paramValue.at(slider) = program.sliders->Value(slider);
+void SliderCommands::StepSlider(int slider) {
+  AppState& s = state_;
+  GraphWindow& screen = screen_;
+  s.paramValue.at(slider) = sliders_.Value(slider);
 
   // A sweep step is a drawing: while it runs, tracers write no listing rows and a
   // command given meanwhile stops it. Whatever ends the step, both flags come down.
-  DrawSession::Scope scope = program.drawSession.Begin(DrawKind::SliderSweep);
+  DrawSession::Scope scope = session_.Begin(DrawKind::SliderSweep);
   screen.SetDrawSpeedPosition(kFastSpeed);
-  program.drawSession.SetPace(DrawDelayForSpeed(kFastSpeed));
+  session_.SetPace(DrawDelayForSpeed(kFastSpeed));
   ProcessEvents();
-  if (program.sliders->Erase()) EraseGraphImage(program);
-  TraceForMode(program);
+  if (sliders_.Erase()) EraseGraphImage();
+  TraceForMode();
   ProcessEvents();
 
   screen.SetParameterCaption(slider, ParameterCaption(slider, s.paramValue[slider]));
   scope.End();
 }
 
-void SetSliderStart(Program& program, int slider) {
-  ParameterSlidersWindow& sliders = *program.sliders;
-  const std::optional<int> start = ReadLimit(sliders.StartText(slider), program.state);
+void SliderCommands::SetSliderStart(int slider) {
+  ParameterSlidersWindow& sliders = sliders_;
+  const std::optional<int> start = ReadLimit(sliders.StartText(slider), state_);
   if (!start) return;
   // The upper limit stays above the lower one, and its field says so.
   if (*start >= sliders.Maximum(slider)) {
@@ -147,9 +147,9 @@ void SetSliderStart(Program& program, int slider) {
   sliders.SetMinimum(slider, *start);
 }
 
-void SetSliderEnd(Program& program, int slider) {
-  ParameterSlidersWindow& sliders = *program.sliders;
-  AppState& s = program.state;
+void SliderCommands::SetSliderEnd(int slider) {
+  ParameterSlidersWindow& sliders = sliders_;
+  AppState& s = state_;
   const std::optional<int> end = ReadLimit(sliders.EndText(slider), s);
   const std::optional<int> start = ReadLimit(sliders.StartText(slider), s);
   if (!end || !start) return;
@@ -161,18 +161,18 @@ void SetSliderEnd(Program& program, int slider) {
   }
 }
 
-void CloseSliders(Program& program) {
-  program.sliders->close();
-  program.graphWindow->SetDrawSpeedPosition(kOrdinarySpeed);
-  program.drawSession.SetPace(kDelayAfterSliders);
-  program.drawSession.EndSweep();
+void SliderCommands::CloseSliders() {
+  sliders_.close();
+  screen_.SetDrawSpeedPosition(kOrdinarySpeed);
+  session_.SetPace(kDelayAfterSliders);
+  session_.EndSweep();
   ProcessEvents();
 }
 
-void PutSlidersAside(Program& program) {
-  ParameterSlidersWindow& sliders = *program.sliders;
+void SliderCommands::PutSlidersAside() {
+  ParameterSlidersWindow& sliders = sliders_;
   sliders.hide();
-  sliders.move(program.graphWindow->CompanionWindowPlace());
+  sliders.move(screen_.CompanionWindowPlace());
   sliders.SetErase(true);
 }
 

@@ -43,7 +43,7 @@ class DrawInterruption : public GuiTest {
     const Point p = WorldToImage(state(), x, x / 2);
     return screen().GraphImage().Pixel(p.x, p.y) == state().graphColor;
   }
-  int Rows() { return static_cast<int>(program->functionValues->Lines().size()); }
+  int Rows() { return static_cast<int>(program->functionValues()->Lines().size()); }
 
   bool drawingWhenGiven = false;
 };
@@ -91,7 +91,7 @@ TEST_F(DrawInterruption, ExitAndModeChoicesStopTheDrawingAndNoRowsFollow) {
   DrawAndMeanwhile([this] { Item("Exit1").trigger(); });
   EXPECT_TRUE(drawingWhenGiven);
   EXPECT_FALSE(screen().isVisible());
-  EXPECT_EQ(program->functionValues->Lines(), QStringList{QString()}) << "no rows after Exit";
+  EXPECT_EQ(program->functionValues()->Lines(), QStringList{QString()}) << "no rows after Exit";
 
   ClickChoice('1');
   state().funcText = "x/2";

@@ -121,10 +121,10 @@ TEST_F(Keyboard, F10OpensTheFirstMenuOfTheWindowAndTheArrowsAndEnterGoOn) {
   };
   const Row rows[] = {
       {&screen(), "File1"},
-      {program->functionValues.get(), "Print1"},  // a command of its own: only highlighted
-      {program->newtonList.get(), "File1"},
-      {program->seriesWindow.get(), "kthterm1"},
-      {program->dataWindow.get(), "File1"},
+      {program->functionValues(), "Print1"},  // a command of its own: only highlighted
+      {program->newtonList(), "File1"},
+      {program->seriesWindow(), "kthterm1"},
+      {program->dataWindow(), "File1"},
   };
   for (const Row& row : rows) {
     Activate(*row.window);
@@ -186,10 +186,10 @@ TEST_F(Keyboard, TheHelpListsTheKeyOfEveryGraphWindowCommandAndF10) {
 }
 
 TEST_F(Keyboard, ScreenReadersSayTheCaptionsOfTheControls) {
-  program->entryDialog->SetHeading(QStringLiteral("Edit your function of x"));
-  program->entryDialog->SetPrompt(QStringLiteral("Y="));
-  program->twoFieldDialog->SetPrompts(QStringLiteral("Start x at"), QStringLiteral("End x at"));
-  program->previousFunctions->ShowRow(1, "x=cos(t)", 0, "y=sin(t)", 0);
+  program->entryDialog()->SetHeading(QStringLiteral("Edit your function of x"));
+  program->entryDialog()->SetPrompt(QStringLiteral("Y="));
+  program->twoFieldDialog()->SetPrompts(QStringLiteral("Start x at"), QStringLiteral("End x at"));
+  program->previousFunctions()->ShowRow(1, "x=cos(t)", 0, "y=sin(t)", 0);
   struct Row {
     QWidget* window;
     const char* control;
@@ -199,15 +199,15 @@ TEST_F(Keyboard, ScreenReadersSayTheCaptionsOfTheControls) {
       {&screen(), "Draw2Btn", "Draw"},
       {&screen(), "DrawBtn", "Cancel Draw"},
       {&screen(), "TrackBar1", "Draw Speed"},
-      {program->mainMenu.get(), "Btn1", "1 Draw functions in Rectangular Coordinates"},
-      {program->entryDialog.get(), "Edit1", "Edit your function of x, Y="},
-      {program->twoFieldDialog.get(), "Edit2", "End x at"},
-      {program->axesDialog.get(), "Edit3", "Min y ="},
-      {program->parametersDialog.get(), "Edit5", "e="},
-      {program->seriesWindow.get(), "Edit1", "Start k at"},
-      {program->sliders.get(), "Edit3", "Start [b]"},
-      {program->sliders.get(), "SpinEdit2", "[b]"},
-      {program->previousFunctions.get(), "RadioButton2", "2. x=cos(t); y=sin(t)"},
+      {program->mainMenu(), "Btn1", "1 Draw functions in Rectangular Coordinates"},
+      {program->entryDialog(), "Edit1", "Edit your function of x, Y="},
+      {program->twoFieldDialog(), "Edit2", "End x at"},
+      {program->axesDialog(), "Edit3", "Min y ="},
+      {program->parametersDialog(), "Edit5", "e="},
+      {program->seriesWindow(), "Edit1", "Start k at"},
+      {program->sliders(), "Edit3", "Start [b]"},
+      {program->sliders(), "SpinEdit2", "[b]"},
+      {program->previousFunctions(), "RadioButton2", "2. x=cos(t); y=sin(t)"},
   };
   for (const Row& row : rows) {
     row.window->show();

@@ -97,19 +97,19 @@ TEST_F(LessonCommands, SavedLessonOpensAfterAResetToTheSameStateAndPicture) {
     const Lesson prepared = EveryFieldSet(mode);
     Open(Write("prepared.grafyx", prepared));
     ASSERT_EQ(state().plotMode, mode);
-    ASSERT_TRUE(CurrentLesson(*program) == prepared) << "every field applied";
+    ASSERT_TRUE(program->lessons().CurrentLesson() == prepared) << "every field applied";
     const QImage graph = GraphPicture();
     const QImage full = FullPicture();
 
     Save(Path("saved.grafyx"));
     ClickChoice('1');
-    ASSERT_FALSE(CurrentLesson(*program) == prepared);
+    ASSERT_FALSE(program->lessons().CurrentLesson() == prepared);
     const QImage reset = FullPicture();
     ASSERT_TRUE(reset.size() != full.size() || LargestChannelDifference(reset, full) != 0)
         << "the reset changed the graph";
 
     Open(Path("saved.grafyx"));
-    EXPECT_TRUE(CurrentLesson(*program) == prepared);
+    EXPECT_TRUE(program->lessons().CurrentLesson() == prepared);
     EXPECT_EQ(state().plotMode, mode);
     ASSERT_EQ(GraphPicture().size(), graph.size());
     EXPECT_EQ(LargestChannelDifference(GraphPicture(), graph), 0);
@@ -195,7 +195,7 @@ TEST_F(LessonCommands, BadFilesChangeNothingAndSaySo) {
     const std::string message = ui.Messages().front();
     EXPECT_EQ(message.rfind("The lesson bad.grafyx was not opened.\n", 0), 0u) << message;
     EXPECT_NE(message.find(c.message), std::string::npos) << message;
-    EXPECT_TRUE(CurrentLesson(*program) == before);
+    EXPECT_TRUE(program->lessons().CurrentLesson() == before);
     EXPECT_EQ(state().plotMode, PlotMode::kParametric);
     EXPECT_EQ(LargestChannelDifference(FullPicture(), picture), 0);
   }
@@ -203,7 +203,7 @@ TEST_F(LessonCommands, BadFilesChangeNothingAndSaySo) {
   Open(Path("missing.grafyx"));
   ASSERT_EQ(ui.Messages().size(), 1u);
   EXPECT_NE(ui.Messages().front().find("cannot be read"), std::string::npos);
-  EXPECT_TRUE(CurrentLesson(*program) == before);
+  EXPECT_TRUE(program->lessons().CurrentLesson() == before);
 }
 
 TEST_F(LessonCommands, SaveOffersLessonFilesAndWritesWhatOpensAgain) {
@@ -230,11 +230,11 @@ TEST_F(LessonCommands, TheMainMenuButtonAndADropOpenALesson) {
   ASSERT_FALSE(screen().isVisible());
   const Lesson rose = EveryFieldSet(PlotMode::kPolar);
   ui.AnswerFile(Write("rose.grafyx", rose));
-  QTest::mouseClick(&ChildOf<QPushButton>(*program->mainMenu, "OpenLessonBtn"), Qt::LeftButton);
+  QTest::mouseClick(&ChildOf<QPushButton>(*program->mainMenu(), "OpenLessonBtn"), Qt::LeftButton);
   EXPECT_EQ(ui.log.back(), "open Open Lesson");
   EXPECT_TRUE(screen().isVisible());
   EXPECT_EQ(state().plotMode, PlotMode::kPolar);
-  EXPECT_TRUE(CurrentLesson(*program) == rose);
+  EXPECT_TRUE(program->lessons().CurrentLesson() == rose);
 
   const Lesson area = EveryFieldSet(PlotMode::kIntegration);
   QMimeData data;
@@ -245,7 +245,7 @@ TEST_F(LessonCommands, TheMainMenuButtonAndADropOpenALesson) {
   QDropEvent drop(QPointF(200, 200), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(&screen(), &drop);
   EXPECT_EQ(state().plotMode, PlotMode::kIntegration);
-  EXPECT_TRUE(CurrentLesson(*program) == area);
+  EXPECT_TRUE(program->lessons().CurrentLesson() == area);
 
   // Anything else dropped is not taken.
   QMimeData other;

@@ -23,7 +23,7 @@ class ParametricEditorTest : public GuiTest {
   void SetUp() override {
     GuiTest::SetUp();
     state().plotMode = kParametric;
-    program->drawSession.SetPace(0);
+    program->drawSession().SetPace(0);
     state().xFuncText = "cos(t)";
     state().yFuncText = "sin(t)";
   }
@@ -55,7 +55,7 @@ class ParametricEditorTest : public GuiTest {
   }
 
   void ExpectDomainLayoutBack() {
-    const TwoFieldDialog& dlg = *program->twoFieldDialog;
+    const TwoFieldDialog& dlg = *program->twoFieldDialog();
     EXPECT_EQ(dlg.pos(), QPoint(255, 108));
     EXPECT_EQ(dlg.width(), 243);
     EXPECT_EQ(dlg.BevelWidth(), 209);

@@ -64,7 +64,7 @@ class ScreenFit : public GuiTest {
  protected:
   void SetUp() override {
     GuiTest::SetUp();
-    program->screenSize = [] { return QGuiApplication::primaryScreen()->size(); };
+    program->SetScreenSize([] { return QGuiApplication::primaryScreen()->size(); });
   }
   void TearDown() override {
     ui.log.clear();  // the data mode's message is shown on the way
@@ -122,7 +122,7 @@ class ScreenFit : public GuiTest {
 };
 
 TEST_F(ScreenFit, EveryWindowIsWholeOnTheScreen) {
-  MainMenuWindow& menu = *program->mainMenu;
+  MainMenuWindow& menu = *program->mainMenu();
   menu.show();
   ExpectEveryWindowWhole();
   for (const char* name : {"Btn1", "Btn6", "Memo1", "Image1"}) {
@@ -170,7 +170,7 @@ TEST_F(ScreenFit, AWindowMovedOrResizedWhileShownIsFittedAgain) {
   };
   Choose('1');
   Item("ListFunctionvalues1").trigger();
-  QWidget& listing = *program->functionValues;
+  QWidget& listing = *program->functionValues();
   ASSERT_TRUE(listing.isVisible());
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
@@ -202,12 +202,12 @@ TEST_F(ScreenFit, CompanionWindowsStayAboveTheGraphWindowOnly) {
     QWidget* window;
   };
   const Row rows[] = {
-      {'1', "Sliders1", program->sliders.get()},
-      {'1', "Colors1", program->colors.get()},
-      {'1', "ListFunctionvalues1", program->functionValues.get()},
-      {'1', "Series1", program->seriesWindow.get()},
-      {'4', "Features1", program->plotOptions.get()},
-      {'5', "AreaType1", program->areaChoices.get()},
+      {'1', "Sliders1", program->sliders()},
+      {'1', "Colors1", program->colors()},
+      {'1', "ListFunctionvalues1", program->functionValues()},
+      {'1', "Series1", program->seriesWindow()},
+      {'4', "Features1", program->plotOptions()},
+      {'5', "AreaType1", program->areaChoices()},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.item);

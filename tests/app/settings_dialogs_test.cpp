@@ -49,7 +49,7 @@ class SettingsDialogs : public GuiTest {
 
   void Choose(PlotMode mode) {
     ClickChoice(mode);
-    program->drawSession.SetPace(0);
+    program->drawSession().SetPace(0);
   }
 
   // What the evaluator makes of `text` now, as every dialog field reads it.
@@ -598,7 +598,7 @@ TEST_F(SettingsDialogs, AxisLabelsAreStoredAndDrawnBesideTheGraph) {
   Item("LabelAxes1").trigger();
   EXPECT_EQ(shown.title, "Axes Labels");
   EXPECT_EQ(shown.size, QSize(347, 250));
-  EXPECT_EQ(program->twoFieldDialog->BevelWidth(), 270);
+  EXPECT_EQ(program->twoFieldDialog()->BevelWidth(), 270);
   EXPECT_EQ(shown.texts["Label3"], "Place labels on the Axes");
   EXPECT_EQ(shown.texts["Label1"], "Horizontal");
   EXPECT_EQ(shown.texts["Label2"], " Vertical ");

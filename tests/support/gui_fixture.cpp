@@ -11,7 +11,7 @@ namespace grafyx {
 void GuiTest::SetUp() {
   program = std::make_unique<Program>(ui);
   program->MakeWindows();  // every window exists from the start, as the tests expect
-  program->screenSize = [] { return QSize(1920, 1080); };
+  program->SetScreenSize([] { return QSize(1920, 1080); });
 }
 
 void GuiTest::TearDown() {
@@ -23,7 +23,7 @@ void GuiTest::TearDown() {
 
 void GuiTest::ClickChoice(char mode) {
   const std::string name = std::string("Btn") + mode;
-  QTest::mouseClick(&ChildOf<QPushButton>(*program->mainMenu, name.c_str()), Qt::LeftButton);
+  QTest::mouseClick(&ChildOf<QPushButton>(*program->mainMenu(), name.c_str()), Qt::LeftButton);
 }
 
 }  // namespace grafyx

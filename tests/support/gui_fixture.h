@@ -29,8 +29,8 @@ class GuiTest : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  AppState& state() { return program->state; }
-  GraphWindow& screen() { return *program->graphWindow; }
+  AppState& state() { return program->state(); }
+  GraphWindow& screen() { return *program->graphWindow(); }
   // Clicks choice '1'..'6' of the main menu.
   void ClickChoice(char mode);
   // Clicks the main menu's choice of `mode`.
