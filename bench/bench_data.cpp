@@ -192,7 +192,7 @@ void BM_PlotData200000ThroughTheGraphWindow(benchmark::State& state) {
   program.SetScreenSize([] { return QSize(1920, 1080); });
   // The data mode's choice asks for the table in a modal message; the plot draws the
   // same on the rectangular mode's graph.
-  program.modes().ChooseMode(kRectangular);
+  program.modes().ChooseMode(PlotMode::kRectangular);
   AppState& s = program.state();
   OpenDataFile(program.table(), TheFiles().Path("t200000.txt"), s);
   ShowTheWholeFileFast(s, state.range(0) == 1);

@@ -21,7 +21,7 @@ void BM_SliderStep(benchmark::State& state) {
   QtInteraction ui;
   Program program(ui);
   program.SetScreenSize([] { return QSize(1920, 1080); });
-  program.modes().ChooseMode(kRectangular);
+  program.modes().ChooseMode(PlotMode::kRectangular);
   program.state().funcText = "a*x^2";
   program.state().stepSize = 1.0 / static_cast<double>(state.range(0));
   program.sliderCommands().OpenSliders();

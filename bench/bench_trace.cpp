@@ -45,7 +45,7 @@ void BM_DrawThroughTheGraphWindow(benchmark::State& state) {
   QtInteraction ui;
   Program program(ui);
   program.SetScreenSize([] { return QSize(1920, 1080); });
-  program.modes().ChooseMode(kRectangular);
+  program.modes().ChooseMode(PlotMode::kRectangular);
   for (auto _ : state) {
     if (state.range(0) == 1) {
       state.PauseTiming();

@@ -98,7 +98,7 @@ int main(int argc, char* argv[]) {
   };
   // A cubic with parameters, a title and both axis captions, all set through the dialogs.
   auto settings = [&] {
-    choose(grafyx::kRectangular);
+    choose(grafyx::PlotMode::kRectangular);
     QDialog& parameters = *program.parametersDialog();
     answer(parameters, [&] {
       Type(parameters, "Edit1", "0.25");
@@ -140,7 +140,7 @@ int main(int argc, char* argv[]) {
         message->accept();
       }
     });
-    choose(grafyx::kDataPoints);
+    choose(grafyx::PlotMode::kDataPoints);
     const QString path = folderForData.filePath(QStringLiteral("revision.txt"));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(RevisionFile()) < 0) return;
@@ -170,19 +170,19 @@ int main(int argc, char* argv[]) {
   using Scene = std::function<void()>;
   const std::map<std::string, Scene> scenes = {
       {"main-menu", [] {}},
-      {"rectangular", [&] { choose(grafyx::kRectangular); }},
-      {"polar", [&] { choose(grafyx::kPolar); }},
-      {"parametric", [&] { choose(grafyx::kParametric); }},
-      {"data", [&] { choose(grafyx::kDataPoints); }},
-      {"integration", [&] { choose(grafyx::kIntegration); }},
-      {"tan", [&] { draw(grafyx::kRectangular, "tan(x)"); }},
-      {"rose", [&] { draw(grafyx::kPolar, "sin(3*t)"); }},
-      {"lissajous", [&] { draw(grafyx::kParametric, "0", "cos(3*t)", "sin(2*t)"); }},
+      {"rectangular", [&] { choose(grafyx::PlotMode::kRectangular); }},
+      {"polar", [&] { choose(grafyx::PlotMode::kPolar); }},
+      {"parametric", [&] { choose(grafyx::PlotMode::kParametric); }},
+      {"data", [&] { choose(grafyx::PlotMode::kDataPoints); }},
+      {"integration", [&] { choose(grafyx::PlotMode::kIntegration); }},
+      {"tan", [&] { draw(grafyx::PlotMode::kRectangular, "tan(x)"); }},
+      {"rose", [&] { draw(grafyx::PlotMode::kPolar, "sin(3*t)"); }},
+      {"lissajous", [&] { draw(grafyx::PlotMode::kParametric, "0", "cos(3*t)", "sin(2*t)"); }},
       {"settings", settings},
       // A step so small that the listing would grow without end: for memory readings.
       {"tiny-step",
        [&] {
-         choose(grafyx::kRectangular);
+         choose(grafyx::PlotMode::kRectangular);
          program.state().funcText = "x";
          program.state().stepSize = 0.0000001;
          program.drawSession().SetPace(0);
@@ -194,7 +194,7 @@ int main(int argc, char* argv[]) {
       // The zero of x^3 - 2x - 5 from a start of 2, with the iterations listed.
       {"newton",
        [&] {
-         choose(grafyx::kRectangular);
+         choose(grafyx::PlotMode::kRectangular);
          program.state().funcText = "x^3-2*x-5";
          program.state().newFunction = true;
          program.drawSession().SetPace(0);
@@ -206,7 +206,7 @@ int main(int argc, char* argv[]) {
       // The series of 1/k^2 for k = 1..12, with the partial sums approaching pi^2/6.
       {"series",
        [&] {
-         choose(grafyx::kRectangular);
+         choose(grafyx::PlotMode::kRectangular);
          program.numeric().OnSeries();
          QDialog& entry = *program.entryDialog();
          answer(entry, [&] { Type(entry, "Edit1", "1/k^2"); });
@@ -231,7 +231,7 @@ int main(int argc, char* argv[]) {
       {"data-plot", dataPlot},
       {"axes-dialog",
        [&] {
-         choose(grafyx::kRectangular);
+         choose(grafyx::PlotMode::kRectangular);
          program.graphCommands().OnChangeAxes();
        }},
   };

@@ -74,7 +74,7 @@ void DataCommands::ConnectGraphWindow(const CommandConnection& connection) {
   connection.Graph(screen, GraphCommand::Features, [this] { OnFeatures(); });
   screen.OnClearScreen([this] { windows_.data.hide(); });
   screen.OnModeShown([this] {
-    if (state_.plotMode != kDataPoints) {
+    if (state_.plotMode != PlotMode::kDataPoints) {
       windows_.graph.SetDataFileCaption({});
       return;
     }

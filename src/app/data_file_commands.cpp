@@ -147,7 +147,7 @@ void DataFileCommands::CloseData() {
   if (!table.saved) AskToSave(SaveAsker::Close);
   if (!table.mayClear) return;
   ClearTable(table);
-  state_.plotMode = kDataPoints;
+  state_.plotMode = PlotMode::kDataPoints;
   window.ShowTable();
   window.SetCurrentCell(1, 1);
 }
@@ -159,7 +159,7 @@ void DataFileCommands::LeaveData() {
   if (!table.saved) AskToSave(SaveAsker::Leave);
   if (!table.mayLeave) return;
   window.hide();
-  state_.plotMode = kDataPoints;
+  state_.plotMode = PlotMode::kDataPoints;
   table.mayClear = true;
   windows_.graph.SetDataFileCaption(table.dataFileName);
 }

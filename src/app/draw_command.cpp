@@ -71,20 +71,20 @@ void DrawCommand::DrawGraph() {
     GraphTraceHost host(screen, windows_.functionValues);
     DrawSession& session = session_;
     switch (s.plotMode) {
-      case kRectangular:
-      case kDataPoints:
+      case PlotMode::kRectangular:
+      case PlotMode::kDataPoints:
         stall = screen.PlotAsSequence() ? TraceSequence(s, session, host)
                                         : TraceRectangular(s, session, host);
         break;
-      case kPolar: stall = TracePolar(s, session, host); break;
-      case kParametric: stall = TraceParametric(s, session, host); break;
-      case kIntegration: stall = TraceRectangular(s, session, host); break;
+      case PlotMode::kPolar: stall = TracePolar(s, session, host); break;
+      case PlotMode::kParametric: stall = TraceParametric(s, session, host); break;
+      case PlotMode::kIntegration: stall = TraceRectangular(s, session, host); break;
       default: return;
     }
     foundAPoint = host.FoundAPoint();
     cancelled = !s.drawing;
     RecordDrawnFunction(s, s, s.evalFailed);
-    if (s.plotMode == kIntegration) {
+    if (s.plotMode == PlotMode::kIntegration) {
       screen.ShowIntegralResults(IntegralPanelTexts(Integrate(s, screen.GraphImage())));
       // The curve is traced again at once over the integration shapes; a step too
       // small for the range has been told already. The pace is the default afterwards,

@@ -31,7 +31,7 @@ FunctionEditor::FunctionEditor(AppState& state, Interaction& ui, EntryDialog& en
 bool FunctionEditor::EditSingleFunction(EditorForm form) {
   AppState& state = state_;
   EntryDialog& dlg = entryDialog_;
-  const bool polar = state.plotMode == kPolar;
+  const bool polar = state.plotMode == PlotMode::kPolar;
   dlg.move(74, 321);
   dlg.SetDialogWidth(500);
   dlg.SetEditWidth(450);
@@ -96,7 +96,7 @@ void FunctionEditor::EditParametricFunctions(EditorForm form) {
 void FunctionEditor::Edit(EditorForm form, const ItemBlink& blinkFunctionItem) {
   AppState& state = state_;
   state.newFunction = false;
-  if (state.plotMode == kParametric) {
+  if (state.plotMode == PlotMode::kParametric) {
     EditParametricFunctions(form);
   } else if (!EditSingleFunction(form)) {
     return;

@@ -107,9 +107,9 @@ void GraphCommands::OnListFunctionValues() {
   ShowAboveOwner(list, windows_.graph);
   list.activateWindow();  // the keys go to the listing the user asked for
   const PlotMode m = state_.plotMode;
-  if (m == kPolar) {
+  if (m == PlotMode::kPolar) {
     list.SetHeading(QStringLiteral("         t             R(t)"));
-  } else if (m == kParametric) {
+  } else if (m == PlotMode::kParametric) {
     list.SetHeading(QStringLiteral("         t             X(t)           Y(t)"));
   } else {
     list.SetHeading(QStringLiteral("         x             F(x)"));

@@ -16,7 +16,7 @@ void ChooseFromHistory(AppState& s, Interaction& ui, PreviousFunctionsDialog& dl
                        GraphWindow& screen) {
   dlg.CheckFirstRow();
   for (int row = 0; row < PreviousFunctionsDialog::kRows; ++row) {
-    if (s.plotMode == kParametric) {
+    if (s.plotMode == PlotMode::kParametric) {
       dlg.ShowRow(row, "x=" + s.xHistory[row].text, s.xHistory[row].color,
                   "y=" + s.yHistory[row].text, s.yHistory[row].color);
     } else {

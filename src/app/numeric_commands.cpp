@@ -248,7 +248,7 @@ void NumericCommands::OnComputeSeries() {
 void NumericCommands::PrepareWindowsForMode() {
   AreaChoicesWindow& window = windows_.areaChoices;
   window.ShowRule(state_.areaMethod);
-  if (state_.plotMode == kIntegration) {
+  if (state_.plotMode == PlotMode::kIntegration) {
     window.setEnabled(true);
   } else {
     window.hide();
@@ -258,7 +258,7 @@ void NumericCommands::PrepareWindowsForMode() {
 void NumericCommands::CloseWindows() {
   windows_.series.close();
   windows_.newtonList.close();
-  if (state_.plotMode == kIntegration) windows_.areaChoices.hide();
+  if (state_.plotMode == PlotMode::kIntegration) windows_.areaChoices.hide();
 }
 
 }  // namespace grafyx

@@ -162,7 +162,7 @@ void Program::ConnectAreas() {
 void Program::ConnectMainMenu() {
   mainMenu_->OnChoice([this](PlotMode choice) {
     connection_.GuardedStoppingDraw([this, choice] {
-      if (choice == kQuit) {
+      if (choice == PlotMode::kQuit) {
         QuitFromMainMenu(state_, ui_, *mainMenu_);
       } else {
         modes_->ChooseMode(choice);

@@ -36,8 +36,8 @@ void ModeChoice::ChooseMode(PlotMode mode) {
   AppState& s = state_;
   GraphWindow& screen = windows_.graph;
   s.plotMode = mode;
-  if (s.plotMode == kRectangular || s.plotMode == kDataPoints ||
-      s.plotMode == kIntegration) {
+  if (s.plotMode == PlotMode::kRectangular || s.plotMode == PlotMode::kDataPoints ||
+      s.plotMode == PlotMode::kIntegration) {
     s.domainStart = -5;
     s.domainEnd = 5;
     s.newtonListed = false;
@@ -45,7 +45,7 @@ void ModeChoice::ChooseMode(PlotMode mode) {
   s.valuesListed = false;
   ResetDefaults();
   numeric_.PrepareWindowsForMode();
-  if (s.plotMode == kDataPoints) s.valuesListed = true;
+  if (s.plotMode == PlotMode::kDataPoints) s.valuesListed = true;
   // A window that is already open is laid out again for the new mode, as on first showing.
   if (screen.isVisible()) {
     screen.ShowForMode();
@@ -55,7 +55,7 @@ void ModeChoice::ChooseMode(PlotMode mode) {
   screen.raise();
   screen.activateWindow();
   ProcessEvents();
-  if (s.plotMode == kDataPoints) {
+  if (s.plotMode == PlotMode::kDataPoints) {
     ui_.ShowMessage(QStringLiteral("Click on Data Table to enter your data"));
     // The message may belong to the main menu, which came forward with it.
     screen.raise();
@@ -65,7 +65,7 @@ void ModeChoice::ChooseMode(PlotMode mode) {
 
 void QuitFromMainMenu(AppState& state, Interaction& ui, MainMenuWindow& mainMenu) {
   const PlotMode previousMode = state.plotMode;
-  state.plotMode = kQuit;
+  state.plotMode = PlotMode::kQuit;
   ui.Beep();
   // Kept open when the user chose to keep unsaved data: the program goes on as it was.
   if (!mainMenu.close()) state.plotMode = previousMode;

@@ -96,7 +96,7 @@ void SettingsDialogs::EditDomain() {
   TwoFieldDialog& dlg = dialogs_.twoField;
   dlg.setWindowTitle(QStringLiteral("Domain"));
   dlg.SetHeading({});
-  const bool inT = s.plotMode == kPolar || s.plotMode == kParametric;
+  const bool inT = s.plotMode == PlotMode::kPolar || s.plotMode == PlotMode::kParametric;
   double& start = inT ? s.tStart : s.domainStart;
   double& end = inT ? s.tEnd : s.domainEnd;
   dlg.SetPrompts(inT ? QStringLiteral("Start t at") : QStringLiteral("Start x at"),

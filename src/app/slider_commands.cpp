@@ -75,10 +75,10 @@ void SliderCommands::TraceForMode() {
   GraphTraceHost host(screen_, functionValues_);
   DrawSession& session = session_;
   switch (s.plotMode) {
-    case kRectangular:
-    case kDataPoints: TraceRectangular(s, session, host); break;
-    case kPolar: TracePolar(s, session, host); break;
-    case kParametric: TraceParametric(s, session, host); break;
+    case PlotMode::kRectangular:
+    case PlotMode::kDataPoints: TraceRectangular(s, session, host); break;
+    case PlotMode::kPolar: TracePolar(s, session, host); break;
+    case PlotMode::kParametric: TraceParametric(s, session, host); break;
     default: return;  // the sliders are not offered in integration mode
   }
   RecordDrawnFunction(s, s, s.evalFailed);

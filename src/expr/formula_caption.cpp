@@ -7,8 +7,8 @@ namespace grafyx {
 
 std::string FormulaCaption(const FunctionTexts& texts) {
   switch (texts.plotMode) {
-    case kPolar: return "R= " + texts.funcText;
-    case kParametric: return "X= " + texts.xFuncText + " ;    Y= " + texts.yFuncText;
+    case PlotMode::kPolar: return "R= " + texts.funcText;
+    case PlotMode::kParametric: return "X= " + texts.xFuncText + " ;    Y= " + texts.yFuncText;
     default: return "Y= " + texts.funcText;
   }
 }

@@ -10,7 +10,7 @@ namespace grafyx {
 namespace {
 
 bool InT(PlotMode plotMode) {
-  return plotMode == kPolar || plotMode == kParametric;
+  return plotMode == PlotMode::kPolar || plotMode == PlotMode::kParametric;
 }
 
 std::string Trimmed(const std::string& text) {
@@ -26,20 +26,21 @@ std::string Between(double from, double to) {
 }  // namespace
 
 std::string NoValueReason(const FunctionTexts& texts, const WorldWindow& world) {
-  if (texts.plotMode == kParametric) {
+  if (texts.plotMode == PlotMode::kParametric) {
     return "x = " + Trimmed(texts.xFuncText) + " and y = " + Trimmed(texts.yFuncText) +
            " have no value together for t " + Between(world.tStart, world.tEnd);
   }
-  if (texts.plotMode == kPolar) {
+  if (texts.plotMode == PlotMode::kPolar) {
     return Trimmed(texts.funcText) + " has no value for t " + Between(world.tStart, world.tEnd);
   }
   return Trimmed(texts.funcText) + " has no value " + Between(world.domainStart, world.domainEnd);
 }
 
 std::string ZeroParameterReason(const FunctionTexts& texts, const EvalContext& context) {
-  const std::string letters = texts.plotMode == kParametric ? ParametersRead(texts.xFuncText) +
-                                                                  ParametersRead(texts.yFuncText)
-                                                            : ParametersRead(texts.funcText);
+  const std::string letters =
+      texts.plotMode == PlotMode::kParametric
+          ? ParametersRead(texts.xFuncText) + ParametersRead(texts.yFuncText)
+          : ParametersRead(texts.funcText);
   for (const char letter : letters) {
     if (context.paramValue[letter - 'a'] != 0) continue;
     std::string reason(1, letter);

@@ -14,7 +14,7 @@ void Push(FuncArray& history, const std::string& text, Color color) {
 }  // namespace
 
 void PushHistory(FunctionTexts& texts, Color color) {
-  if (texts.plotMode == kParametric) {
+  if (texts.plotMode == PlotMode::kParametric) {
     Push(texts.xHistory, texts.xFuncText, color);
     Push(texts.yHistory, texts.yFuncText, color);
   } else {
@@ -25,7 +25,7 @@ void PushHistory(FunctionTexts& texts, Color color) {
 
 void RecordDrawnFunction(FunctionTexts& texts, const Appearance& looks, bool traceFailed) {
   if (looks.colorChanged && !texts.newFunction) {
-    if (texts.plotMode == kParametric) {
+    if (texts.plotMode == PlotMode::kParametric) {
       texts.xHistory[0].color = looks.graphColor;
       texts.yHistory[0].color = looks.graphColor;
     } else {
@@ -37,7 +37,7 @@ void RecordDrawnFunction(FunctionTexts& texts, const Appearance& looks, bool tra
 
 void TakeFromHistory(FunctionTexts& texts, Appearance& looks, int choice) {
   const std::size_t k = static_cast<std::size_t>(choice - 1);
-  if (texts.plotMode == kParametric) {
+  if (texts.plotMode == PlotMode::kParametric) {
     texts.xFuncText = texts.xHistory[k].text;
     texts.yFuncText = texts.yHistory[k].text;
     looks.graphColor = texts.xHistory[k].color;

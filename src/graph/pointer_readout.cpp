@@ -22,7 +22,7 @@ double PolarAngle(double x, double y) {
 
 std::string PointerReadout(const Viewport& view, PlotMode plotMode, int X, int Y) {
   const auto [x, y] = PixelToWorld(view, X, Y);
-  if (plotMode == kPolar) {
+  if (plotMode == PlotMode::kPolar) {
     const double r = std::hypot(x, y);
     return FormatLocal(" r=%6.4f", r) + FormatLocal(" , theta=%6.4f", PolarAngle(x, y));
   }

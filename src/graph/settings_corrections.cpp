@@ -17,7 +17,7 @@ void CorrectDomain(WorldWindow& world) {
 void CorrectAxesBounds(WorldWindow& world, PlotMode plotMode, bool plotAsSequence) {
   if (world.xMin >= world.xMax) world.xMax = static_cast<double>(world.xMin + 1.0L);
   if (world.yMin >= world.yMax) world.yMax = static_cast<double>(world.yMin + 1.0L);
-  if (plotMode != kIntegration) {
+  if (plotMode != PlotMode::kIntegration) {
     world.domainStart = world.xMin;
     world.domainEnd = world.xMax;
   }

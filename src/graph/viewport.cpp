@@ -40,7 +40,7 @@ Rect GraphRectangle(int windowWidth, int windowHeight, PlotMode plotMode) {
   r.top = static_cast<int>(Nearest(kTopFactor * windowHeight));
   r.bottom =
       r.top + static_cast<int>(Nearest(static_cast<long double>(kHeightFactor) * windowHeight));
-  if (plotMode == kPolar || plotMode == kParametric) {
+  if (plotMode == PlotMode::kPolar || plotMode == PlotMode::kParametric) {
     r.right = r.left + (r.bottom - r.top);
   } else {
     r.right =

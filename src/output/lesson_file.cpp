@@ -14,6 +14,7 @@
 #include "numeric/series_bounds.h"
 #include "numeric/subintervals_entry.h"
 #include "output/whole_file_write.h"
+#include "platform/qt_text.h"
 
 namespace grafyx {
 
@@ -25,10 +26,6 @@ constexpr std::array<const char*, 5> kModeNames = {"rectangular", "polar", "para
 constexpr std::array<const char*, 5> kRuleNames = {"left", "right", "midpoint", "trapezoid",
                                                    "simpson"};
 constexpr std::array<const char*, 4> kSliderNames = {"a", "b", "c", "d"};
-
-QString Text(const std::string& text) {
-  return QString::fromStdString(text);
-}
 
 QString ColorText(Color color) {
   return QStringLiteral("#%1%2%3")

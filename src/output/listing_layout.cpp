@@ -23,10 +23,10 @@ std::vector<PrintedPage> LayOutListing(const QString& header, const QString& das
 }
 
 ListingHeading FunctionValuesHeading(PlotMode plotMode) {
-  if (plotMode == kPolar) {
+  if (plotMode == PlotMode::kPolar) {
     return {QStringLiteral("         t           R(t)"), QString(35, '-')};
   }
-  if (plotMode == kParametric) {
+  if (plotMode == PlotMode::kParametric) {
     return {QStringLiteral("         t           X            Y"), QString(46, '-')};
   }
   return {QStringLiteral("         x           F(x)"), QString(35, '-')};

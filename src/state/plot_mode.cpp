@@ -4,11 +4,11 @@ namespace grafyx {
 
 const char* ModeCaption(PlotMode plotMode) {
   switch (plotMode) {
-    case kRectangular: return "        Grafyx  Rectangular Coordinates";
-    case kPolar: return "        Grafyx  Polar Coordinates";
-    case kParametric: return "        Grafyx  Parametric Equations";
-    case kDataPoints: return "        Grafyx  Plotting Data";
-    case kIntegration: return "        Grafyx  Approximating Integrals";
+    case PlotMode::kRectangular: return "        Grafyx  Rectangular Coordinates";
+    case PlotMode::kPolar: return "        Grafyx  Polar Coordinates";
+    case PlotMode::kParametric: return "        Grafyx  Parametric Equations";
+    case PlotMode::kDataPoints: return "        Grafyx  Plotting Data";
+    case PlotMode::kIntegration: return "        Grafyx  Approximating Integrals";
     default: return "";
   }
 }

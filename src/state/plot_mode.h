@@ -11,7 +11,6 @@ enum class PlotMode : char {
   kIntegration = '5',
   kQuit = '6',
 };
-using enum PlotMode;
 
 // The character a mode is stored as.
 constexpr char ModeChar(PlotMode mode) {

@@ -276,21 +276,21 @@ void GraphWindow::ShowForMode() {
   LayoutGraph();
   setWindowTitle(QString::fromUtf8(ModeCaption(s.texts.plotMode)));
   ClearResultCaptions();
-  if (s.texts.plotMode == kRectangular) {
+  if (s.texts.plotMode == PlotMode::kRectangular) {
     titleCaption_->resize(graphImage_->width(), titleCaption_->height());
-  } else if (s.texts.plotMode == kPolar || s.texts.plotMode == kParametric) {
+  } else if (s.texts.plotMode == PlotMode::kPolar || s.texts.plotMode == PlotMode::kParametric) {
     titleCaption_->resize(s.geometry.graphRight - s.geometry.graphLeft - 73,
                           titleCaption_->height());
   } else {
     titleCaption_->resize(393, titleCaption_->height());
   }
   ApplyModeTable();
-  if (s.texts.plotMode == kDataPoints) {
+  if (s.texts.plotMode == PlotMode::kDataPoints) {
     s.data.dataSymbol = 1;
     s.data.dataConnect = false;
   }
   for (const auto& handler : modeShownHandlers_) handler();
-  if (s.texts.plotMode == kIntegration) {
+  if (s.texts.plotMode == PlotMode::kIntegration) {
     resultHeadings_[0]->setText(QStringLiteral("Integral Results"));
     resultHeadings_[1]->setText(QStringLiteral("Integral Approx="));
     resultHeadings_[2]->setText(QStringLiteral("Area Approx="));

@@ -57,7 +57,7 @@ void GraphWindow::LayoutGraph() {
   s.geometry.graphTop = r.top;
   s.geometry.graphRight = r.right;
   s.geometry.graphBottom = r.bottom;
-  if (s.texts.plotMode != kPolar && s.texts.plotMode != kParametric) {
+  if (s.texts.plotMode != PlotMode::kPolar && s.texts.plotMode != PlotMode::kParametric) {
     PlaceGraphImage();
     ImageCanvas& image = GraphImage();
     image.brush.style = BrushStyle::Clear;
@@ -89,7 +89,8 @@ void GraphWindow::LayoutGraph() {
 // graph to keep the controls right of the graph and the captions under it inside.
 Rect GraphWindow::RoomForControls(Rect r) const {
   const int clientHeight = height() - menuBar()->sizeHint().height();
-  const QFrame* rightPanel = state_.texts.plotMode == kIntegration ? resultsPanel_ : speedPanel_;
+  const QFrame* rightPanel =
+      state_.texts.plotMode == PlotMode::kIntegration ? resultsPanel_ : speedPanel_;
   const int readoutWidth = QFontMetrics(font()).horizontalAdvance(ReadoutSample());
   const int rightRoom = std::max(kCancelDrawOffset + cancelDrawButton_->width(),
                                  kPanelOffset + std::max(rightPanel->width(), readoutWidth)) +
@@ -100,7 +101,7 @@ Rect GraphWindow::RoomForControls(Rect r) const {
       functionOffset + functionPanel_->height() + kGap + parameterPanel_->height() + kEdge;
   r.right = std::max(r.left + kSmallestSide, std::min(r.right, width() - rightRoom));
   r.bottom = std::max(r.top + kSmallestSide, std::min(r.bottom, clientHeight - bottomRoom));
-  if (state_.texts.plotMode == kPolar || state_.texts.plotMode == kParametric) {
+  if (state_.texts.plotMode == PlotMode::kPolar || state_.texts.plotMode == PlotMode::kParametric) {
     const int side = std::min(r.right - r.left, r.bottom - r.top);
     r.right = r.left + side;
     r.bottom = r.top + side;
@@ -198,7 +199,7 @@ void GraphWindow::PlacePanels() {
   resultsPanel_->move(s.geometry.graphRight + kPanelOffset, s.geometry.graphTop + 5);
   // Near the graph's bottom, but under the integration results where a short graph
   // brings them down to it.
-  const int resultsBottom = state_.texts.plotMode == kIntegration
+  const int resultsBottom = state_.texts.plotMode == PlotMode::kIntegration
                                 ? resultsPanel_->y() + resultsPanel_->height() + 10
                                 : s.geometry.graphBottom - 30;
   cancelDrawButton_->move(CancelDrawLeft(s.geometry),

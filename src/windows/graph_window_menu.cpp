@@ -181,8 +181,8 @@ void GraphWindow::BuildMenu() {
 void GraphWindow::ApplyModeTable() {
   using C = GraphCommand;
   const PlotMode m = state_.texts.plotMode;
-  const bool rect = m == kRectangular, polar = m == kPolar, data = m == kDataPoints,
-             area = m == kIntegration;
+  const bool rect = m == PlotMode::kRectangular, polar = m == PlotMode::kPolar,
+             data = m == PlotMode::kDataPoints, area = m == PlotMode::kIntegration;
   sequenceMenu_->setVisible(rect);
   Item(C::Series)->setVisible(rect || data || area);
   for (QAction* item : {Item(C::PlotData), Item(C::DataTable), Item(C::Features)}) {

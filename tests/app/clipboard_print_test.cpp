@@ -4,6 +4,7 @@
 #include <QProcess>
 
 #include "app/clipboard_commands.h"
+#include "app/command_connection.h"
 #include "app/graph_output_fixture.h"
 #include "support/pdf_text.h"
 #include "windows/printer_output.h"
@@ -52,6 +53,27 @@ TEST_F(ClipboardCommands, APastedBitmapIsStretchedToTheGraphImage) {
   EXPECT_EQ(graph.pixel(w - 1, h - 1), qRgb(0, 0, 255));
   EXPECT_EQ(graph.pixel(0, 0), qRgb(255, 0, 0)) << "the picture covers the outline";
   EXPECT_TRUE(ui.Messages().empty());
+}
+
+// The clipboard commands need the graph window and the seam alone: made and connected
+// here without the rest of the program, Paste Graph runs through the connection's
+// stopping wrapper and tells of a clipboard without a picture.
+TEST(ClipboardArea, WorksWithTheGraphWindowAndTheSeamAlone) {
+  AppState state;
+  ScriptedInteraction seam;
+  GraphWindow screen(state, seam);
+  int stoppingRuns = 0;
+  const CommandConnection connection(seam, [&stoppingRuns](std::function<void()> command) {
+    ++stoppingRuns;
+    command();
+  });
+  grafyx::ClipboardCommands clipboard(seam, screen);
+  clipboard.Connect(connection);
+  seam.PutClipboardText(QStringLiteral("x^2"));
+  ChildOf<QAction>(screen, "PasteGraph1").trigger();
+  EXPECT_EQ(stoppingRuns, 1);
+  EXPECT_EQ(seam.Messages(), std::vector<std::string>{kNotABitmap});
+  EXPECT_TRUE(seam.unexpected.empty());
 }
 
 TEST(GraphPrintRect, FromThirtyToFourFifthsOfThePageWidthAtTheGraphsProportions) {

@@ -171,7 +171,7 @@ TEST_F(ListingCommands, ALongListingPrintsOnTwoPagesWithEveryRowOnce) {
 
   const QString text = PdfText(Path("values.pdf"));
   ASSERT_EQ(text.count('\f'), 2) << "two pages";
-  const ListingHeading heading = FunctionValuesHeading(kRectangular);
+  const ListingHeading heading = FunctionValuesHeading(PlotMode::kRectangular);
   QStringList expected{heading.header.simplified(), heading.dashLine};
   for (const QString& row : rows) expected << row.simplified();
   EXPECT_EQ(PrintedLines(text), expected);

@@ -71,7 +71,7 @@ class NumericWindows : public GuiTest {
 // The rule is chosen in the Area Choices window; each draw of x^2 on [0, 2] shades its
 // shapes under the curve only and fills the results panel.
 TEST_F(NumericWindows, IntegrationModeDrawsEachRuleChosenInAreaChoices) {
-  Choose(kIntegration);
+  Choose(PlotMode::kIntegration);
   state().funcText = "x^2";
   state().domainStart = 0;
   state().domainEnd = 2;
@@ -122,7 +122,7 @@ TEST_F(NumericWindows, IntegrationModeDrawsEachRuleChosenInAreaChoices) {
 
 // A sum of sixteen digits before its five decimals shows whole in the results panel.
 TEST_F(NumericWindows, ALargeIntegralShowsWholeInThePanel) {
-  Choose(kIntegration);
+  Choose(PlotMode::kIntegration);
   state().funcText = "3602879701896397";
   state().domainStart = 0;
   state().domainEnd = 1;
@@ -140,16 +140,16 @@ TEST_F(NumericWindows, ALargeIntegralShowsWholeInThePanel) {
 }
 
 TEST_F(NumericWindows, TheRuleWindowBelongsToIntegrationModeOnly) {
-  Choose(kIntegration);
+  Choose(PlotMode::kIntegration);
   EXPECT_TRUE(Item("Subintervals1").isVisible());
   EXPECT_TRUE(Item("AreaType1").isVisible());
   Item("AreaType1").trigger();
   QTest::mouseClick(&ChildOf<QRadioButton>(AreaForm(), "RadioButton5"), Qt::LeftButton);
-  Choose(kRectangular);
+  Choose(PlotMode::kRectangular);
   EXPECT_FALSE(AreaForm().isVisible());
   EXPECT_FALSE(Item("AreaType1").isVisible());
 
-  Choose(kIntegration);
+  Choose(PlotMode::kIntegration);
   EXPECT_EQ(state().areaMethod, AreaRule::kTrapezoids);
   Item("AreaType1").trigger();
   EXPECT_TRUE(ChildOf<QRadioButton>(AreaForm(), "RadioButton4").isChecked())
@@ -159,7 +159,7 @@ TEST_F(NumericWindows, TheRuleWindowBelongsToIntegrationModeOnly) {
 }
 
 TEST_F(NumericWindows, SubintervalsEntryTakesPlainNumbersOnly) {
-  Choose(kIntegration);
+  Choose(PlotMode::kIntegration);
   ui.AnswerDialog([](QDialog& d) {
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Number of Subintervals"));
     EXPECT_EQ(ChildOf<QLabel>(d, "Label1").text(),
@@ -210,7 +210,7 @@ TEST_F(NumericWindows, ZerosListsTheIterationsModally) {
       {"x-1", "", 3, "       1      0.00000000     -1.00000000",
        "    A zero is at X =       1.00000000"},
   };
-  Choose(kRectangular);
+  Choose(PlotMode::kRectangular);
   for (const auto& c : cases) {
     state().funcText = c.f;
     ui.AnswerDialog([&c](QDialog& d) {
@@ -248,7 +248,7 @@ TEST_F(NumericWindows, ZerosListsTheIterationsModally) {
 // From 1.4 the iterates of 1/x double until fac overflows at 179.2: the overflow is
 // reported, and the listing then shows the seven rows before it.
 TEST_F(NumericWindows, AnOverflowInTheIterationsKeepsTheRowsBeforeIt) {
-  Choose(kRectangular);
+  Choose(PlotMode::kRectangular);
   state().funcText = "1/x+0*fac(x)";
   Answer(QStringLiteral("1.4"));
   QStringList lines;
@@ -269,7 +269,7 @@ TEST_F(NumericWindows, AnOverflowInTheIterationsKeepsTheRowsBeforeIt) {
 }
 
 TEST_F(NumericWindows, CancellingTheStartListsNothing) {
-  Choose(kRectangular);
+  Choose(PlotMode::kRectangular);
   state().funcText = "x^2-2";
   Answer(std::nullopt);
   Item("Zeros1").trigger();  // a listing shown now would be an unexpected dialog
@@ -281,7 +281,7 @@ class SeriesWindowTest : public NumericWindows {
  protected:
   void SetUp() override {
     NumericWindows::SetUp();
-    Choose(kRectangular);
+    Choose(PlotMode::kRectangular);
     Item("Series1").trigger();
   }
   SeriesWindow& Series() { return *program->seriesWindow(); }

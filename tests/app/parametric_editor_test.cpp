@@ -22,7 +22,7 @@ class ParametricEditorTest : public GuiTest {
  protected:
   void SetUp() override {
     GuiTest::SetUp();
-    state().plotMode = kParametric;
+    state().plotMode = PlotMode::kParametric;
     program->drawSession().SetPace(0);
     state().xFuncText = "cos(t)";
     state().yFuncText = "sin(t)";

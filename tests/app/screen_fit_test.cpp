@@ -272,7 +272,7 @@ TEST_F(GraphResize, ANewSizeLaysTheGraphOutForItAndDrawsTheFunctionAgain) {
   screen().showMaximized();
   ASSERT_TRUE(QTest::qWaitFor([this] { return screen().width() > 900; }, kWaitMs));
   ASSERT_TRUE(LaidOutForTheWindow());
-  const Rect full = GraphRectangle(screen().width(), screen().height(), kRectangular);
+  const Rect full = GraphRectangle(screen().width(), screen().height(), PlotMode::kRectangular);
   if (QGuiApplication::primaryScreen()->size().height() >= 1000) {
     EXPECT_EQ((Rect{state().graphLeft, state().graphTop, state().graphRight, state().graphBottom}),
               full);

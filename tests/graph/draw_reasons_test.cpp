@@ -20,7 +20,7 @@ TEST(DrawReasons, ParametersReadAreTheLettersAToFAsNamesNotInsideFunctionsOrNumb
 
 TEST(DrawReasons, AParameterSetToAnythingButZeroIsNoReason) {
   AppState s;
-  s.plotMode = kRectangular;
+  s.plotMode = PlotMode::kRectangular;
   s.funcText = "a*e^x";
   s.paramValue[0] = 1;
   EXPECT_EQ(ZeroParameterReason(s, s),
@@ -31,7 +31,7 @@ TEST(DrawReasons, AParameterSetToAnythingButZeroIsNoReason) {
 
 TEST(DrawReasons, ParametricModeReadsBothTextsAndStepsT) {
   AppState s;
-  s.plotMode = kParametric;
+  s.plotMode = PlotMode::kParametric;
   s.xFuncText = "cos(t)";
   s.yFuncText = " e^t ";
   s.tStart = 0;

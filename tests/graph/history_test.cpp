@@ -60,7 +60,7 @@ TEST(History, ChoosingAnEntryPutsItInFront) {
 
 TEST(History, ParametricModeKeepsPairs) {
   AppState s;
-  s.plotMode = kParametric;
+  s.plotMode = PlotMode::kParametric;
   s.xFuncText = "cos(t)";
   s.yFuncText = "sin(t)";
   s.graphColor = 0x008000;

@@ -26,13 +26,13 @@ TEST_F(Readout, RectangularShowsXAndY) {
   QLocale::setDefault(QLocale::c());
   EXPECT_EQ(PointerReadout(s, s.plotMode, 0, 0), " x=-5.0000 , y=5.0000");
   EXPECT_EQ(PointerReadout(s, s.plotMode, 1037, 618), " x=5.0000 , y=-5.0000");
-  s.plotMode = kIntegration;
+  s.plotMode = PlotMode::kIntegration;
   EXPECT_EQ(PointerReadout(s, s.plotMode, 0, 0), " x=-5.0000 , y=5.0000");
 }
 
 TEST_F(Readout, PolarShowsRAndTheta) {
   QLocale::setDefault(QLocale::c());
-  s.plotMode = kPolar;
+  s.plotMode = PlotMode::kPolar;
   s.graphRight = 825;  // a square of 618 pixels: 61.8 pixels a unit
   EXPECT_EQ(PointerReadout(s, s.plotMode, 309, 618),
             " r=5.0000 , theta=4.7124");  // negative y half-axis
@@ -45,7 +45,7 @@ TEST_F(Readout, PolarShowsRAndTheta) {
 TEST_F(Readout, UsesTheSystemDecimalSeparator) {
   QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
   EXPECT_EQ(PointerReadout(s, s.plotMode, 0, 0), " x=-5,0000 , y=5,0000");
-  s.plotMode = kPolar;
+  s.plotMode = PlotMode::kPolar;
   s.graphRight = 825;
   EXPECT_EQ(PointerReadout(s, s.plotMode, 309, 618), " r=5,0000 , theta=4,7124");
 }
