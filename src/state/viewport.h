@@ -14,7 +14,10 @@ struct Viewport {
 };
 
 inline Viewport ViewportOf(const WorldWindow& world, const GraphGeometry& geometry) {
-  return {world.xMin, world.xMax, world.yMin, world.yMax,
+  return {world.xMin,
+          world.xMax,
+          world.yMin,
+          world.yMax,
           {geometry.graphLeft, geometry.graphTop, geometry.graphRight, geometry.graphBottom}};
 }
 
