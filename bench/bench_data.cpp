@@ -158,12 +158,12 @@ class PlotHost final : public TraceHost {
 };
 
 // The axes hold every point of the 200 000-row file, drawn at the Fast speed.
-void ShowTheWholeFileFast(AppState& s, bool joined) {
+void ShowTheWholeFileFast(AppState& s, DrawSession& session, bool joined) {
   s.xMin = 0;
   s.xMax = 10000;
   s.yMin = 0;
   s.yMax = 20000;
-  s.drawDelay = DrawDelayForSpeed(3);
+  session.SetPace(DrawDelayForSpeed(3));
   s.dataConnect = joined;
 }
 
@@ -174,12 +174,15 @@ void BM_PlotData200000(benchmark::State& state) {
   s.graphTop = 95;
   s.graphRight = 1244;
   s.graphBottom = 713;
-  ShowTheWholeFileFast(s, state.range(0) == 1);
+  DrawSession session(s);
+  ShowTheWholeFileFast(s, session, state.range(0) == 1);
   DataTable table;
   OpenDataFile(table, TheFiles().Path("t200000.txt"), s);
   for (auto _ : state) {
     PlotHost host;
-    if (PlotIt(s, table, host, 1, 2) != PlotResult::Finished) state.SkipWithError("cancelled");
+    if (PlotIt(s, table, session, host, 1, 2) != PlotResult::Finished) {
+      state.SkipWithError("cancelled");
+    }
   }
 }
 BENCHMARK(BM_PlotData200000)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);
@@ -195,7 +198,7 @@ void BM_PlotData200000ThroughTheGraphWindow(benchmark::State& state) {
   program.modes().ChooseMode(PlotMode::kRectangular);
   AppState& s = program.state();
   OpenDataFile(program.table(), TheFiles().Path("t200000.txt"), s);
-  ShowTheWholeFileFast(s, state.range(0) == 1);
+  ShowTheWholeFileFast(s, program.drawSession(), state.range(0) == 1);
   for (auto _ : state) program.dataCommands().OnPlotData();
 }
 BENCHMARK(BM_PlotData200000ThroughTheGraphWindow)

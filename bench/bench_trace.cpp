@@ -30,10 +30,10 @@ namespace {
 
 constexpr const char* kFunction = "sin(x)*exp(-x^2/4)";
 
-void PrepareTrace(AppState& s) {
+void PrepareTrace(AppState& s, DrawSession& session) {
   s.funcText = kFunction;
   s.stepSize = 0.001;
-  s.drawDelay = 0;
+  session.SetPace(0);
   s.domainStart = -5;
   s.domainEnd = 5;
 }
@@ -53,7 +53,7 @@ void BM_DrawThroughTheGraphWindow(benchmark::State& state) {
       QApplication::processEvents();
       state.ResumeTiming();
     }
-    PrepareTrace(program.state());
+    PrepareTrace(program.state(), program.drawSession());
     program.drawCommand().DrawGraph();
   }
   state.counters["points"] = 10001;
@@ -88,12 +88,13 @@ void BM_TraceAlone(benchmark::State& state) {
   s.graphTop = 95;
   s.graphRight = 1244;
   s.graphBottom = 713;
-  s.sliderRedraw = true;  // no rows
+  DrawSession session(s);
   BareHost host;
+  // A slider sweep's trace lists no rows.
+  const DrawSession::Scope sweep = session.Begin(DrawKind::SliderSweep);
   for (auto _ : state) {
-    PrepareTrace(s);
-    s.drawing = true;
-    TraceRectangular(s, host);
+    PrepareTrace(s, session);
+    TraceRectangular(s, session, host);
   }
 }
 BENCHMARK(BM_TraceAlone)->Unit(benchmark::kMillisecond)->MinTime(2.0);
