@@ -7,6 +7,7 @@
 #include "platform/arithmetic_error.h"
 #include "platform/image_canvas.h"
 #include "platform/recording_canvas.h"
+#include "state/app_state.h"
 
 namespace grafyx {
 namespace {
