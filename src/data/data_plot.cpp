@@ -45,7 +45,7 @@ std::optional<std::pair<double, double>> RowPoint(const DataTable& table, EvalCo
 void DrawDataSymbol(const PlotParts& s, const DrawSession& session, TraceHost& host, double x,
                     double y) {
   Canvas& image = host.GraphCanvas();
-  image.font.color = s.look.fontColor;
+  image.font.color = s.looks.fontColor;
   image.font.size = kMeasureSize;
   const Point p = WorldToImage(s.view, x, y);
   const SymbolShape& shape = ShapeOf(s.choices.dataSymbol);
@@ -71,7 +71,7 @@ PlotResult PlotIt(const PlotParts& s, const DataTable& table, DrawSession& sessi
   if (s.choices.dataConnect && table.rowsUsed >= 1) {
     bool broken = false;
     if (const auto first = RowPoint(table, s.context, xColumn, yColumn, 1)) {
-      MoveToWorld(s.view, s.look, host, first->first, first->second);
+      MoveToWorld(s.view, s.looks, host, first->first, first->second);
     } else {
       broken = true;
     }
@@ -79,9 +79,9 @@ PlotResult PlotIt(const PlotParts& s, const DataTable& table, DrawSession& sessi
       if (!session.Continue(host)) return PlotResult::Cancelled;
       if (const auto point = RowPoint(table, s.context, xColumn, yColumn, row)) {
         if (broken) {
-          MoveToWorld(s.view, s.look, host, point->first, point->second);
+          MoveToWorld(s.view, s.looks, host, point->first, point->second);
         } else {
-          LineToWorld(s.view, s.look, session, host, point->first, point->second);
+          LineToWorld(s.view, s.looks, session, host, point->first, point->second);
         }
         broken = false;
       } else {

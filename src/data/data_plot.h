@@ -17,11 +17,11 @@ struct DataTable;
 struct PlotParts {
   template <class State>
   PlotParts(State& s)  // implicit: the record is passed as it is
-      : context(s), view(s), look(s), choices(s) {}
+      : context(s), view(s), looks(s), choices(s) {}
 
   EvalContext& context;
   Viewport view;
-  const Appearance& look;
+  const Appearance& looks;
   const DataChoices& choices;
 };
 

@@ -98,8 +98,8 @@ class Curve {
   StepTooSmall Stall() const { return {s_.world.stepSize, From(), To()}; }
 
  protected:
-  bool Undefined() const { return s_.eval.evalUndefined; }
-  bool Fatal() const { return s_.eval.evalError; }
+  bool Undefined() const { return s_.context.evalUndefined; }
+  bool Fatal() const { return s_.context.evalError; }
   void ListRow(bool first) {
     if (session_.Flow().sliderRedraw) return;
     const ValueRow row = Row(first);
@@ -114,7 +114,7 @@ class Curve {
 
 Ending Curve::Trace() {
   if (!(session_.Flow().sliderRedraw && KeepsListingOnSliderRedraw())) host_.ClearRows();
-  s_.eval.evalUndefined = s_.eval.evalError = s_.results.evalFailed = false;
+  s_.context.evalUndefined = s_.context.evalError = s_.results.evalFailed = false;
   const double b = To();
   double& v = Var();
   RangeSteps steps(v, From(), static_cast<long double>(s_.world.stepSize), b);
@@ -125,7 +125,7 @@ Ending Curve::Trace() {
     return Ending::Stopped;
   }
   while (Undefined() && steps.Next() <= b) {
-    s_.eval.evalUndefined = false;
+    s_.context.evalUndefined = false;
     if (!steps.StepOn()) return Ending::Stalled;
     Evaluate();
   }
@@ -148,7 +148,7 @@ Ending Curve::Trace() {
     }
     if (Undefined()) {
       while (Undefined() && steps.Next() <= b) {
-        s_.eval.evalUndefined = false;
+        s_.context.evalUndefined = false;
         if (!steps.StepOn()) return Ending::Stalled;
         Evaluate();
       }
@@ -159,7 +159,7 @@ Ending Curve::Trace() {
       JumpTest();
       penPlaced_ = true;
     }
-    s_.eval.evalUndefined = false;
+    s_.context.evalUndefined = false;
     ListRow(false);
     endListed = v == b;
     if (!steps.StepOn()) return Ending::Stalled;
@@ -193,18 +193,18 @@ class RectangularCurve final : public Curve {
         h_(static_cast<double>(0.01L * s.world.stepSize)),
         f_(Compile(s.texts.funcText)) {}
 
-  double& Var() override { return s_.eval.curX; }
+  double& Var() override { return s_.context.curX; }
   double From() const override { return s_.world.domainStart; }
   double To() const override { return s_.world.domainEnd; }
   void FollowTexts() override { Follow(f_, s_.texts.funcText); }
   void Evaluate() override {
-    y_ = EvalF(s_.eval.curX, f_, s_.eval);
-    yError_ = s_.eval.evalError;
-    yUndefined_ = s_.eval.evalUndefined;
+    y_ = EvalF(s_.context.curX, f_, s_.context);
+    yError_ = s_.context.evalError;
+    yUndefined_ = s_.context.evalUndefined;
   }
-  void MoveToPoint() override { MoveToWorld(s_.View(), s_.look, host_, s_.eval.curX, y_); }
+  void MoveToPoint() override { MoveToWorld(s_.View(), s_.looks, host_, s_.context.curX, y_); }
   void LineToPoint() override {
-    LineToWorld(s_.View(), s_.look, session_, host_, s_.eval.curX, y_);
+    LineToWorld(s_.View(), s_.looks, session_, host_, s_.context.curX, y_);
   }
   bool GapEndsTrace(double v, double b) const override { return v > b; }
   bool HasFinalPoint() const override { return true; }
@@ -214,30 +214,30 @@ class RectangularCurve final : public Curve {
   // leaves through the top or bottom between them (a pole) is not joined.
   void JumpTest() override {
     const long double step = s_.world.stepSize;
-    double& x = s_.eval.curX;
+    double& x = s_.context.curX;
     const double x0 = x;
     x = static_cast<double>(x - step - h_);
-    const double yPrev = EvalF(x, f_, s_.eval);
+    const double yPrev = EvalF(x, f_, s_.context);
     x = static_cast<double>((step + x) + 2.0L * h_);
-    const double yNext = EvalF(x, f_, s_.eval);
+    const double yNext = EvalF(x, f_, s_.context);
     // Given back exactly, not worked back from the probes: the point is drawn and
     // listed with its own value (int(x) at 2 - 2.2e-16 would list 1 for 2).
     x = x0;
     const bool bothBelow = yPrev < s_.world.yMin && yNext < s_.world.yMin;
     const bool bothAbove = yPrev > s_.world.yMax && yNext > s_.world.yMax;
     if (Crosses(s_.world, yPrev, yNext) || bothBelow || bothAbove) {
-      MoveToWorld(s_.View(), s_.look, host_, x, yNext);
+      MoveToWorld(s_.View(), s_.looks, host_, x, yNext);
     } else {
-      LineToWorld(s_.View(), s_.look, session_, host_, x, EvalF(x, f_, s_.eval));
+      LineToWorld(s_.View(), s_.looks, session_, host_, x, EvalF(x, f_, s_.context));
     }
   }
 
   // The row is listed at the point just evaluated, whose value and flags are kept:
   // evaluating it again would give the same, at the cost of a fourth evaluation.
   ValueRow Row(bool first) override {
-    s_.eval.evalError = yError_;
-    s_.eval.evalUndefined = yUndefined_;
-    return {first ? ValueRow::Form::RectangularFirst : ValueRow::Form::Rectangular, s_.eval.curX,
+    s_.context.evalError = yError_;
+    s_.context.evalUndefined = yUndefined_;
+    return {first ? ValueRow::Form::RectangularFirst : ValueRow::Form::Rectangular, s_.context.curX,
             y_};
   }
 
@@ -253,7 +253,7 @@ class RectangularCurve final : public Curve {
 class CurveInT : public Curve {
  public:
   using Curve::Curve;
-  double& Var() override { return s_.eval.curT; }
+  double& Var() override { return s_.context.curT; }
   double From() const override { return s_.world.tStart; }
   double To() const override { return s_.world.tEnd; }
   bool GapEndsTrace(double v, double b) const override { return v >= b; }
@@ -264,18 +264,18 @@ class PolarCurve final : public CurveInT {
   using CurveInT::CurveInT;
 
   void FollowTexts() override { Follow(rText_, s_.texts.funcText); }
-  void Evaluate() override { r_ = EvalR(s_.eval.curT, rText_, s_.eval); }
-  void MoveToPoint() override { MoveToWorld(s_.View(), s_.look, host_, X(r_), Y(r_)); }
-  void LineToPoint() override { LineToWorld(s_.View(), s_.look, session_, host_, X(r_), Y(r_)); }
+  void Evaluate() override { r_ = EvalR(s_.context.curT, rText_, s_.context); }
+  void MoveToPoint() override { MoveToWorld(s_.View(), s_.looks, host_, X(r_), Y(r_)); }
+  void LineToPoint() override { LineToWorld(s_.View(), s_.looks, session_, host_, X(r_), Y(r_)); }
   bool HasFinalPoint() const override { return true; }
 
   void JumpTest() override {
     const long double step = s_.world.stepSize;
-    const double t0 = s_.eval.curT;
-    Advance(s_.eval.curT, -step);
-    const double rPrev = EvalR(s_.eval.curT, rText_, s_.eval);
-    s_.eval.curT = t0;  // exactly back, not worked back
-    r_ = EvalR(s_.eval.curT, rText_, s_.eval);
+    const double t0 = s_.context.curT;
+    Advance(s_.context.curT, -step);
+    const double rPrev = EvalR(s_.context.curT, rText_, s_.context);
+    s_.context.curT = t0;  // exactly back, not worked back
+    r_ = EvalR(s_.context.curT, rText_, s_.context);
     if (Crosses(s_.world, rPrev, r_)) {
       MoveToPoint();
     } else {
@@ -284,15 +284,15 @@ class PolarCurve final : public CurveInT {
   }
 
   ValueRow Row(bool) override {
-    return {ValueRow::Form::Polar, s_.eval.curT, EvalR(s_.eval.curT, rText_, s_.eval)};
+    return {ValueRow::Form::Polar, s_.context.curT, EvalR(s_.context.curT, rText_, s_.context)};
   }
 
  private:
   double X(double r) const {
-    return static_cast<double>(r * std::cos(static_cast<long double>(s_.eval.curT)));
+    return static_cast<double>(r * std::cos(static_cast<long double>(s_.context.curT)));
   }
   double Y(double r) const {
-    return static_cast<double>(r * std::sin(static_cast<long double>(s_.eval.curT)));
+    return static_cast<double>(r * std::sin(static_cast<long double>(s_.context.curT)));
   }
   CompiledExpression rText_ = Compile(s_.texts.funcText);
   double r_ = 0;
@@ -309,36 +309,36 @@ class ParametricCurve final : public CurveInT {
 
   // The point is undefined, or fatal, when either evaluation says so.
   void Evaluate() override {
-    x_ = EvalX(s_.eval.curT, xText_, s_.eval);
-    const bool undefined = s_.eval.evalUndefined, error = s_.eval.evalError;
-    y_ = EvalY(s_.eval.curT, yText_, s_.eval);
-    s_.eval.evalUndefined = s_.eval.evalUndefined || undefined;
-    s_.eval.evalError = s_.eval.evalError || error;
+    x_ = EvalX(s_.context.curT, xText_, s_.context);
+    const bool undefined = s_.context.evalUndefined, error = s_.context.evalError;
+    y_ = EvalY(s_.context.curT, yText_, s_.context);
+    s_.context.evalUndefined = s_.context.evalUndefined || undefined;
+    s_.context.evalError = s_.context.evalError || error;
   }
-  void MoveToPoint() override { MoveToWorld(s_.View(), s_.look, host_, x_, y_); }
-  void LineToPoint() override { LineToWorld(s_.View(), s_.look, session_, host_, x_, y_); }
+  void MoveToPoint() override { MoveToWorld(s_.View(), s_.looks, host_, x_, y_); }
+  void LineToPoint() override { LineToWorld(s_.View(), s_.looks, session_, host_, x_, y_); }
   bool HasFinalPoint() const override { return false; }
 
   void JumpTest() override {
     const long double step = s_.world.stepSize;
-    const double t0 = s_.eval.curT;
-    Advance(s_.eval.curT, -step);
-    const double yPrev = EvalY(s_.eval.curT, yText_, s_.eval);
-    s_.eval.curT = t0;  // exactly back, not worked back
-    const double y = EvalY(s_.eval.curT, yText_, s_.eval);
-    const double px = EvalX(s_.eval.curT, xText_, s_.eval);
-    const double py = EvalY(s_.eval.curT, yText_, s_.eval);
+    const double t0 = s_.context.curT;
+    Advance(s_.context.curT, -step);
+    const double yPrev = EvalY(s_.context.curT, yText_, s_.context);
+    s_.context.curT = t0;  // exactly back, not worked back
+    const double y = EvalY(s_.context.curT, yText_, s_.context);
+    const double px = EvalX(s_.context.curT, xText_, s_.context);
+    const double py = EvalY(s_.context.curT, yText_, s_.context);
     if (Crosses(s_.world, yPrev, y)) {
-      MoveToWorld(s_.View(), s_.look, host_, px, py);
+      MoveToWorld(s_.View(), s_.looks, host_, px, py);
     } else {
-      LineToWorld(s_.View(), s_.look, session_, host_, px, py);
+      LineToWorld(s_.View(), s_.looks, session_, host_, px, py);
     }
   }
 
   ValueRow Row(bool) override {
-    const double x = EvalX(s_.eval.curT, xText_, s_.eval);
-    const double y = EvalY(s_.eval.curT, yText_, s_.eval);
-    return {ValueRow::Form::Parametric, s_.eval.curT, x, y};
+    const double x = EvalX(s_.context.curT, xText_, s_.context);
+    const double y = EvalY(s_.context.curT, yText_, s_.context);
+    return {ValueRow::Form::Parametric, s_.context.curT, x, y};
   }
 
  private:
@@ -351,10 +351,10 @@ class ParametricCurve final : public CurveInT {
 // One term of a sequence: a bar from n to n + 1 when joining, a symbol otherwise.
 void DrawTerm(const TraceParts& s, DrawSession& session, TraceHost& host, double n, double y) {
   if (host.JoinPoints()) {
-    MoveToWorld(s.View(), s.look, host, n, y > s.world.yMax ? s.world.yMax : y);
-    LineToWorld(s.View(), s.look, session, host, n + 1, y);
+    MoveToWorld(s.View(), s.looks, host, n, y > s.world.yMax ? s.world.yMax : y);
+    LineToWorld(s.View(), s.looks, session, host, n + 1, y);
   } else {
-    PlotSymbol(s.View(), s.look, session, host, n, y > s.world.yMax ? s.world.yMax + 3 : y);
+    PlotSymbol(s.View(), s.looks, session, host, n, y > s.world.yMax ? s.world.yMax + 3 : y);
   }
 }
 
@@ -369,16 +369,16 @@ bool StepToNextTerm(double& n) {
 // Steps n over undefined terms while a next term lies in the domain; false when n
 // can no longer be stepped.
 bool SkipSequenceGap(const TraceParts& s, const CompiledExpression& f, double& n, double& y) {
-  while (s.eval.evalUndefined && n + 1 <= s.world.domainEnd) {
-    s.eval.evalUndefined = false;
+  while (s.context.evalUndefined && n + 1 <= s.world.domainEnd) {
+    s.context.evalUndefined = false;
     if (!StepToNextTerm(n)) return false;
-    y = EvalF(n, f, s.eval);
+    y = EvalF(n, f, s.context);
   }
   return true;
 }
 
 void ListTerm(const TraceParts& s, const CompiledExpression& f, TraceHost& host) {
-  host.AddRow({ValueRow::Form::Sequence, s.eval.curX, EvalF(s.eval.curX, f, s.eval)});
+  host.AddRow({ValueRow::Form::Sequence, s.context.curX, EvalF(s.context.curX, f, s.context)});
 }
 
 }  // namespace
@@ -413,17 +413,17 @@ std::optional<StepTooSmall> TraceSequence(const TraceParts& s, DrawSession& sess
                                           TraceHost& host) {
   DrawingPass pass(host.GraphCanvas());
   host.ClearRows();
-  s.eval.evalUndefined = s.eval.evalError = s.results.evalFailed = false;
+  s.context.evalUndefined = s.context.evalError = s.results.evalFailed = false;
   const StepTooSmall stall{1, s.world.domainStart, s.world.domainEnd};
   CompiledExpression f = Compile(s.texts.funcText);
-  double& n = s.eval.curX;
+  double& n = s.context.curX;
   n = static_cast<double>(Nearest(s.world.domainStart));
-  double y = EvalF(n, f, s.eval);
-  if (s.eval.evalError) {
+  double y = EvalF(n, f, s.context);
+  if (s.context.evalError) {
     s.results.evalFailed = true;
     return std::nullopt;
   }
-  if (s.eval.evalUndefined) {
+  if (s.context.evalUndefined) {
     if (!SkipSequenceGap(s, f, n, y)) return stall;
     if (n >= s.world.domainStart + 1) Advance(n, -1);
   } else {
@@ -431,23 +431,23 @@ std::optional<StepTooSmall> TraceSequence(const TraceParts& s, DrawSession& sess
     ListTerm(s, f, host);
   }
   if (!StepToNextTerm(n)) return stall;
-  s.eval.evalUndefined = false;
+  s.context.evalUndefined = false;
   while (n <= s.world.domainEnd && session.Flow().drawing) {
     if (!session.Continue(host)) return std::nullopt;
     Follow(f, s.texts.funcText);
-    y = EvalF(n, f, s.eval);
-    if (s.eval.evalError) {
+    y = EvalF(n, f, s.context);
+    if (s.context.evalError) {
       s.results.evalFailed = true;
       return std::nullopt;
     }
-    if (s.eval.evalUndefined) {
+    if (s.context.evalUndefined) {
       if (!SkipSequenceGap(s, f, n, y)) return stall;
-      if (s.eval.evalUndefined || !(n < s.world.domainEnd)) return std::nullopt;
+      if (s.context.evalUndefined || !(n < s.world.domainEnd)) return std::nullopt;
       continue;  // the first defined term after the gap is drawn next, at this n
     }
     DrawTerm(s, session, host, n, y);
     ListTerm(s, f, host);
-    s.eval.evalUndefined = false;
+    s.context.evalUndefined = false;
     if (!StepToNextTerm(n)) return stall;
   }
   return std::nullopt;

@@ -53,16 +53,16 @@ std::string StepTooSmallMessage(const StepTooSmall& stall);
 struct TraceParts {
   template <typename State>
   TraceParts(State& s)  // implicit: the record is passed as it is
-      : eval(s), results(s), texts(s), world(s), geometry(s), look(s) {}
+      : context(s), results(s), texts(s), world(s), geometry(s), looks(s) {}
 
   Viewport View() const { return ViewportOf(world, geometry); }
 
-  EvalContext& eval;
+  EvalContext& context;
   DrawResults& results;
   const FunctionTexts& texts;
   const WorldWindow& world;
   const GraphGeometry& geometry;
-  const Appearance& look;
+  const Appearance& looks;
 };
 
 // The four tracers. Each steps its variable across its range, evaluates the mode's
