@@ -59,6 +59,58 @@ TEST_F(ModeSelection, ChoosingAgainRestoresTheDefaults) {
   for (const FuncRec& entry : state().funcHistory) EXPECT_EQ(entry, (FuncRec{"0", 0xFF0000}));
 }
 
+// A mode choice starts the graph's settings afresh but keeps the student's colour
+// choices, the integration colours, the Newton start, the data plot's symbol, the
+// analyses on show, the parameters and the last vertical line.
+TEST_F(ModeSelection, AChoiceRenewsTheSettingsAndKeepsWhatCarries) {
+  ClickChoice('1');
+  AppState& s = state();
+  s.stepSize = 0.5, s.tEnd = 9, s.axesChanged = true;
+  s.funcText = s.termText = "x", s.newFunction = true, s.historyChoice = 3;
+  s.graphColor = s.backColor = s.prevBackColor = s.axesEraseColor = 0x123456;
+  s.colorChanged = true, s.fontSize = 20, s.graphTitle = s.xAxisLabel = "T";
+  s.choiceColor[1] = s.areaFillColor = 0x654321;
+  s.subintervals = 40, s.areaMethod = AreaRule::kSimpson, s.seriesTo = 99;
+  s.newtonStart = 2.5, s.rootN = 3;
+  s.plotXColumn = s.regressYColumn = 4, s.dataSymbol = 3, s.dataConnect = s.statsShown = true;
+  s.paramValue[0] = 7, s.graphDrawn = s.seriesListed = true, s.verticalLineX = 1.5;
+
+  ClickChoice('2');
+
+  const AppState fresh;
+  EXPECT_EQ(s.stepSize, fresh.stepSize);
+  EXPECT_EQ(s.tEnd, fresh.tEnd);
+  EXPECT_EQ(s.funcText, "0");
+  EXPECT_EQ(s.termText, "0");
+  EXPECT_FALSE(s.newFunction);
+  EXPECT_EQ(s.historyChoice, 1);
+  EXPECT_EQ(s.graphColor, fresh.graphColor);
+  EXPECT_EQ(s.backColor, fresh.backColor);
+  EXPECT_EQ(s.prevBackColor, fresh.prevBackColor);
+  EXPECT_EQ(s.axesEraseColor, fresh.axesEraseColor);
+  EXPECT_FALSE(s.colorChanged);
+  EXPECT_EQ(s.fontSize, 12);
+  EXPECT_EQ(s.graphTitle, "");
+  EXPECT_EQ(s.xAxisLabel, "");
+  EXPECT_EQ(s.subintervals, 10);
+  EXPECT_EQ(s.areaMethod, AreaRule::kTrapezoids);
+  EXPECT_EQ(s.seriesTo, 10);
+  EXPECT_EQ(s.rootN, 1.0);
+  EXPECT_EQ(s.plotXColumn, 1);
+  EXPECT_EQ(s.regressYColumn, 2);
+  EXPECT_FALSE(s.graphDrawn);
+  EXPECT_FALSE(s.seriesListed);
+
+  EXPECT_TRUE(s.axesChanged);
+  EXPECT_EQ(s.choiceColor[1], 0x654321u);
+  EXPECT_EQ(s.areaFillColor, 0x654321u);
+  EXPECT_EQ(s.newtonStart, 2.5);
+  EXPECT_EQ(s.dataSymbol, 3);
+  EXPECT_TRUE(s.dataConnect && s.statsShown);
+  EXPECT_EQ(s.paramValue[0], 7.0);
+  EXPECT_EQ(s.verticalLineX, 1.5);
+}
+
 // Parameter values carry from one mode to the next: the dialog shows the values the
 // evaluator uses, and Cancel there keeps them.
 TEST_F(ModeSelection, ParametersCarryAcrossModesAndTheDialogShowsThem) {
