@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QEvent>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -112,7 +114,13 @@ DialogAnswers::Answer SaveAs(const QString& path, const QString& type) {
     // typed, may hold the keyboard focus for a moment on a busy machine.
     QTest::keyClicks(name, path);
     EXPECT_EQ(name->text(), path);
-    Press(Qt::Key_Return);
+    // The folder's entries are read in the background, so the completer's list may open
+    // after the typing and take the Return; it is closed first and the Return given to the
+    // field, whence it reaches the dialog's default button.
+    if (const QCompleter* completer = name->completer(); completer != nullptr) {
+      completer->popup()->hide();
+    }
+    QTest::keyClick(name, Qt::Key_Return);
   };
 }
 
