@@ -85,10 +85,7 @@ TEST_F(KeyboardAlone, ADataFileOpensThroughTheFileDialog) {
   }
   Run([&] {
     OpenDataTable();
-    answers->Expect("Open", [&path](QWidget&) {
-      Type(path);
-      Press(Qt::Key_Return);
-    });
+    answers->Expect("Open", SaveAs(path));
     ChooseMenuItem(*program->dataWindow(), {"File1", "Open1"});
     ASSERT_TRUE(WaitUntil([&] { return answers->AllGiven() && Cell(1, 3) != ""; }));
   });
