@@ -17,7 +17,7 @@ struct DataTable;
 struct PlotParts {
   template <class State>
   PlotParts(State& s)  // implicit: the record is passed as it is
-      : context(s), view(s), looks(s), choices(s) {}
+      : context(s), view(ViewportOf(s, s)), looks(s), choices(s) {}
 
   EvalContext& context;
   Viewport view;
