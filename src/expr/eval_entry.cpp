@@ -1,6 +1,10 @@
 #include "expr/eval_entry.h"
 
+#include <optional>
+#include <string>
+
 #include "expr/compiled_expression.h"
+#include "expr/decimal_comma.h"
 #include "expr/evaluator.h"
 #include "expr/variables.h"
 #include "state/eval_context.h"
@@ -84,7 +88,14 @@ double EvalA(std::int32_t k, const CompiledExpression& a, EvalContext& context) 
 
 void ToValue(std::string_view text, double& target, EvalContext& context) {
   if (text.empty()) return;
-  const double value = EvaluateIn(text, context);
+  const std::optional<std::string> read = WithDecimalPoints(text);
+  if (!read) {
+    // A decimal comma where the system does not write one: no number we could be sure of.
+    context.evalUndefined = false;
+    context.evalError = true;
+    return;
+  }
+  const double value = EvaluateIn(std::string_view(*read), context);
   if (!context.evalError && !context.evalUndefined) target = value;
 }
 

@@ -31,7 +31,9 @@ double EvalA(std::int32_t k, const CompiledExpression& a, EvalContext& context);
 
 // The number entry of every dialog: evaluates `text` as an expression and stores the
 // value in `target` when it has one. An empty text changes nothing, flags included;
-// otherwise the flags stay as the evaluation left them, for the caller to test.
+// otherwise the flags stay as the evaluation left them, for the caller to test. A
+// decimal comma reads as the point where the system writes one, and is an error
+// elsewhere (see WithDecimalPoints).
 void ToValue(std::string_view text, double& target, EvalContext& context);
 
 }  // namespace grafyx
