@@ -220,10 +220,11 @@ void ReadFields(LessonReader& r, const QJsonObject& root, Lesson& l) {
 
   const QJsonObject functions = r.Object(root, top, "functions");
   const QString fn = QStringLiteral("functions");
-  r.String(functions, fn, "f", kMaxLessonText, l.funcText);
-  r.String(functions, fn, "x", kMaxLessonText, l.xFuncText);
-  r.String(functions, fn, "y", kMaxLessonText, l.yFuncText);
-  r.String(functions, fn, "term", kMaxLessonText, l.termText);
+  // A longer function would reach the graph only as an error, after the rest was applied.
+  r.String(functions, fn, "f", kMaxLessonFunction, l.funcText);
+  r.String(functions, fn, "x", kMaxLessonFunction, l.xFuncText);
+  r.String(functions, fn, "y", kMaxLessonFunction, l.yFuncText);
+  r.String(functions, fn, "term", kMaxLessonFunction, l.termText);
 
   const QJsonObject histories = r.Object(root, top, "histories");
   ReadHistory(r, histories, "f", l.funcHistory);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "expr/normalise.h"
 #include "platform/color.h"
 #include "state/area_rule.h"
 #include "state/function_texts.h"
@@ -20,6 +21,8 @@ inline constexpr qint64 kMaxLessonFileBytes = 1 << 20;
 // The longest title the Graph Title dialog keeps, and the longest text a one-line entry takes.
 inline constexpr int kMaxLessonTitle = 50;
 inline constexpr int kMaxLessonText = 32767;
+// The longest function text the evaluator reads whole.
+inline constexpr int kMaxLessonFunction = static_cast<int>(kMaxNormalisedLength);
 // A slider limit the spin control can hold with room for Start + 1.
 inline constexpr double kMaxSliderLimit = 1e9;
 inline constexpr int kSmallestFontSize = 6;

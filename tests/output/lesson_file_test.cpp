@@ -172,6 +172,12 @@ TEST(LessonFile, ValuesTheDialogsWouldMendAreCorrectedAndNamed) {
                 ReadLesson(LessonJson(l)).Ok();
        },
        {"sliders.d.end"}},
+      {"slider end at its start",
+       R"({"format":1,"sliders":{"c":{"start":3,"end":3}}})",
+       [](const Lesson& l) {
+         return l.sliders[2] == SliderLimits{3, 4};
+       },
+       {"sliders.c.end"}},
       {"slider end below its start",
        R"({"format":1,"sliders":{"b":{"start":3,"end":2}}})",
        [](const Lesson& l) {
@@ -211,6 +217,12 @@ TEST(LessonFile, BadFilesAreRefusedWithAMessageNamingTheProblemAndTheField) {
       {"function a number", WithField("functions", "f", "3"), "\"functions.f\" should be a text"},
       {"title too long", WithField(nullptr, "title", ("\"" + std::string(51, 'T') + "\"").c_str()),
        "\"title\" is longer than 50 characters"},
+      {"function beyond what the evaluator reads",
+       WithField("functions", "f", ("\"" + std::string(10000, 'x') + "\"").c_str()),
+       "\"functions.f\" is longer than 250 characters"},
+      {"series term beyond what the evaluator reads",
+       WithField("functions", "term", ("\"" + std::string(251, 'k') + "\"").c_str()),
+       "\"functions.term\" is longer than 250 characters"},
       {"caption too long",
        WithField(nullptr, "xCaption", ("\"" + std::string(32768, 'x') + "\"").c_str()),
        "\"xCaption\" is longer than 32767 characters"},
@@ -257,6 +269,17 @@ TEST(LessonFile, BadFilesAreRefusedWithAMessageNamingTheProblemAndTheField) {
     EXPECT_TRUE(read.error.contains(QString::fromUtf8(c.message)))
         << read.error.toStdString() << "\n  expected: " << c.message;
   }
+}
+
+TEST(LessonFile, FunctionsAsLongAsTheEvaluatorReadsAreKept) {
+  Lesson longest;
+  longest.funcText = std::string(250, 'x');
+  longest.xFuncText = std::string(250, 't');
+  longest.yFuncText = std::string(250, 't');
+  longest.termText = std::string(250, 'k');
+  const LessonReading read = ReadLesson(LessonJson(longest));
+  ASSERT_TRUE(read.Ok()) << read.error.toStdString();
+  EXPECT_TRUE(read.lesson == longest);
 }
 
 TEST(LessonFile, WritingReplacesTheFileWholeAndReadsBack) {
