@@ -1,6 +1,8 @@
 #include "graph/axes.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "graph/viewport.h"
 #include "platform/number_format.h"
@@ -10,6 +12,9 @@ namespace grafyx {
 namespace {
 
 constexpr const char* kBlanks = "             ";  // 13 blanks hide an older, longer label
+// Pixels kept free between two labels, and the smallest size labels shrink to.
+constexpr int kLabelGap = 2;
+constexpr int kSmallestLabelSize = 6;
 
 struct TickFormat {
   int width;
@@ -32,6 +37,47 @@ long double Tenth(double min, double max) {
 
 double TickValue(double min, long double step, int i) {
   return static_cast<double>(min + i * step);
+}
+
+// Digits beyond what the blanks can cover run into the next label: such a value is
+// written in the E-form, at most eleven characters.
+std::string LabelText(double value, TickFormat f) {
+  std::string text = FormatFixed(value, f.width, f.decimals);
+  if (text.size() > std::strlen(kBlanks)) text = FormatExponent(value, 3);
+  return text;
+}
+
+// The widest label of each edge and a label's height, in the canvas's current font.
+struct LabelExtent {
+  int xWidth = 0;
+  int yWidth = 0;
+  int height = 0;
+};
+
+LabelExtent MeasureLabels(Canvas& window, const Viewport& view) {
+  const long double dx = Tenth(view.xMin, view.xMax);
+  const long double dy = Tenth(view.yMin, view.yMax);
+  LabelExtent extent;
+  for (int i = 0; i <= 10; i += 2) {
+    const std::string x = FormatXTick(TickValue(view.xMin, dx, i), view.xMin, view.xMax);
+    const std::string y = FormatYTick(TickValue(view.yMin, dy, i), view.yMin, view.yMax);
+    extent.xWidth = std::max(extent.xWidth, window.TextWidth(x));
+    extent.yWidth = std::max(extent.yWidth, window.TextWidth(y));
+    extent.height = std::max({extent.height, window.TextHeight(x), window.TextHeight(y)});
+  }
+  return extent;
+}
+
+// Whether the labels in the canvas's current font stay apart: along the bottom a label's
+// blanks must not reach the label before it, and down the left edge a label fits between
+// its neighbours.
+bool LabelsFit(Canvas& window, const Viewport& view) {
+  const LabelExtent extent = MeasureLabels(window, view);
+  const long double across = (view.graph.right - view.graph.left) / 5.0L;
+  const long double down = (view.graph.bottom - view.graph.top) / 5.0L;
+  const int blanks = window.TextWidth(kBlanks);
+  const int reach = std::max(extent.xWidth, (blanks + extent.xWidth + 1) / 2);
+  return reach + kLabelGap <= across && extent.height + kLabelGap <= down;
 }
 
 }  // namespace
@@ -98,10 +144,31 @@ void DrawImageTicks(Canvas& image, const Viewport& view, const Appearance& looks
   image.pen.color = looks.graphColor;
 }
 
+TickLabelRoom MeasureTickLabels(Canvas& window, const Viewport& view, int fontSize) {
+  const Font kept = window.font;
+  window.font.size = fontSize;
+  window.font.orientation = 0;
+  const LabelExtent extent = MeasureLabels(window, view);
+  window.font = kept;
+  return {extent.yWidth + 10, (extent.xWidth + 1) / 2, extent.height};
+}
+
+int TickLabelSize(Canvas& window, const Viewport& view, const Appearance& looks) {
+  const Font kept = window.font;
+  window.font.orientation = 0;
+  int size = looks.fontSize;
+  for (; size > kSmallestLabelSize; --size) {
+    window.font.size = size;
+    if (LabelsFit(window, view)) break;
+  }
+  window.font = kept;
+  return size;
+}
+
 void DrawTickLabels(Canvas& window, const Viewport& view, const Appearance& looks) {
   window.pen.color = looks.tickColor;
   window.font.color = looks.fontColor;
-  window.font.size = looks.fontSize;
+  window.font.size = TickLabelSize(window, view, looks);
   const long double dx = Tenth(view.xMin, view.xMax);
   const long double dy = Tenth(view.yMin, view.yMax);
   const Point corner = WorldToPixel(view, view.xMin, view.yMin);
@@ -137,17 +204,16 @@ void DrawTickLabels(Canvas& window, const Viewport& view, const Appearance& look
     window.LineTo(p.x + 4, p.y);
   }
   window.font.color = looks.fontColor;
+  window.font.size = looks.fontSize;
   window.pen.color = looks.graphColor;
 }
 
 std::string FormatXTick(double value, double min, double max) {
-  const TickFormat f = TickFormatFor(min, max, false);
-  return FormatFixed(value, f.width, f.decimals);
+  return LabelText(value, TickFormatFor(min, max, false));
 }
 
 std::string FormatYTick(double value, double min, double max) {
-  const TickFormat f = TickFormatFor(min, max, true);
-  return FormatFixed(value, f.width, f.decimals);
+  return LabelText(value, TickFormatFor(min, max, true));
 }
 
 void DrawYCaption(Canvas& strip, const std::string& caption, Color color, int fontSize) {

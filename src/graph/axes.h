@@ -25,10 +25,26 @@ void DrawAxes(Canvas& image, const Viewport& view, const Appearance& looks);
 void DrawImageTicks(Canvas& image, const Viewport& view, const Appearance& looks);
 
 // Outer ticks on the bottom, left and right edges, and a label at every second tick
-// of the bottom and left edges, each written over 13 blanks.
+// of the bottom and left edges, each written over 13 blanks, in TickLabelSize.
 void DrawTickLabels(Canvas& window, const Viewport& view, const Appearance& looks);
 
-// Tick label texts: fixed point with a point, width and decimals by the axis range.
+// The room the tick labels of these axes take around the graph rectangle, measured in
+// the window canvas's font at `fontSize`: left of the rectangle (the widest y label and
+// the 10 pixels before the rectangle), right of it (half the last x label) and the
+// height of a label.
+struct TickLabelRoom {
+  int left = 0;
+  int right = 0;
+  int height = 0;
+};
+TickLabelRoom MeasureTickLabels(Canvas& window, const Viewport& view, int fontSize);
+
+// The font size the labels are drawn in: fontSize, or smaller where the labels (and the
+// blanks under them) would run into each other on a rectangle this small.
+int TickLabelSize(Canvas& window, const Viewport& view, const Appearance& looks);
+
+// Tick label texts: fixed point with a point, width and decimals by the axis range; a
+// text longer than the 13 blanks under it takes the E-form (-1.000E+308) instead.
 std::string FormatXTick(double value, double min, double max);
 std::string FormatYTick(double value, double min, double max);
 

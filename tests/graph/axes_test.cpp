@@ -4,6 +4,8 @@
 
 #include <limits>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "graph/viewport.h"
 #include "platform/image_canvas.h"
@@ -140,6 +142,113 @@ TEST_F(Furniture, LabelsCentredUnderAndLeftOfTheirTicks) {
   EXPECT_EQ(window.Lines().size(), 33u);
   EXPECT_EQ(window.font.color, s.fontColor);
   EXPECT_EQ(window.pen.color, s.graphColor);
+}
+
+// A canvas whose letters grow with the font, about 8 pixels a character at 12 points, so
+// that labels drawn in a smaller font take less room.
+class ScaledTextCanvas : public RecordingCanvas {
+ public:
+  int TextWidth(std::string_view text) override {
+    return static_cast<int>(text.size()) * font.size * 2 / 3;
+  }
+  int TextHeight(std::string_view) override { return font.size * 4 / 3; }
+};
+
+struct LabelBox {
+  std::string text;
+  Rect box;
+};
+
+// The labels and the blanks under them, in the order they were written, each with the
+// rectangle it covers.
+std::vector<LabelBox> WrittenLabels(ScaledTextCanvas& window) {
+  std::vector<LabelBox> written;
+  for (const auto& op : window.ops) {
+    if (op.kind != RecordingCanvas::Kind::Text) continue;
+    window.font = op.font;
+    const Point at = op.points[0];
+    written.push_back(
+        {op.text,
+         {at.x, at.y, at.x + window.TextWidth(op.text), at.y + window.TextHeight(op.text)}});
+  }
+  return written;
+}
+
+bool Meet(const Rect& a, const Rect& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+TEST(LongTickLabels, TakeTheEFormAndStayApart) {
+  struct Row {
+    double min, max;
+    const char* firstX;  // the label at min on each axis
+    const char* firstY;
+  };
+  const Row rows[] = {
+      {-5, 5, "-5.00", "-5.0"},
+      {-1e308, 1e308, "-1.000E+308", "-1.000E+308"},
+      {1e300, 2e300, "1.000E+300", "1.000E+300"},
+      {-1e10, 1e10, "-1.000E+10", "-1.000E+10"},
+      {0, 1e7, "  0.0", "  0.0"},
+      {-123456, 123456, "-123456.0", "-123456.0"},
+      {100000, 100000.1, "100000.000", "100000.00"},  // ten characters: still fixed
+      {-1e12, 1e12, "-1.000E+12", "-1.000E+12"},      // 15 characters in fixed point
+  };
+  // A graph as wide as on a full screen, and one a small window leaves.
+  const Rect graphs[] = {{207, 95, 1244, 713}, {120, 60, 420, 300}};
+  for (const Row& row : rows) {
+    for (const Rect& graph : graphs) {
+      SCOPED_TRACE(std::to_string(row.min) + ".." + std::to_string(row.max) + " on a graph " +
+                   std::to_string(graph.Width()) + " wide");
+      EXPECT_EQ(FormatXTick(row.min, row.min, row.max), row.firstX);
+      EXPECT_EQ(FormatYTick(row.min, row.min, row.max), row.firstY);
+      AppState s;
+      s.xMin = s.yMin = row.min;
+      s.xMax = s.yMax = row.max;
+      s.graphLeft = graph.left;
+      s.graphTop = graph.top;
+      s.graphRight = graph.right;
+      s.graphBottom = graph.bottom;
+      ScaledTextCanvas window;
+      DrawTickLabels(window, s, s);
+      const std::vector<LabelBox> written = WrittenLabels(window);
+      ASSERT_EQ(written.size(), 24u);
+      for (std::size_t i = 1; i < written.size(); i += 2) {
+        const LabelBox& label = written[i];
+        EXPECT_LE(label.text.size(), 13u) << label.text;
+        // No other label of its edge meets it, and no blanks written after it wipe any of
+        // it (the first twelve texts are the bottom edge's; at the corner the two edges'
+        // cells meet only in the blank rows above and below the figures).
+        for (std::size_t j = 0; j < written.size(); ++j) {
+          const bool blanks = j % 2 == 0;
+          if (j == i || (i < 12) != (j < 12) || (blanks && j < i)) continue;
+          EXPECT_FALSE(Meet(label.box, written[j].box))
+              << "\"" << label.text << "\" meets \"" << written[j].text << "\"";
+        }
+      }
+    }
+  }
+}
+
+TEST(LongTickLabels, ShrinkOnlyWhereTheyWouldMeet) {
+  AppState s;
+  s.graphLeft = 207;
+  s.graphTop = 95;
+  s.graphRight = 1244;
+  s.graphBottom = 713;
+  ScaledTextCanvas window;
+  EXPECT_EQ(TickLabelSize(window, s, s), s.fontSize) << "the default axes on a full screen";
+  s.xMin = -1e308;
+  s.xMax = 1e308;
+  s.graphRight = s.graphLeft + 300;
+  const int smaller = TickLabelSize(window, s, s);
+  EXPECT_LT(smaller, s.fontSize);
+  EXPECT_EQ(window.font.size, 12) << "the canvas font is left as it was";
+  // The room left of the graph is the widest y label and the 10 pixels before the graph.
+  const TickLabelRoom room = MeasureTickLabels(window, s, 12);
+  EXPECT_EQ(room.left, 4 * 8 + 10);   // "-5.0"
+  EXPECT_EQ(room.right, 11 * 8 / 2);  // half of "-1.000E+308"
+  EXPECT_EQ(room.height, 16);
 }
 
 TEST(YCaption, CentredOnTheStripReadingUpward) {
