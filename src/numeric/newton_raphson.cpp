@@ -1,6 +1,9 @@
 #include "numeric/newton_raphson.h"
 
+#include <QCoreApplication>
+#include <QtGlobal>
 #include <cmath>
+#include <optional>
 
 #include "expr/compiled_expression.h"
 #include "expr/eval_entry.h"
@@ -24,6 +27,21 @@ std::string Value(double v) {
   return FormatLocal("%15.8f", v);
 }
 
+// Where f has no value the iteration counts it as 0, but the listing says so.
+constexpr const char* kUndefinedValue = QT_TRANSLATE_NOOP("grafyx", "undefined");
+constexpr const char* kUndefinedAt =
+    QT_TRANSLATE_NOOP("grafyx", "The function is undefined at X =");
+
+std::string Translated(const char* text) {
+  return QCoreApplication::translate("grafyx", text).toStdString();
+}
+
+// f's value for the listing: nullopt where the evaluation just made had none.
+std::optional<double> Listed(double fx, const EvalContext& context) {
+  if (context.evalUndefined) return std::nullopt;
+  return fx;
+}
+
 std::string IterationCount(int iterations) {
   return "  " + std::to_string(iterations) + (iterations == 1 ? " iteration." : " iterations.");
 }
@@ -33,12 +51,14 @@ std::string IterationCount(int iterations) {
 void Iterate(double& x, const FunctionTexts& texts, EvalContext& context,
              std::vector<std::string>& lines) {
   const CompiledExpression f = Compile(texts.funcText);
-  lines.push_back(NewtonRow(1, x, EvalF(x, f, context)));
+  const double fStart = EvalF(x, f, context);
+  lines.push_back(NewtonRow(1, x, Listed(fStart, context)));
 
   int row = 2;
   int iterations = 0;
   bool flat = false;
-  bool defined = false;  // f has a value at the newest iterate
+  bool defined = false;    // f has a value at the newest iterate
+  bool undefined = false;  // f has none there (a syntax error is neither)
   long double step = 0;
   do {
     const double y0 = EvalF(x, f, context);
@@ -53,7 +73,8 @@ void Iterate(double& x, const FunctionTexts& texts, EvalContext& context,
     }
     const double fNext = EvalF(next, f, context);
     defined = !context.evalUndefined && !context.evalError;
-    lines.push_back(NewtonRow(row++, next, fNext));
+    undefined = context.evalUndefined;
+    lines.push_back(NewtonRow(row++, next, Listed(fNext, context)));
     step = static_cast<long double>(x) - next;
     x = next;
     ++iterations;
@@ -66,13 +87,15 @@ void Iterate(double& x, const FunctionTexts& texts, EvalContext& context,
   } else {
     lines.emplace_back("  A zero couldn't be found after");
     lines.push_back(IterationCount(iterations));
+    if (undefined) lines.push_back("  " + Translated(kUndefinedAt) + " " + Value(x));
   }
 }
 
 }  // namespace
 
-std::string NewtonRow(int n, double x, double fx) {
-  return RightAligned(std::to_string(n), 8) + " " + Value(x) + " " + Value(fx);
+std::string NewtonRow(int n, double x, std::optional<double> fx) {
+  return RightAligned(std::to_string(n), 8) + " " + Value(x) + " " +
+         (fx ? Value(*fx) : RightAligned(Translated(kUndefinedValue), 15));
 }
 
 NewtonListing NewtonRaphson(double& x, const FunctionTexts& texts, EvalContext& context) {

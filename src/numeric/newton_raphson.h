@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,12 +27,13 @@ struct NewtonListing {
 // forward difference quotient, and leaves the last iterate in x. The listing holds one
 // row per iterate, then two empty lines and either the zero found or the two failure
 // lines. A zero is only reported where f has a value; an iterate where f is undefined
-// counts as 0 on the way. Arithmetic beyond the double range ends the run: the rows
-// before it stay, with no conclusion, and `error` names the fault.
+// counts as 0 on the way, its row says "undefined", and when the last one is such an
+// iterate a line after the failure lines says so. Arithmetic beyond the double range
+// ends the run: the rows before it stay, with no conclusion, and `error` names the fault.
 NewtonListing NewtonRaphson(double& x, const FunctionTexts& texts, EvalContext& context);
 
 // One row: "%8d %15.8f %15.8f" of n, X(n) and F(X(n)), with the system's decimal
-// separator.
-std::string NewtonRow(int n, double x, double fx);
+// separator; an F(X(n)) of nullopt, where f is undefined, is the word "undefined".
+std::string NewtonRow(int n, double x, std::optional<double> fx);
 
 }  // namespace grafyx

@@ -80,16 +80,32 @@ TEST_F(NewtonRaphsonListing, AFlatQuotientFailsAfterOneIteration) {
 }
 
 // Where f has no value it counts as 0 in the iteration, so the step there is 0; that
-// is no zero of f.
+// is no zero of f, and the listing says that f has no value there.
 TEST_F(NewtonRaphsonListing, NoZeroIsReportedWhereFIsUndefined) {
   const struct {
     const char* f;
     double start;
-  } cases[] = {{"1/x", 0}, {"1/(x-2)", 2}, {"ln(x)+5", 0}, {"sqrt(x)-1", -4}};
+    const char* startRow;
+    const char* undefinedAt;
+  } cases[] = {
+      {"1/x", 0, "       1      0.00000000       undefined", "     0.00000000"},
+      {"1/(x-2)", 2, "       1      2.00000000       undefined", "     2.00000000"},
+      {"ln(x)+5", 0, "       1      0.00000000       undefined", "     0.00000000"},
+      {"sqrt(x)-1", -4, "       1     -4.00000000       undefined", "    -4.00000000"},
+      // exp(1000) lies beyond the double range: no value, not 0.
+      {"exp(x)", 1000, "       1   1000.00000000       undefined", "  1000.00000000"},
+  };
   for (const auto& c : cases) {
     const auto rows = Run(c.f, c.start);
-    EXPECT_EQ(rows.size(), 2u) << c.f;
-    EXPECT_EQ(conclusion, (std::vector<std::string>{kFailure, "  1 iteration."})) << c.f;
+    ASSERT_EQ(rows.size(), 2u) << c.f;
+    EXPECT_EQ(rows[0], c.startRow) << c.f;
+    std::string secondRow = c.startRow;
+    secondRow[7] = '2';  // the flat quotient keeps x
+    EXPECT_EQ(rows[1], secondRow) << c.f;
+    EXPECT_EQ(conclusion, (std::vector<std::string>{
+                              kFailure, "  1 iteration.",
+                              std::string("  The function is undefined at X = ") + c.undefinedAt}))
+        << c.f;
   }
   // Where f is defined the zero is still found.
   Run("ln(x)", 0.5);
