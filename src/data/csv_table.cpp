@@ -11,6 +11,7 @@
 #include "data/cell_form.h"
 #include "data/csv_splitter.h"
 #include "data/data_table.h"
+#include "data/load_report.h"
 #include "data/table_loading.h"
 
 namespace grafyx {
@@ -21,7 +22,9 @@ namespace {
 // field once a later record follows them.
 class CsvPlacement : public CsvReceiver {
  public:
-  explicit CsvPlacement(DataTable& table) : table_(table) {}
+  // Fields separated by semicolons come from a spreadsheet that writes decimal commas.
+  CsvPlacement(DataTable& table, bool decimalCommas)
+      : table_(table), decimalCommas_(decimalCommas) {}
 
   void Field(std::string_view text) override {
     if (fields_ == 0 && emptyLines_ > 0) {
@@ -36,6 +39,12 @@ class CsvPlacement : public CsvReceiver {
     }
     const int row = records_ + 1;
     table_.grid.EnsureRows(row + 1);
+    if (decimalCommas_) {
+      if (const std::optional<std::string> withPoint = DecimalCommaAsPoint(text)) {
+        table_.grid.SetCell(col, row, *withPoint);
+        return;
+      }
+    }
     table_.grid.SetCell(col, row, text);
   }
 
@@ -55,6 +64,7 @@ class CsvPlacement : public CsvReceiver {
 
  private:
   DataTable& table_;
+  bool decimalCommas_;
   int records_ = 0;
   int fields_ = 0;      // of the record being read
   int emptyLines_ = 0;  // since the last record
@@ -62,35 +72,52 @@ class CsvPlacement : public CsvReceiver {
   long long leftOut_ = 0;
 };
 
+// The separator of a file whose separator was not given: a semicolon outside quotes in
+// its first line, where spreadsheets of decimal-comma countries put them; else a comma.
+char SeparatorOfFirstLine(std::string_view text) {
+  bool quoted = false;
+  for (const char c : text) {
+    if (c == '"') quoted = !quoted;
+    if (quoted) continue;
+    if (c == '\r' || c == '\n') break;
+    if (c == ';') return ';';
+  }
+  return ',';
+}
+
 }  // namespace
 
-FileOutcome LoadCsvTable(DataTable& table, std::istream& in, char separator) {
+FileOutcome LoadCsvTable(DataTable& table, std::istream& in, std::optional<char> separator) {
   StartLoad(table);
   table.grid.SetRowCount(kCsvGridRows);
   if (!in) return FailLoad(table);
 
-  CsvPlacement placement(table);
-  CsvSplitter splitter(separator, placement);
+  // The first read fills the chunk unless the file is shorter: the mark is whole in it,
+  // and the first line mostly so.
   std::array<char, std::size_t{64} * 1024> chunk;
-  bool first = true;
+  in.read(chunk.data(), chunk.size());
+  std::string_view piece(chunk.data(), static_cast<std::size_t>(in.gcount()));
+  piece = WithoutByteOrderMark(piece);
+  const char fieldSeparator = separator.value_or(SeparatorOfFirstLine(piece));
+  CsvPlacement placement(table, fieldSeparator == ';');
+  CsvSplitter splitter(fieldSeparator, placement);
+  splitter.Feed(piece);
   while (in) {
     in.read(chunk.data(), chunk.size());
-    std::string_view piece(chunk.data(), static_cast<std::size_t>(in.gcount()));
-    // The first read fills the chunk unless the file is shorter: the mark is whole in it.
-    if (first) piece = WithoutByteOrderMark(piece);
-    first = false;
-    splitter.Feed(piece);
+    splitter.Feed(std::string_view(chunk.data(), static_cast<std::size_t>(in.gcount())));
   }
   if (in.bad()) return FailLoad(table);
   splitter.Finish();
 
   table.rowsUsed = std::max(placement.Records(), 1);
   table.colsUsed = std::min(placement.Widest(), kDataColumns);
+  table.losses.valuesLeftOut = placement.LeftOut();
+  table.losses.otherForm = fieldSeparator != ',';
   if (placement.LeftOut() > 0) return {FileResult::Done, LeftOutMessage(placement.LeftOut())};
   return {FileResult::Done, {}};
 }
 
-FileOutcome LoadCsvFile(DataTable& table, const std::string& path, char separator) {
+FileOutcome LoadCsvFile(DataTable& table, const std::string& path, std::optional<char> separator) {
   std::ifstream in;
   std::error_code error;
   if (!std::filesystem::is_directory(path, error)) in.open(path, std::ios::binary);
@@ -98,19 +125,25 @@ FileOutcome LoadCsvFile(DataTable& table, const std::string& path, char separato
   return LoadCsvTable(table, in, separator);
 }
 
-void FinishCsvLoad(DataTable& table, std::string_view path, EvalContext& context) {
+std::string FinishCsvLoad(DataTable& table, std::string_view path, EvalContext& context) {
   table.hasData = false;
   table.saved = false;
   NameLoadedTable(table, path);
+  LoadReport report;
   const int lastCol = std::min(table.colsUsed, kDataColumns);
   for (int row = 1; row <= table.rowsUsed; ++row) {
     for (int col = 1; col <= lastCol; ++col) {
-      const std::optional<double> value = Dconvert(table.grid.Cell(col, row), context);
+      const std::string& field = table.grid.Cell(col, row);
+      const std::optional<double> value = Dconvert(field, context);
+      report.Cell(col, row, field, value);
       table.grid.SetCell(col, row, value ? CellText(*value) : std::string(kMissingValue));
     }
   }
+  table.losses.valuesCut = report.Losses().valuesCut;
+  table.losses.cellsNotNumbers = report.Losses().cellsNotNumbers;
   table.hasData = true;
   table.saved = true;
+  return report.UnreadMessage();
 }
 
 void WriteCsvTable(const DataTable& table, EvalContext& context, std::ostream& out) {

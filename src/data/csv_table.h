@@ -1,6 +1,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,14 +20,21 @@ struct DataTable;
 // emptied and given 5000 rows first and grows with the records; fields beyond the
 // fifth are left out and counted in the message. The used area spans the records and
 // the widest of them; empty lines at the end of the file are not records.
-// FinishCsvLoad then turns the fields into values.
-FileOutcome LoadCsvTable(DataTable& table, std::istream& in, char separator = ',');
-FileOutcome LoadCsvFile(DataTable& table, const std::string& path, char separator = ',');
+// Without a separator given, a semicolon outside quotes in the first line makes the
+// semicolon the separator and a field written as a number with a decimal comma ("1,5")
+// reads with a point: a spreadsheet's file of a decimal-comma country. Anything else is
+// separated by commas. FinishCsvLoad then turns the fields into values.
+FileOutcome LoadCsvTable(DataTable& table, std::istream& in,
+                         std::optional<char> separator = std::nullopt);
+FileOutcome LoadCsvFile(DataTable& table, const std::string& path,
+                        std::optional<char> separator = std::nullopt);
 
 // After a comma-separated load: labels, titles and the file's name; every cell of the
 // used area becomes the cell form of its value or "nan" (a field may hold an
-// expression; an empty one has no value), and the table holds saved data.
-void FinishCsvLoad(DataTable& table, std::string_view path, EvalContext& context);
+// expression; an empty one has no value), and the table holds saved data. Returns the
+// message on the fields written as numbers that could not be read (how many, the first),
+// empty when there are none; what a save over the file would lose joins the losses.
+std::string FinishCsvLoad(DataTable& table, std::string_view path, EvalContext& context);
 
 // Writes the used area (checked before) as comma-separated values: one record per row
 // ended by CR LF, each field the cell form of its value without the leading blanks, or

@@ -7,8 +7,11 @@
 #include "data/csv_table.h"
 #include "data/data_file_kind.h"
 #include "data/data_table.h"
+#include "data/file_stamp.h"
+#include "data/load_report.h"
 #include "data/table_check.h"
 #include "data/text_table.h"
+#include "platform/number_format.h"
 
 namespace grafyx {
 
@@ -40,16 +43,19 @@ FileOutcome ReplaceFile(const std::string& path, const std::string& bytes) {
 }  // namespace
 
 FileOutcome OpenDataFile(DataTable& table, const std::string& path, EvalContext& context) {
+  FileOutcome outcome;
   switch (DataFileKindOf(path)) {
-    case DataFileKind::Text: return LoadTextFile(table, path);
-    case DataFileKind::Csv: {
-      FileOutcome outcome = LoadCsvFile(table, path);
-      if (outcome.result == FileResult::Done) FinishCsvLoad(table, path, context);
-      return outcome;
-    }
-    case DataFileKind::Other: break;
+    case DataFileKind::Text: outcome = LoadTextFile(table, path, LocalDecimalSeparator()); break;
+    case DataFileKind::Csv:
+      outcome = LoadCsvFile(table, path);
+      if (outcome.result == FileResult::Done) {
+        outcome.message = JoinedMessages(outcome.message, FinishCsvLoad(table, path, context));
+      }
+      break;
+    case DataFileKind::Other: return {FileResult::NothingDone, {}};
   }
-  return {FileResult::NothingDone, {}};
+  if (outcome.result == FileResult::Done) table.stamp = StampOf(path);
+  return outcome;
 }
 
 FileOutcome SaveDataFile(DataTable& table, EvalContext& context) {
@@ -66,7 +72,12 @@ FileOutcome SaveDataFile(DataTable& table, EvalContext& context) {
     WriteTextTable(table, context, bytes);
   }
   FileOutcome outcome = ReplaceFile(table.dataFileName, bytes.str());
-  if (outcome.result == FileResult::Done) table.saved = true;
+  if (outcome.result == FileResult::Done) {
+    table.saved = true;
+    // The file now holds the table as it stands.
+    table.losses = {};
+    table.stamp = StampOf(table.dataFileName);
+  }
   return outcome;
 }
 

@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "data/data_grid.h"
+#include "data/file_stamp.h"
+#include "data/load_losses.h"
 
 namespace grafyx {
 
@@ -26,6 +28,15 @@ struct DataTable {
   bool mayLeave = true;    // Exit and Plot Your Data may go ahead
   bool mayClear = true;    // Close may clear the table
   bool validData = false;  // the last check found a cell with a value
+
+  // What saving over dataFileName would lose of the file the table was loaded from;
+  // nothing once the table has been saved.
+  LoadLosses losses;
+  // dataFileName as the last load or save left it on disk.
+  FileStamp stamp;
+  // Counts the changes of the cells and the used area by loads, edits and the table
+  // commands, so that figures computed from the table can tell they are out of date.
+  unsigned revision = 0;
 };
 
 // Header texts: "  7" labels row 7; "     Col 3" titles column 3, "   Col 3" when a

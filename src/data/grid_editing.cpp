@@ -16,6 +16,8 @@ bool EnterGrid(DataTable& table) {
   table.mayClear = true;
   if (table.hasData) return false;
   table.dataFileName.clear();
+  table.losses = {};
+  table.stamp = {};
   table.caption = "    ";
   table.saved = false;
   table.validData = true;
@@ -46,6 +48,7 @@ std::string CommitEdit(DataTable& table, int col, int row, std::string_view entr
     text = value ? CellText(*value) : std::string(kMissingValue);
   }
   if (IsDataCell(table, col, row)) table.grid.SetCell(col, row, text);
+  ++table.revision;
   table.hasData = true;
   return text;
 }

@@ -21,6 +21,9 @@ void EmptyCells(DataTable& table, int firstRow) {
 
 void ClearTable(DataTable& table) {
   EmptyCells(table, 0);
+  ++table.revision;
+  table.losses = {};
+  table.stamp = {};
   table.dataFileName.clear();
   table.caption = "    ";
   table.hasData = false;
@@ -36,6 +39,7 @@ void ClearTable(DataTable& table) {
 
 void DiscardTable(DataTable& table) {
   EmptyCells(table, 1);
+  ++table.revision;
   table.saved = false;
   table.hasData = false;
   table.mayClear = true;

@@ -29,6 +29,7 @@ void EmptyColumn(DataGrid& grid, int col, int lastRow) {
 void InsertRow(DataTable& table, int row) {
   table.saved = false;
   if (row < 1 || row > table.rowsUsed) return;
+  ++table.revision;
   DataGrid& grid = table.grid;
   const int lastCol = LastUsedColumn(table);
   grid.EnsureRows(table.rowsUsed + 2);
@@ -41,6 +42,7 @@ void InsertRow(DataTable& table, int row) {
 void DeleteRow(DataTable& table, int row) {
   table.saved = false;
   if (row < 1 || row > table.rowsUsed) return;
+  ++table.revision;
   DataGrid& grid = table.grid;
   const int lastCol = LastUsedColumn(table);
   for (int r = row; r < table.rowsUsed; ++r) CopyRow(grid, r + 1, r, lastCol);
@@ -52,6 +54,7 @@ void DeleteRow(DataTable& table, int row) {
 bool AddColumn(DataTable& table) {
   if (table.colsUsed >= kDataColumns) return false;
   table.saved = false;
+  ++table.revision;
   ++table.colsUsed;
   WriteColumnTitles(table, 1, table.colsUsed);
   return true;
@@ -64,6 +67,7 @@ std::string DeleteColumnQuestion(int col) {
 void DeleteColumn(DataTable& table, int col) {
   table.saved = false;
   if (col < 1 || col > LastUsedColumn(table)) return;
+  ++table.revision;
   DataGrid& grid = table.grid;
   const int lastCol = LastUsedColumn(table);
   const int lastRow = std::min(table.rowsUsed, grid.RowCount() - 1);

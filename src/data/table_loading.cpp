@@ -5,6 +5,9 @@
 namespace grafyx {
 
 void StartLoad(DataTable& table) {
+  ++table.revision;
+  table.losses = {};
+  table.stamp = {};
   table.grid.Clear();
   table.hasData = false;
   table.saved = false;
@@ -13,6 +16,9 @@ void StartLoad(DataTable& table) {
 }
 
 FileOutcome FailLoad(DataTable& table) {
+  ++table.revision;
+  table.losses = {};
+  table.stamp = {};
   table.grid.Clear();
   table.hasData = false;
   table.saved = false;

@@ -11,6 +11,7 @@
 
 #include "data/cell_form.h"
 #include "data/data_table.h"
+#include "data/load_report.h"
 #include "data/quick_decimal.h"
 #include "data/table_loading.h"
 
@@ -123,14 +124,42 @@ std::optional<double> DecimalValue(std::string_view run) {
   return 0.0 + value;
 }
 
-std::string NumberCell(std::string_view run) {
-  const std::optional<double> value = DecimalValue(run);
-  return value ? CellText(*value) : std::string(kMissingValue);
+// How the numbers of a file write their decimals. A file of decimal commas reads them
+// as points where the system writes numbers so, as the program's own listings there do;
+// a file that also writes a number with a point keeps to the point.
+class DecimalsOfFile {
+ public:
+  explicit DecimalsOfFile(char systemSeparator) : systemSeparator_(systemSeparator) {}
+
+  void See(std::string_view run) {
+    if (systemSeparator_ != ',' || pointSeen_) return;
+    if (run.find(',') != std::string_view::npos) {
+      commaSeen_ = commaSeen_ || DecimalCommaAsPoint(run).has_value();
+    } else if (run.find('.') != std::string_view::npos) {
+      pointSeen_ = DecimalValue(run).has_value();
+    }
+  }
+  bool DecimalCommas() const { return commaSeen_ && !pointSeen_; }
+
+ private:
+  char systemSeparator_;
+  bool commaSeen_ = false;
+  bool pointSeen_ = false;
+};
+
+std::optional<double> RunValue(std::string_view run, bool decimalCommas) {
+  if (decimalCommas) {
+    if (const std::optional<std::string> withPoint = DecimalCommaAsPoint(run)) {
+      return DecimalValue(*withPoint);
+    }
+  }
+  return DecimalValue(run);
 }
 
 }  // namespace
 
-FileOutcome LoadTextTable(DataTable& table, std::istream& in, std::string_view path) {
+FileOutcome LoadTextTable(DataTable& table, std::istream& in, std::string_view path,
+                          char decimalSeparator) {
   StartLoad(table);
   WriteRowLabels(table, 1, 4);
   WriteColumnTitles(table, 1, 2);
@@ -151,10 +180,12 @@ FileOutcome LoadTextTable(DataTable& table, std::istream& in, std::string_view p
   int lines = 0;
   int widest = 0;
   long long leftOut = 0;
+  DecimalsOfFile decimals(decimalSeparator);
   ForEachFilledLine(content, [&](std::string_view line) {
     int count = 0;
-    ForEachNumber(line, [&](std::string_view) {
+    ForEachNumber(line, [&](std::string_view run) {
       ++count;
+      decimals.See(run);
       return true;
     });
     ++lines;
@@ -164,30 +195,37 @@ FileOutcome LoadTextTable(DataTable& table, std::istream& in, std::string_view p
   table.colsUsed = std::clamp(widest, 2, kDataColumns);
   table.grid.EnsureRows(lines + 1);
 
+  const bool decimalCommas = decimals.DecimalCommas();
+  LoadReport report;
+  report.LeftOut(leftOut);
+  if (decimalCommas) report.OtherForm();
   int row = 0;
   ForEachFilledLine(content, [&](std::string_view line) {
     ++row;
     int col = 0;
     ForEachNumber(line, [&](std::string_view run) {
-      table.grid.SetCell(++col, row, NumberCell(run));
+      const std::optional<double> value = RunValue(run, decimalCommas);
+      table.grid.SetCell(++col, row, value ? CellText(*value) : std::string(kMissingValue));
+      report.Cell(col, row, run, value);
       return col < table.colsUsed;
     });
   });
 
   table.rowsUsed = std::max(lines, 1);
   NameLoadedTable(table, path);
+  table.losses = report.Losses();
   table.hasData = true;
   table.saved = true;
-  if (leftOut > 0) return {FileResult::Done, LeftOutMessage(leftOut)};
-  return {FileResult::Done, {}};
+  return {FileResult::Done, JoinedMessages(leftOut > 0 ? LeftOutMessage(leftOut) : std::string(),
+                                           report.UnreadMessage())};
 }
 
-FileOutcome LoadTextFile(DataTable& table, const std::string& path) {
+FileOutcome LoadTextFile(DataTable& table, const std::string& path, char decimalSeparator) {
   std::ifstream in;
   std::error_code error;
   if (!std::filesystem::is_directory(path, error)) in.open(path, std::ios::binary);
   if (!in.is_open()) in.setstate(std::ios::failbit);
-  return LoadTextTable(table, in, path);
+  return LoadTextTable(table, in, path, decimalSeparator);
 }
 
 void WriteTextTable(const DataTable& table, EvalContext& context, std::ostream& out) {

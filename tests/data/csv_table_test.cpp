@@ -20,10 +20,13 @@ class CsvTable : public ::testing::Test {
   }
   FileOutcome Load(const std::string& bytes) {
     const FileOutcome outcome = LoadFields(bytes);
-    if (outcome.result == FileResult::Done) FinishCsvLoad(table, "/data/lab/run2.csv", state);
+    if (outcome.result == FileResult::Done) {
+      unread = FinishCsvLoad(table, "/data/lab/run2.csv", state);
+    }
     return outcome;
   }
   DataTable table;
+  std::string unread;  // the message on fields that could not be read
   AppState state;
 };
 
@@ -170,6 +173,60 @@ TEST_F(CsvTable, WritesTheCellFormsWithoutTheirPadding) {
   FinishCsvLoad(back, "back.csv", state);
   EXPECT_EQ(UsedArea(back),
             (Rows{{kOne, kNan, "1000000.0000"}, {"     -2.5000", "       1E+80", "      0.0000"}}));
+}
+
+}  // namespace
+}  // namespace grafyx
+
+namespace grafyx {
+namespace {
+
+// A spreadsheet's file from a decimal-comma country: semicolons between the fields, the
+// heading row shown as "nan" as every text cell is, nothing reported.
+TEST_F(CsvTable, SemicolonsAndDecimalCommasReadAsWritten) {
+  const FileOutcome outcome = Load("Stunden;Note\r\n1,5;2,3\r\n2;4\r\n3,25;5\r\n");
+  EXPECT_EQ(outcome.result, FileResult::Done);
+  EXPECT_EQ(outcome.message, "");
+  EXPECT_EQ(unread, "");
+  EXPECT_EQ(UsedArea(table), (Rows{{kNan, kNan},
+                                   {"      1.5000", "      2.3000"},
+                                   {kTwo, kFour},
+                                   {"      3.2500", "      5.0000"}}));
+  EXPECT_TRUE(table.losses.otherForm);
+  EXPECT_EQ(table.losses.cellsNotNumbers, 2);
+}
+
+struct CsvReport {
+  const char* name;
+  std::string bytes;
+  std::string message;
+  Rows cells;
+};
+
+// Fields written as numbers that do not read are counted, the first one named, and
+// stay "nan" instead of becoming other numbers; words and empty fields are not counted.
+TEST_F(CsvTable, FieldsThatCannotBeReadAreReported) {
+  const CsvReport reports[] = {
+      {"a point file with a quoted decimal comma",
+       "Stunden,Note\r\n1,\"2,5\"\r\n3,4.5.6\r\n",
+       "2 cells could not be read as numbers and show as nan: the first, in row 2, column 2, "
+       "reads \"2,5\".",
+       {{kNan, kNan}, {kOne, kNan}, {kThree, kNan}}},
+      {"a semicolon file with a number cut by a stray comma",
+       "1;2\r\n1,2,3;4\r\n",
+       "1 cell could not be read as a number and shows as nan: the first, in row 2, column 1, "
+       "reads \"1,2,3\".",
+       {{kOne, kTwo}, {kNan, kFour}}},
+      {"empty fields and nan",
+       "NAN,,nan\r\n1,2,3\r\n",
+       "",
+       {{kNan, kNan, kNan}, {kOne, kTwo, kThree}}},
+  };
+  for (const CsvReport& report : reports) {
+    EXPECT_EQ(Load(report.bytes).result, FileResult::Done) << report.name;
+    EXPECT_EQ(unread, report.message) << report.name;
+    EXPECT_EQ(UsedArea(table), report.cells) << report.name;
+  }
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <QLocale>
 #include <QTemporaryDir>
+#include <chrono>
 #include <clocale>
 #include <csignal>
 #include <filesystem>
@@ -11,6 +13,10 @@
 #include <iterator>
 
 #include "data/data_file_kind.h"
+#include "data/grid_editing.h"
+#include "graph/value_rows.h"
+#include "output/listing_file.h"
+#include "output/listing_layout.h"
 #include "state/app_state.h"
 #include "table_fixture.h"
 
@@ -181,6 +187,149 @@ TEST_F(DataFiles, FilesKeepThePointUnderACommaLocale) {
   SaveDataFile(table, state);
   std::setlocale(LC_ALL, "C");
   EXPECT_EQ(Bytes(Path("out.txt")), "      1.5000    -22.5000\r\n");
+}
+
+}  // namespace
+}  // namespace grafyx
+
+namespace grafyx {
+namespace {
+
+class DataFilesInALocale : public DataFiles {
+ protected:
+  void TearDown() override { QLocale::setDefault(QLocale::c()); }
+};
+
+// A function-values listing as the program saves it where numbers are written with a
+// decimal comma: its heading and rule stay "nan" as text cells do, its rows read whole.
+TEST_F(DataFilesInALocale, AListingSavedWithDecimalCommasOpensThere) {
+  using Form = ValueRow::Form;
+  const ListingHeading heading = FunctionValuesHeading(PlotMode::kRectangular);
+  const QStringList lines = {
+      heading.header,
+      heading.dashLine,
+      QString::fromStdString(FormatRow({Form::RectangularFirst, -5, -4.25}, ',')),
+      QString::fromStdString(FormatRow({Form::Rectangular, -4.5, 0.0625}, ',')),
+      QString::fromStdString(FormatRow({Form::Rectangular, 2, 1234567}, ',')),  // E-form
+      QString::fromStdString(FormatRow({Form::Parametric, 0.5, 1.5, -2.5}, ',')),
+  };
+  ASSERT_EQ(WriteListingFile(QString::fromStdString(Path("values.txt")), lines), QString());
+
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  DataTable table;
+  const FileOutcome outcome = OpenDataFile(table, Path("values.txt"), state);
+  EXPECT_EQ(outcome.result, FileResult::Done);
+  EXPECT_EQ(outcome.message, "");
+  const std::string nan = "nan";
+  EXPECT_EQ(UsedArea(table), (Rows{{nan, nan, ""},
+                                   {nan, "", ""},
+                                   {"     -5.0000", "     -4.2500", ""},
+                                   {"     -4.5000", "      0.0625", ""},
+                                   {"      2.0000", "1235000.0000", ""},
+                                   {"      0.5000", "      1.5000", "     -2.5000"}}));
+
+  // Where numbers are written with a point the same file is not taken for other numbers:
+  // its cells are reported.
+  QLocale::setDefault(QLocale::c());
+  const FileOutcome elsewhere = OpenDataFile(table, Path("values.txt"), state);
+  EXPECT_EQ(elsewhere.message,
+            "9 cells could not be read as numbers and show as nan: the first, in row 3, "
+            "column 1, reads \"-5,000\".");
+  EXPECT_EQ(table.grid.Cell(1, 3), nan);
+}
+
+struct TextReading {
+  const char* name;
+  const char* bytes;
+  std::string message;
+  Rows cells;
+};
+
+// Under a decimal comma, a file that writes its numbers with points keeps to them; a
+// decimal comma in it is reported, as any other run written as a number that does not
+// read. Words and "nan" are not.
+TEST_F(DataFilesInALocale, TextCellsThatCannotBeReadAreReported) {
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  const TextReading readings[] = {
+      {"points and a comma",
+       "1.5 2,5\r\n3 4\r\n",
+       "1 cell could not be read as a number and shows as nan: the first, in row 1, column 2, "
+       "reads \"2,5\".",
+       {{"      1.5000", "nan"}, {"      3.0000", "      4.0000"}}},
+      {"commas only",
+       "1,5 2\r\n-0,25 4e1\r\n",
+       "",
+       {{"      1.5000", "      2.0000"}, {"     -0.2500", "     40.0000"}}},
+      {"words, nan and broken numbers",
+       "hours marks\r\nnan 1.2.3\r\n-7x 3\r\n",
+       "2 cells could not be read as numbers and show as nan: the first, in row 2, column 2, "
+       "reads \"1.2.3\".",
+       {{"nan", "nan"}, {"nan", "nan"}, {"nan", "      3.0000"}}},
+  };
+  for (const TextReading& reading : readings) {
+    Put(Path("t.txt"), reading.bytes);
+    DataTable table;
+    EXPECT_EQ(OpenDataFile(table, Path("t.txt"), state).message, reading.message) << reading.name;
+    EXPECT_EQ(UsedArea(table), reading.cells) << reading.name;
+  }
+}
+
+struct LossCase {
+  const char* name;
+  const char* file;
+  const char* bytes;
+  LoadLosses losses;
+};
+
+// What a save over the loaded file would lose: nothing for what the program writes itself.
+TEST_F(DataFiles, ALoadNotesWhatASaveOverItsFileWouldLose) {
+  const LossCase cases[] = {
+      {"the program's own text table", "own.txt", "      1.5000         nan\r\n", {}},
+      {"the program's own csv", "own.csv", "1.5000,nan,-2.0000\r\n1E+80,,3\r\n", {}},
+      {"columns and digits",
+       "precise.csv",
+       "3.14159265,2.718281828,1,2,3,6\r\n1e-5,0.00012,4,5,6,7\r\n",
+       {2, 4, 0, false}},
+      {"a heading", "head.txt", "x y\r\n1 2\r\n", {0, 0, 2, false}},
+      {"semicolons", "semi.csv", "1,5;2\r\n", {0, 0, 0, true}},
+      {"digits of a text table", "cut.txt", "0.12345 1e-7 2\r\n", {0, 2, 0, false}},
+  };
+  for (const LossCase& c : cases) {
+    Put(Path(c.file), c.bytes);
+    DataTable table;
+    ASSERT_EQ(OpenDataFile(table, Path(c.file), state).result, FileResult::Done) << c.name;
+    EXPECT_EQ(table.losses.valuesLeftOut, c.losses.valuesLeftOut) << c.name;
+    EXPECT_EQ(table.losses.valuesCut, c.losses.valuesCut) << c.name;
+    EXPECT_EQ(table.losses.cellsNotNumbers, c.losses.cellsNotNumbers) << c.name;
+    EXPECT_EQ(table.losses.otherForm, c.losses.otherForm) << c.name;
+    EXPECT_EQ(table.losses.Any(), c.losses.Any()) << c.name;
+    // Saved, the file holds the table as it stands.
+    CommitEdit(table, 1, 1, "9", state);
+    ASSERT_EQ(SaveDataFile(table, state).result, FileResult::Done) << c.name;
+    EXPECT_FALSE(table.losses.Any()) << c.name;
+  }
+}
+
+// The stamp of a loaded or saved file tells of another program's save since; a file
+// since removed holds nothing to lose.
+TEST_F(DataFiles, AFileChangedOnDiskSinceItsLoadOrSaveIsNoticed) {
+  Put(Path("t.txt"), "1 2\r\n");
+  DataTable table;
+  OpenDataFile(table, Path("t.txt"), state);
+  EXPECT_FALSE(ChangedSince(table.stamp, Path("t.txt")));
+  EXPECT_FALSE(ChangedSince(table.stamp, Path("other.txt"))) << "not the stamped file";
+
+  Put(Path("t.txt"), "1 2 3\r\n");
+  EXPECT_TRUE(ChangedSince(table.stamp, Path("t.txt")));
+  ASSERT_EQ(SaveDataFile(table, state).result, FileResult::Done);
+  EXPECT_FALSE(ChangedSince(table.stamp, Path("t.txt"))) << "saved: stamped anew";
+
+  // The same size, only another time.
+  std::filesystem::last_write_time(
+      Path("t.txt"), std::filesystem::last_write_time(Path("t.txt")) - std::chrono::seconds(5));
+  EXPECT_TRUE(ChangedSince(table.stamp, Path("t.txt")));
+  std::filesystem::remove(Path("t.txt"));
+  EXPECT_FALSE(ChangedSince(table.stamp, Path("t.txt")));
 }
 
 }  // namespace
