@@ -1,8 +1,11 @@
 #include "app/function_editor.h"
 
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "app/ask_entry.h"
+#include "expr/decimal_comma.h"
 #include "expr/root_extraction.h"
 #include "platform/clock.h"
 #include "platform/interaction.h"
@@ -14,6 +17,10 @@
 namespace grafyx {
 
 namespace {
+
+QString ErrorHeading() {
+  return QStringLiteral("ERROR...Check your Function");
+}
 
 // An empty entry is the function 0.
 std::string FunctionText(const QString& entry) {
@@ -37,7 +44,7 @@ bool FunctionEditor::EditSingleFunction(EditorForm form) {
   dlg.SetEditWidth(450);
   QString heading = QStringLiteral("Edit your function of x");
   if (form == EditorForm::Error) {
-    heading = QStringLiteral("ERROR...Check your Function");
+    heading = ErrorHeading();
   } else if (polar) {
     heading = QStringLiteral("Edit your function of t (t for theta)");
   }
@@ -46,14 +53,23 @@ bool FunctionEditor::EditSingleFunction(EditorForm form) {
                  .prompt = polar ? QStringLiteral("R=") : QStringLiteral("Y="),
                  .entry = Text(state.funcText)});
 
-  if (ui_.ShowModal(dlg) != ModalResult::Cancel) {
+  while (ui_.ShowModal(dlg) != ModalResult::Cancel) {
+    std::optional<std::string> typed = WithDecimalPoints(FunctionText(dlg.Entry()));
+    if (!typed) {
+      // "x*1,5" where numbers are written with a point: taking the 5 for a root would
+      // silently draw x*1, so the editor asks again as for any faulty function.
+      dlg.SetHeading(ErrorHeading());
+      dlg.SelectEntry();
+      continue;
+    }
     const std::string kept = state.funcText;
-    state.funcText = FunctionText(dlg.Entry());
+    state.funcText = std::move(*typed);
     if (ExtractRoot(state.funcText, state) == RootExtraction::Rejected) {
       ui_.ShowMessage(QString::fromUtf8(kBadRootMessage));
       return false;
     }
     if (state.funcText != kept) state.newFunction = true;
+    break;
   }
   dlg.SetPrompt({});
   if (form == EditorForm::Error) {

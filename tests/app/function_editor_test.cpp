@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <string>
 #include <vector>
 
@@ -173,6 +174,79 @@ INSTANTIATE_TEST_SUITE_P(Cases, FunctionEditorRoot,
                                            RootEntry{"sin(x,2)", "sin(x)", 2, false},
                                            RootEntry{"nroot(x,-2)", "nroot(x,-2)", -2, true},
                                            RootEntry{"nroot(x,a)", "nroot(x,a)", 1, true}));
+
+// A function typed with a decimal comma, on a system that writes one and on one that
+// writes a point.
+struct CommaFunction {
+  bool commaLocale;
+  const char* typed;
+  const char* stored;  // after the editor; "x" before it
+  double root;         // rootN afterwards; it starts at 1
+  bool askedAgain;     // the editor came back in its error form; it is then cancelled
+};
+
+class FunctionEditorComma : public FunctionEditorTest,
+                            public ::testing::WithParamInterface<CommaFunction> {
+ protected:
+  void TearDown() override {
+    QLocale::setDefault(QLocale::c());
+    FunctionEditorTest::TearDown();
+  }
+};
+
+TEST_P(FunctionEditorComma, ReadsTheDecimalCommaOrAsksAgain) {
+  const CommaFunction& c = GetParam();
+  QLocale::setDefault(c.commaLocale ? QLocale(QLocale::German, QLocale::Germany) : QLocale::c());
+  state().funcText = "x";
+  Answer(c.typed);
+  EditorShown again;
+  if (c.askedAgain) {
+    ui.AnswerDialog([&again](QDialog& d) {
+      const auto& entry = ChildOf<QLineEdit>(d, "Edit1");
+      again.prompt = ChildOf<QLabel>(d, "Label1").text();
+      again.text = entry.text();
+      again.allSelected = entry.selectedText() == entry.text();
+      return ModalResult::Cancel;
+    });
+  }
+  Edit();
+  EXPECT_EQ(state().funcText, c.stored) << c.typed;
+  EXPECT_EQ(state().rootN, c.root) << c.typed;
+  EXPECT_TRUE(ui.Messages().empty()) << c.typed << ": no root message";
+  EXPECT_EQ(ui.PendingAnswers(), 0u) << c.typed;
+  if (c.askedAgain) {
+    EXPECT_EQ(again.prompt, "ERROR...Check your Function") << c.typed;
+    EXPECT_EQ(again.text, QString::fromUtf8(c.typed)) << "the entry as typed, to mend";
+    EXPECT_TRUE(again.allSelected);
+    EXPECT_FALSE(state().newFunction);
+  } else {
+    EXPECT_TRUE(state().newFunction) << c.typed;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FunctionEditorComma,
+    ::testing::Values(CommaFunction{true, "x*1,5", "x*1.5", 1, false},
+                      CommaFunction{true, "sin(1,5*x)", "sin(1.5*x)", 1, false},
+                      CommaFunction{true, "nroot(x,3)", "nroot(x)", 3, false},
+                      CommaFunction{true, "nroot(2,5,3)*x", "nroot(2.5)*x", 3, false},
+                      CommaFunction{false, "x*1,5", "x", 1, true},
+                      CommaFunction{false, "sin(1,5*x)", "x", 1, true},
+                      CommaFunction{false, "nroot(x*1,5,3)", "x", 1, true},
+                      CommaFunction{false, "nroot(27,3)", "nroot(27)", 3, false}));
+
+TEST_F(FunctionEditorTest, AFunctionMendedAfterARefusedCommaIsStored) {
+  QLocale::setDefault(QLocale::c());
+  state().funcText = "x";
+  Answer("x*1,5");
+  Answer("x*1.5");
+  Edit();
+  EXPECT_EQ(shown.prompt, "ERROR...Check your Function") << "the second showing";
+  EXPECT_EQ(state().funcText, "x*1.5");
+  EXPECT_EQ(state().rootN, 1);
+  EXPECT_TRUE(state().newFunction);
+  EXPECT_EQ(menuItem, (std::vector<bool>{false, true})) << "a completed normal-form edit";
+}
 
 }  // namespace
 }  // namespace grafyx
