@@ -1,20 +1,23 @@
 #include "app/numeric_commands.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 
 #include "app/ask_entry.h"
 #include "app/command_connection.h"
+#include "app/number_fields.h"
 #include "app/settings_dialogs.h"
-#include "expr/eval_entry.h"
 #include "numeric/newton_raphson.h"
 #include "numeric/series_bounds.h"
 #include "numeric/series_sum.h"
 #include "numeric/subintervals_entry.h"
 #include "platform/busy_cursor.h"
 #include "platform/interaction.h"
+#include "platform/number_format.h"
 #include "platform/qt_text.h"
 #include "state/app_state.h"
 #include "windows/area_choices_window.h"
@@ -54,6 +57,12 @@ void PlaceBesideGraph(QWidget& window, const AppState& s) {
   const QRect frame = window.frameGeometry();
   const int top = std::max(0, std::min(kPreferredTop, s.screenHeight - frame.height() - 40));
   window.move(std::max(0, s.screenWidth - frame.width()), top);
+}
+
+// What the start field shows: the start last typed or opened with a lesson, nothing
+// for 0, where an empty entry starts too.
+QString StartEntry(double start) {
+  return start == 0 ? QString() : Text(ShortestText(start));
 }
 
 }  // namespace
@@ -125,22 +134,29 @@ void NumericCommands::OnZeros() {
   EntryDialog& dlg = windows_.entry;
   NewtonListWindow& list = windows_.newtonList;
   s.newtonListed = true;
-  std::optional<std::string> typed;
+  bool accepted = false;
   {
     const UsualEntryWidths usualWidths(dlg);
     dlg.SetDialogWidth(393);
     dlg.SetEditWidth(336);
     AskEntry(dlg, {.title = QStringLiteral("Newton-Raphson Method"),
-                   .heading = QStringLiteral("Enter your first approximation")});
-    s.newtonStart = 0;
+                   .heading = QStringLiteral("Enter your first approximation"),
+                   .entry = StartEntry(s.newtonStart)});
     list.fileName.clear();
-    typed = AcceptedEntry();
-    // An empty start, or one that does not evaluate, starts at 0.
-    if (typed) ToValue(*typed, s.newtonStart, s);
+    // An empty start starts at 0; one that does not read is named and asked again, as
+    // the domain's fields are.
+    std::array<double, 1> start{0};
+    const NumberFields field{{QCoreApplication::translate("grafyx", "First approximation")},
+                             [&dlg](int) { return dlg.Entry(); },
+                             [&dlg](int) { dlg.SelectEntry(); }};
+    accepted = AcceptNumbers(ui_, s, dlg, field, start);
+    if (accepted) s.newtonStart = start[0];
   }
-  if (!typed) return;
+  if (!accepted) return;
 
-  const NewtonListing listing = NewtonRaphson(s.newtonStart, s, s);
+  // The start stays as typed, for the next run and the lesson; the iterates are listed.
+  double x = s.newtonStart;
+  const NewtonListing listing = NewtonRaphson(x, s, s);
   list.SetRows(listing.lines);
   screen_.CaptureGraph();
   list.SetHeading(QString::fromUtf8(kNewtonHeading));

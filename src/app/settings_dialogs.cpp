@@ -2,18 +2,14 @@
 
 #include <algorithm>
 #include <array>
-#include <functional>
-#include <optional>
 #include <span>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "app/ask_entry.h"
-#include "expr/eval_entry.h"
+#include "app/number_fields.h"
 #include "graph/parameter_caption.h"
 #include "graph/settings_corrections.h"
-#include "platform/arithmetic_error.h"
 #include "platform/events.h"
 #include "platform/interaction.h"
 #include "platform/number_format.h"
@@ -34,55 +30,6 @@ constexpr int kTitleLength = 50;
 
 QString NumberText(double value, int width = 8, int decimals = 5) {
   return QString::fromStdString(FormatFixed(value, width, decimals));
-}
-
-// The number fields of a dialog: the caption each one shows, its text, and how to put
-// the cursor back in it.
-struct NumberFields {
-  std::vector<QString> captions;
-  std::function<QString(int)> text;
-  std::function<void(int)> select;
-};
-
-// Reads one field into `value` through the number entry. An empty field keeps the value;
-// a field that does not read, or overflows, gives the message that names it.
-std::optional<QString> ReadField(const QString& caption, const QString& text, double& value,
-                                 AppState& state) {
-  if (text.isEmpty()) return std::nullopt;
-  try {
-    ToValue(text.toStdString(), value, state);
-  } catch (const ArithmeticError& error) {
-    if (std::string_view(error.what()) == kOverflowMessage)
-      return caption + QStringLiteral(": the number is too large");
-    return caption + QStringLiteral(": please enter a number");
-  }
-  if (state.evalError || state.evalUndefined)
-    return caption + QStringLiteral(": please enter a number");
-  return std::nullopt;
-}
-
-// Shows the dialog until it is cancelled or every field reads as a number; returns true
-// with `values` (holding the current values) replaced by what was read. A field that does
-// not read is named in a message and selected, and the dialog comes back with everything
-// typed still in it, so one bad entry loses none of the others.
-bool AcceptNumbers(Interaction& ui, AppState& state, QDialog& dialog, const NumberFields& fields,
-                   std::span<double> values) {
-  while (ui.ShowModal(dialog) != ModalResult::Cancel) {
-    std::vector<double> read(values.begin(), values.end());
-    std::optional<QString> problem;
-    int field = 0;
-    for (; field < static_cast<int>(read.size()); ++field) {
-      problem = ReadField(fields.captions[field], fields.text(field), read[field], state);
-      if (problem) break;
-    }
-    if (!problem) {
-      std::ranges::copy(read, values.begin());
-      return true;
-    }
-    ui.ShowMessage(*problem);
-    fields.select(field);
-  }
-  return false;
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ struct NumericSettings {
   AreaRule areaMethod = AreaRule::kTrapezoids;
   std::int32_t seriesFrom = 1, seriesTo = 10;
   bool seriesFailed = false;  // the last sum stopped on a term that is not an expression
-  double newtonStart = 0;     // the Newton-Raphson start, and afterwards its last iterate
+  double newtonStart = 0;     // the Newton-Raphson start as last typed or opened
 };
 
 }  // namespace grafyx

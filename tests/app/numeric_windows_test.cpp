@@ -17,8 +17,11 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "graph/viewport.h"
+#include "output/lesson_file.h"
 #include "support/gui_fixture.h"
 #include "windows/area_choices_window.h"
 #include "windows/entry_dialog.h"
@@ -198,16 +201,17 @@ TEST_F(NumericWindows, SubintervalsEntryTakesPlainNumbersOnly) {
 TEST_F(NumericWindows, ZerosListsTheIterationsModally) {
   const struct {
     const char* f;
+    const char* shown;  // the start field at first: the start typed last time
     const char* start;
     int rows;
     const char* first;
     const char* conclusion;
   } cases[] = {
-      {"x^2-2", "1", 6, "       1      1.00000000     -1.00000000",
+      {"x^2-2", "", "1", 6, "       1      1.00000000     -1.00000000",
        "    A zero is at X =       1.41421356"},
-      {"sin(x)", "p", 2, "       1      3.14159265      0.00000000",
+      {"sin(x)", "1", "p", 2, "       1      3.14159265      0.00000000",
        "    A zero is at X =       3.14159265"},
-      {"x-1", "", 3, "       1      0.00000000     -1.00000000",
+      {"x-1", "3.141592653589793", "", 3, "       1      0.00000000     -1.00000000",
        "    A zero is at X =       1.00000000"},
   };
   Choose(PlotMode::kRectangular);
@@ -217,7 +221,7 @@ TEST_F(NumericWindows, ZerosListsTheIterationsModally) {
       EXPECT_EQ(d.windowTitle(), QStringLiteral("Newton-Raphson Method"));
       EXPECT_EQ(ChildOf<QLabel>(d, "Label1").text(),
                 QStringLiteral("Enter your first approximation"));
-      EXPECT_TRUE(EditText(d, "Edit1").isEmpty());
+      EXPECT_EQ(EditText(d, "Edit1"), QString::fromUtf8(c.shown)) << c.f;
       EXPECT_EQ(d.width(), 393);
       SetEditText(d, "Edit1", QString::fromUtf8(c.start));
       return ModalResult::Ok;
@@ -242,7 +246,96 @@ TEST_F(NumericWindows, ZerosListsTheIterationsModally) {
         << "Close empties the listing";
     EXPECT_EQ(program->entryDialog()->width(), 321) << "the entry dialog has its width back";
   }
-  EXPECT_NEAR(state().newtonStart, 1, 1e-12) << "the last iterate stays";
+  EXPECT_EQ(state().newtonStart, 0) << "the start typed stays, not the last iterate";
+}
+
+// The Newton start typed with a decimal comma: read as 1.5 where the system writes a
+// comma; elsewhere, like "1..5" everywhere, named in a message and asked again, never
+// started silently from another value.
+TEST_F(NumericWindows, ANewtonStartThatDoesNotReadIsAskedAgain) {
+  Choose(PlotMode::kRectangular);
+  state().funcText = "x^2-2";
+  const struct {
+    bool commaLocale;
+    const char* typed;
+    const char* firstRow;  // nullptr: refused
+  } cases[] = {
+      {true, "1,5", "       1      1,50000000      0,25000000"},
+      {false, "1,5", nullptr},
+      {true, "1..5", nullptr},
+      {false, "1..5", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.typed) + (c.commaLocale ? " with a decimal comma" : ""));
+    QLocale::setDefault(c.commaLocale ? QLocale(QLocale::German, QLocale::Germany) : QLocale::c());
+    ui.log.clear();
+    state().newtonStart = 2;
+    Answer(QString::fromUtf8(c.typed));
+    QString again;
+    bool againSelected = false;
+    QStringList lines;
+    if (c.firstRow == nullptr) {
+      ui.AnswerDialog([&](QDialog& d) {
+        again = EditText(d, "Edit1");
+        const auto& edit = ChildOf<QLineEdit>(d, "Edit1");
+        againSelected = edit.selectedText() == edit.text();
+        return ModalResult::Cancel;
+      });
+    } else {
+      ui.AnswerDialog([&](QDialog& d) {
+        lines = BoxLines(d, "Values");
+        return ModalResult::Close;
+      });
+    }
+    Item("Zeros1").trigger();
+    EXPECT_EQ(ui.PendingAnswers(), 0u);
+    if (c.firstRow == nullptr) {
+      EXPECT_EQ(ui.Messages(),
+                std::vector<std::string>{"First approximation: please enter a number"});
+      EXPECT_EQ(again, QString::fromUtf8(c.typed)) << "the entry comes back as typed";
+      EXPECT_TRUE(againSelected);
+      EXPECT_EQ(state().newtonStart, 2) << "Cancel keeps the start";
+    } else {
+      EXPECT_TRUE(ui.Messages().empty());
+      ASSERT_FALSE(lines.isEmpty());
+      EXPECT_EQ(lines.front(), QString::fromUtf8(c.firstRow));
+      EXPECT_EQ(state().newtonStart, 1.5);
+    }
+  }
+  QLocale::setDefault(QLocale::c());
+}
+
+// The start a lesson keeps is the one typed, and a lesson's start is the one the Zeros
+// dialog offers.
+TEST_F(NumericWindows, TheLessonKeepsTheStartTypedAndOffersItAgain) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  Choose(PlotMode::kRectangular);
+  state().funcText = "x^2-2";
+  Answer(QStringLiteral("1.25"));
+  ui.AnswerDialog([](QDialog&) { return ModalResult::Close; });
+  Item("Zeros1").trigger();
+
+  const QString path = dir.filePath(QStringLiteral("start.grafyx"));
+  ui.AnswerFile(path);
+  Item("SaveLesson1").trigger();
+  const LessonReading saved = ReadLessonFile(path);
+  ASSERT_TRUE(saved.Ok()) << saved.error.toStdString();
+  EXPECT_EQ(saved.lesson.newtonStart, 1.25) << "not the last iterate, 1.41421356";
+
+  Lesson lesson = saved.lesson;
+  lesson.newtonStart = 1.75;
+  ASSERT_EQ(WriteLessonFile(path, lesson), "");
+  ui.AnswerFile(path);
+  Item("OpenLesson1").trigger();
+  QString shown;
+  ui.AnswerDialog([&shown](QDialog& d) {
+    shown = EditText(d, "Edit1");
+    return ModalResult::Cancel;
+  });
+  Item("Zeros1").trigger();
+  EXPECT_EQ(shown, QStringLiteral("1.75"));
+  EXPECT_EQ(ui.PendingAnswers(), 0u);
 }
 
 // From 1.4 the iterates of 1/x double until fac overflows at 179.2: the overflow is
