@@ -1,5 +1,8 @@
 #include "app/data_commands.h"
 
+#include <optional>
+#include <string>
+
 #include "app/command_connection.h"
 #include "app/data_file_commands.h"
 #include "app/graph_trace_host.h"
@@ -7,6 +10,7 @@
 #include "data/regression.h"
 #include "data/statistics.h"
 #include "data/table_commands.h"
+#include "graph/draw_reasons.h"
 #include "platform/interaction.h"
 #include "state/app_state.h"
 #include "windows/companion_window.h"
@@ -32,6 +36,10 @@ class PlotScope {
   ~PlotScope() { screen_.ShowDrawing(false); }
   PlotScope(const PlotScope&) = delete;
   PlotScope& operator=(const PlotScope&) = delete;
+  void End() {
+    screen_.ShowDrawing(false);
+    plotting_.End();
+  }
 
  private:
   GraphWindow& screen_;
@@ -109,20 +117,25 @@ void DataCommands::OnFeatures() {
 }
 
 // Cancel Draw, or a command given while the points are drawn, stops the plot; such a
-// command then runs.
+// command then runs, at the scope's end, once the graph is shown.
 void DataCommands::OnPlotData() {
   AppState& s = state_;
   GraphWindow& screen = windows_.graph;
-  session_.DropDeferred();
+  PlotScope scope(session_, screen);
+  std::optional<std::string> reason;
   {
-    PlotScope scope(session_, screen);
     GraphTraceHost host(screen, windows_.functionValues);
-    PlotIt(s, table_, session_, host, s.plotXColumn, s.plotYColumn);
+    if (PlotIt(s, table_, session_, host, s.plotXColumn, s.plotYColumn) == PlotResult::Finished) {
+      reason = host.AllBeyondTheAxes() ? kPointsOutsideReason : "";
+    }
   }
+  scope.End();
+  // A plot that left the graph empty says why, as a draw does; one that shows takes the
+  // last reason away.
+  if (reason) screen.ShowDrawReason(*reason);
   screen.BlinkItem(GraphCommand::PlotData);
   screen.CaptureGraph();
   screen.show();
-  session_.RunDeferred();
 }
 
 void DataCommands::OnInsertRow() {

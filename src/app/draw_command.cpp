@@ -44,8 +44,13 @@ class DrawingScope {
 };
 
 // Why the graph came out empty or flat, one reason a line; empty when it is as expected.
-std::string DrawReason(const AppState& s, bool foundAPoint) {
-  std::string reason = foundAPoint ? std::string() : NoValueReason(s, s);
+std::string DrawReason(const AppState& s, bool foundAPoint, bool allBeyondTheAxes) {
+  std::string reason;
+  if (!foundAPoint) {
+    reason = NoValueReason(s, s);
+  } else if (allBeyondTheAxes) {
+    reason = kCurveOutsideReason;
+  }
   const std::string parameter = ZeroParameterReason(s, s);
   if (!parameter.empty()) reason += (reason.empty() ? "" : "\n") + parameter;
   return reason;
@@ -66,6 +71,7 @@ void DrawCommand::DrawGraph() {
   if (windows_.entry.isVisible()) windows_.entry.close();
   std::optional<StepTooSmall> stall;
   bool foundAPoint = false;
+  bool allBeyondTheAxes = false;
   bool cancelled = false;
   {
     GraphTraceHost host(screen, windows_.functionValues);
@@ -82,14 +88,15 @@ void DrawCommand::DrawGraph() {
       default: return;
     }
     foundAPoint = host.FoundAPoint();
+    allBeyondTheAxes = host.AllBeyondTheAxes();
     cancelled = !s.drawing;
     RecordDrawnFunction(s, s, s.evalFailed);
     if (s.plotMode == PlotMode::kIntegration) {
-      screen.ShowIntegralResults(IntegralPanelTexts(Integrate(s, screen.GraphImage())));
       // The curve is traced again at once over the integration shapes; a step too
-      // small for the range has been told already. The pace is the default afterwards,
-      // whatever the speed bar shows.
-      {
+      // small for the range has been told already. A stopped drawing stops there, with
+      // neither. The pace is the default afterwards, whatever the speed bar shows.
+      if (!cancelled) {
+        screen.ShowIntegralResults(IntegralPanelTexts(Integrate(s, screen.GraphImage())));
         const DrawSession::PaceOverride atOnce = session.OverridePace(0);
         TraceRectangular(s, session, host);
       }
@@ -104,7 +111,7 @@ void DrawCommand::DrawGraph() {
     functionEditor_.Edit(EditorForm::Error);
     ShowFormula();
   } else if (!stall && !cancelled) {
-    screen.ShowDrawReason(DrawReason(s, foundAPoint));
+    screen.ShowDrawReason(DrawReason(s, foundAPoint, allBeyondTheAxes));
   }
   ProcessEvents();
   scope.End();

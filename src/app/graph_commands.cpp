@@ -58,9 +58,7 @@ void GraphCommands::Connect(const CommandConnection& connection) {
 // A command given during the drawing runs once the drawing has stopped; Draw given
 // during a drawing thus starts it again.
 void GraphCommands::OnDraw() {
-  session_.DropDeferred();  // left over from a drawing abandoned on an error
   areas_.draw.DrawGraph();
-  session_.RunDeferred();
 }
 
 // Visible only while a drawing runs, so in practice it stops it.

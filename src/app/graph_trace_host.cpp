@@ -58,4 +58,9 @@ bool GraphTraceHost::DotSymbol() const {
   return screen_.DotSymbol();
 }
 
+void GraphTraceHost::NoteMark(bool onGraph) {
+  ++marks_;
+  if (onGraph) ++marksOnGraph_;
+}
+
 }  // namespace grafyx

@@ -28,9 +28,13 @@ class GraphTraceHost final : public TraceHost {
   bool JoinPoints() const override;
   bool RoundSymbol() const override;
   bool DotSymbol() const override;
+  void NoteMark(bool onGraph) override;
 
   // Whether the trace listed a point, that is, found one where the function has a value.
   bool FoundAPoint() const { return pointsListed_ > 0; }
+  // Whether the drawing made marks and none of them reached the graph: all it drew lies
+  // beyond the axes.
+  bool AllBeyondTheAxes() const { return marks_ > 0 && marksOnGraph_ == 0; }
 
   // Events run at least this often during a trace.
   static constexpr int kPumpIntervalMs = 8;
@@ -44,6 +48,8 @@ class GraphTraceHost final : public TraceHost {
   std::int64_t lastPump_;
   std::int64_t lastListing_;
   std::int64_t pointsListed_ = 0;
+  std::int64_t marks_ = 0;
+  std::int64_t marksOnGraph_ = 0;
 };
 
 }  // namespace grafyx

@@ -28,6 +28,7 @@ void ModeChoice::ResetDefaults() {
   session_.SetPace(DrawFlow::kDefaultDelay);
   session_.EndSweep();
   screen.ResetControls();
+  screen.ShowDrawReason({});  // the last graph's hint is not the new mode's
   windows_.sliders.Reset();
   session_.RequestStop();
 }

@@ -89,11 +89,7 @@ void SliderCommands::Connect(const CommandConnection& connection) {
   // A value changed during a sweep step stops that step; the newest value is drawn
   // once it has unwound.
   sliders_.OnValueChanged([this, &connection](int slider) {
-    connection.GuardedStoppingDraw([this, slider] {
-      session_.DropDeferred();
-      StepSlider(slider);
-      session_.RunDeferred();
-    })();
+    connection.GuardedStoppingDraw([this, slider] { StepSlider(slider); })();
   });
   sliders_.OnStartEdited([this, &connection](int slider) {
     connection.Guard([this, slider] { SetSliderStart(slider); });

@@ -1,5 +1,6 @@
 #include "data/data_plot.h"
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -53,7 +54,9 @@ void DrawDataSymbol(const PlotParts& s, const DrawSession& session, TraceHost& h
   const int w = static_cast<int>(Nearest(shape.widthFactor * image.TextWidth(shape.character)));
   image.font.size = shape.drawSize;
   image.TextOut(p.x - w, p.y - h, shape.character);
+  const int reach = std::max(image.TextWidth(shape.character), image.TextHeight(shape.character));
   image.font.size = kMeasureSize;
+  host.NoteMark(ReachesImage(image, p, p, reach));
   session.Pause(host);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtGlobal>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,13 @@ namespace grafyx {
 // A draw that found no point with a value: "1/0 has no value between -5 and 5", over the
 // range the mode's tracer steps through.
 std::string NoValueReason(const FunctionTexts& texts, const WorldWindow& world);
+
+// A draw or a data plot whose every point and stroke lies beyond the axes, so that the
+// graph stays empty.
+inline constexpr const char* kCurveOutsideReason =
+    QT_TRANSLATE_NOOP("grafyx", "The curve lies outside the axes.");
+inline constexpr const char* kPointsOutsideReason =
+    QT_TRANSLATE_NOOP("grafyx", "The points lie outside the axes.");
 
 // The first parameter a..f that the mode's function reads while its value is 0, which a
 // student easily takes for a constant: "e is the parameter e, now 0; for Euler's number

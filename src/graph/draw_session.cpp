@@ -1,5 +1,6 @@
 #include "graph/draw_session.h"
 
+#include <exception>
 #include <utility>
 
 #include "graph/tracer.h"
@@ -7,21 +8,38 @@
 namespace grafyx {
 
 DrawSession::Scope::Scope(DrawSession& session, DrawKind kind)
-    : session_(session), kind_(kind), outer_(session.innermost_) {
+    : session_(session),
+      kind_(kind),
+      outer_(session.innermost_),
+      exceptionsAtBegin_(std::uncaught_exceptions()) {
   session_.innermost_ = this;
   session_.flow_.drawing = true;
   if (kind_ == DrawKind::SliderSweep) session_.flow_.sliderRedraw = true;
 }
 
-DrawSession::Scope::~Scope() {
+DrawSession::Scope::~Scope() noexcept(false) {
   End();
   session_.innermost_ = outer_;
+  if (!Outermost()) return;
+  if (std::uncaught_exceptions() > exceptionsAtBegin_) {
+    session_.deferred_ = nullptr;
+  } else {
+    session_.RunDeferred();
+  }
 }
 
 void DrawSession::Scope::End() {
+  ended_ = true;
   if (stopSeen_) return;
   session_.flow_.drawing = false;
   if (kind_ == DrawKind::SliderSweep) session_.flow_.sliderRedraw = false;
+}
+
+bool DrawSession::Scope::Outermost() const {
+  for (const Scope* scope = outer_; scope != nullptr; scope = scope->outer_) {
+    if (!scope->ended_) return false;
+  }
+  return true;
 }
 
 DrawSession::Scope DrawSession::Begin(DrawKind kind) {

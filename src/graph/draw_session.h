@@ -29,20 +29,27 @@ class DrawSession {
   // A drawing while it lives: `drawing` is set (and `sliderRedraw` for a sweep step);
   // End, or the scope's end whatever ends the drawing, clears them. A data plot that
   // saw a stop leaves `drawing` set for the scope around it to clear.
+  // When the scope of the drawing that started it all ends, the command kept meanwhile
+  // runs, so no caller can forget it; a drawing abandoned on an error drops it instead.
+  // That command may fail in turn, so the scope's end may throw.
   class [[nodiscard]] Scope {
    public:
     Scope(const Scope&) = delete;
     Scope& operator=(const Scope&) = delete;
-    ~Scope();
+    ~Scope() noexcept(false);
     void End();
 
    private:
     friend class DrawSession;
     Scope(DrawSession& session, DrawKind kind);
+    // No scope around this one is still drawing.
+    bool Outermost() const;
 
     DrawSession& session_;
     DrawKind kind_;
     Scope* outer_;
+    int exceptionsAtBegin_;
+    bool ended_ = false;
     bool stopSeen_ = false;
   };
   Scope Begin(DrawKind kind);
@@ -60,10 +67,8 @@ class DrawSession {
   void EndSweep();
 
   // Runs a command now, or, while a drawing runs, stops it and keeps the command until
-  // the drawing has unwound (RunDeferred). A later command takes the place of one kept.
+  // the drawing has unwound. A later command takes the place of one kept.
   void RunOrDefer(std::function<void()> command);
-  void RunDeferred();
-  void DropDeferred() { deferred_ = nullptr; }
 
   // The pause before each drawn segment or symbol: the pace the draw-speed bar sets,
   // unless a scope draws at another pace.
@@ -89,6 +94,7 @@ class DrawSession {
 
  private:
   void ShowPause();
+  void RunDeferred();
 
   DrawFlow& flow_;
   Scope* innermost_ = nullptr;

@@ -1,5 +1,6 @@
 #include "graph/tracer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "expr/compiled_expression.h"
@@ -164,6 +165,9 @@ Ending Curve::Trace() {
     endListed = v == b;
     if (!steps.StepOn()) return Ending::Stalled;
   }
+  // Stopped before the end, or started after a stop: the end point would be joined to
+  // the last one drawn by a straight line across the graph.
+  if (!session_.Flow().drawing) return Ending::Stopped;
 
   if (HasFinalPoint() && !endListed) {
     v = b;
@@ -453,6 +457,30 @@ std::optional<StepTooSmall> TraceSequence(const TraceParts& s, DrawSession& sess
   return std::nullopt;
 }
 
+// Liang and Barsky's clipping: the part of the segment within each edge's half-plane
+// narrows [t0, t1]; the segment meets the rectangle while some of it is left.
+bool ReachesImage(const Canvas& image, Point from, Point to, int reach) {
+  const long double x0 = from.x, y0 = from.y;
+  const long double dx = static_cast<long double>(to.x) - from.x;
+  const long double dy = static_cast<long double>(to.y) - from.y;
+  const long double left = -reach, top = -reach;
+  const long double right = image.Width() - 1 + reach, bottom = image.Height() - 1 + reach;
+  long double t0 = 0, t1 = 1;
+  // Keeps the part of the segment where p*t <= q.
+  auto within = [&t0, &t1](long double p, long double q) {
+    if (p == 0) return q >= 0;
+    const long double t = q / p;
+    if (p < 0) {
+      t0 = std::max(t0, t);
+    } else {
+      t1 = std::min(t1, t);
+    }
+    return t0 <= t1;
+  };
+  return within(-dx, x0 - left) && within(dx, right - x0) && within(-dy, y0 - top) &&
+         within(dy, bottom - y0);
+}
+
 void MoveToWorld(const Viewport& view, const Appearance& look, TraceHost& host, double x,
                  double y) {
   Canvas& image = host.GraphCanvas();
@@ -460,6 +488,7 @@ void MoveToWorld(const Viewport& view, const Appearance& look, TraceHost& host, 
   image.pen.color = look.graphColor;
   image.MoveTo(p.x, p.y);
   image.LineTo(p.x, p.y);  // a zero-length line leaves no mark
+  host.NoteMark(ReachesImage(image, p, p, 0));
 }
 
 void LineToWorld(const Viewport& view, const Appearance& look, const DrawSession& session,
@@ -467,6 +496,7 @@ void LineToWorld(const Viewport& view, const Appearance& look, const DrawSession
   session.Pause(host);
   Canvas& image = host.GraphCanvas();
   const Point p = WorldToImage(view, x, y);
+  host.NoteMark(ReachesImage(image, image.PenPos(), p, 1));  // the pen is two pixels wide
   image.pen.color = look.graphColor;
   image.pen.width = 2;
   image.pen.style = PenStyle::Solid;
@@ -485,23 +515,28 @@ void PlotSymbol(const Viewport& view, const Appearance& look, const DrawSession&
   auto at = [](int base, long double factor, int extent) {
     return base - static_cast<int>(Nearest(factor * extent));
   };
+  int reach = 0;  // how far the symbol's text reaches from the point
   if (host.RoundSymbol()) {
     image.font.size = 12;
     const int w = image.TextWidth("o"), h = image.TextHeight("o");
     image.TextOut(at(p.x, 0.4L, w), at(p.y, 0.6L, h), "o");
     image.font.size = look.fontSize;
+    reach = std::max({reach, w, h});
   }
   if (host.DotSymbol()) {
     image.font.size = 22;
     if (static_cast<long double>(view.xMax) - view.xMin < 1000) {
       const int w = image.TextWidth("."), h = image.TextHeight(".");
       image.TextOut(at(p.x, 0.4L, w), at(p.y, 0.7L, h), ".");
+      reach = std::max({reach, w, h});
     } else {
       image.font.size = look.fontSize;
       const int w = image.TextWidth("."), h = image.TextHeight(".");
       image.TextOut(at(p.x, 0.3L, w), at(p.y, 0.7L, h), ".");
+      reach = std::max({reach, w, h});
     }
   }
+  host.NoteMark(ReachesImage(image, p, p, reach));
 }
 
 std::string StepTooSmallMessage(const StepTooSmall& stall) {

@@ -34,7 +34,15 @@ class TraceHost {
   virtual bool JoinPoints() const = 0;
   virtual bool RoundSymbol() const = 0;  // " 0 Symbol"
   virtual bool DotSymbol() const = 0;    // ". Symbol"
+
+  // Told of every point the pen moves to and every segment and symbol drawn, and
+  // whether it reaches the graph image: a curve wholly beyond the axes shows nothing.
+  virtual void NoteMark(bool /*onGraph*/) {}
 };
+
+// Whether a stroke from `from` to `to`, reaching `reach` pixels to each side, touches the
+// image; what lies wholly beyond its edges leaves no mark.
+bool ReachesImage(const Canvas& image, Point from, Point to, int reach);
 
 // A step that no longer changes the variable it is added to: beside numbers as large
 // as those of the range it is lost to rounding, and the trace would never get on.

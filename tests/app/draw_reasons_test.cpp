@@ -2,7 +2,11 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "data/data_table.h"
 #include "support/gui_fixture.h"
 
 namespace grafyx {
@@ -52,6 +56,59 @@ TEST_F(DrawReasons, AGraphAsExpectedTakesTheLastReasonAway) {
   DrawFunction(QStringLiteral("1/0"));
   ASSERT_FALSE(StatusArea().isEmpty());
   DrawFunction(QStringLiteral("x^2"));
+  EXPECT_EQ(StatusArea(), QString());
+}
+
+// A curve or a set of points wholly beyond the axes leaves the graph empty: the status
+// area says where they went; one that shows, even only in part, says nothing.
+TEST_F(DrawReasons, ACurveBeyondTheAxesSaysSo) {
+  struct Row {
+    char mode;
+    const char* function;
+    const char* said;
+  };
+  const Row rows[] = {
+      {'1', "x+100", "The curve lies outside the axes."},
+      {'1', "-x^2-6", "The curve lies outside the axes."},
+      {'2', "100+t", "The curve lies outside the axes."},
+      {'1', "x+9", ""},       // its left end shows
+      {'1', "50*x+100", ""},  // crosses the graph steeply
+  };
+  for (const Row& row : rows) {
+    ClickChoice(row.mode);
+    DrawFunction(QString::fromUtf8(row.function));
+    EXPECT_EQ(StatusArea(), QString::fromUtf8(row.said)) << row.function;
+  }
+  EXPECT_TRUE(ui.Messages().empty());
+}
+
+TEST_F(DrawReasons, PlottedPointsBeyondTheAxesSaySo) {
+  ClickChoice('4');
+  ui.log.clear();
+  program->drawSession().SetPace(0);
+  DataTable& table = program->table();
+  const auto plot = [&](const std::vector<std::pair<std::string, std::string>>& points) {
+    for (int row = 1; row <= static_cast<int>(points.size()); ++row) {
+      table.grid.SetCell(1, row, points[row - 1].first);
+      table.grid.SetCell(2, row, points[row - 1].second);
+    }
+    table.rowsUsed = static_cast<int>(points.size());
+    Item("PlotData1").trigger();
+  };
+  plot({{"2", "52"}, {"3", "67"}, {"4", "95"}, {"1", "60"}});  // hours and marks
+  EXPECT_EQ(StatusArea(), QStringLiteral("The points lie outside the axes."));
+  plot({{"2", "52"}, {"3", "4.5"}});
+  EXPECT_EQ(StatusArea(), QString()) << "one point shows";
+}
+
+// The parameter's hint belongs to the graph drawn: a new mode choice starts without it.
+TEST_F(DrawReasons, ANewModeChoiceTakesTheParameterHintAway) {
+  ClickChoice('1');
+  DrawFunction(QStringLiteral("a*x"));
+  ASSERT_EQ(StatusArea(),
+            QStringLiteral("a is the parameter a, now 0; set it under Edit | Parameters"));
+  Item("Exit1").trigger();
+  ClickChoice('2');
   EXPECT_EQ(StatusArea(), QString());
 }
 

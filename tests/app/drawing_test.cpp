@@ -136,6 +136,38 @@ TEST_F(Drawing, AStepTooSmallForTheRangeEndsTheDrawWithAMessage) {
   EXPECT_EQ(state().funcHistory[0].text, "x") << "the function itself was fine";
 }
 
+// Cancel Draw during an integration draw stops it there: no chord from (a, f(a)) to
+// (b, f(b)) across the graph, no shapes shaded under the curve, no curve traced again.
+TEST_F(Drawing, CancelDrawInIntegrationModeStopsThere) {
+  Choose(5);
+  state().funcText = "sin(x)";
+  Child<QSlider>("TrackBar1").setValue(0);  // slow enough for the pump to run at every step
+  QTimer::singleShot(200, [this] { Child<QPushButton>("DrawBtn").click(); });
+  Child<QPushButton>("Draw2Btn").click();
+  ASSERT_FALSE(state().drawing);
+  ASSERT_LT(program->functionValues()->Lines().size(), 60) << "the trace stopped midway";
+
+  const double a = state().domainStart, b = state().domainEnd;
+  const auto chord = [&](double x) {
+    return std::sin(a) + (std::sin(b) - std::sin(a)) * (x - a) / (b - a);
+  };
+  for (const double x : {1.5, 2.0, 2.5, 3.0}) {
+    EXPECT_NE(ImagePixelAt(x, chord(x)), state().graphColor) << "the chord at x = " << x;
+  }
+  // Above the axis, right of the stopped trace: the shapes' outlines and the curve
+  // traced again would be there.
+  const Point topLeft = WorldToImage(state(), 0.5, 1.2);
+  const Point bottomRight = WorldToImage(state(), 3.0, 0.3);
+  int marked = 0;
+  for (int y = topLeft.y; y <= bottomRight.y; ++y) {
+    for (int x = topLeft.x; x <= bottomRight.x; ++x) {
+      if (screen().GraphImage().Pixel(x, y) != state().backColor) ++marked;
+    }
+  }
+  EXPECT_EQ(marked, 0) << "no shapes shaded, no curve traced again";
+  EXPECT_EQ(state().drawDelay, 40) << "the pace is the default afterwards, as after a draw";
+}
+
 TEST_F(Drawing, IntegrationModeLeavesTheDefaultDelayWhateverTheSpeed) {
   Choose(5);
   state().funcText = "x";

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -81,22 +82,69 @@ TEST_F(Session, ACommandDuringADrawingStopsItAndRunsOnceItHasUnwound) {
   EXPECT_EQ(ran, std::vector<std::string>{"idle"}) << "no drawing: it runs at once";
 
   {
-    const DrawSession::Scope tracing = session.Begin(DrawKind::Trace);
+    DrawSession::Scope tracing = session.Begin(DrawKind::Trace);
     session.RunOrDefer([&ran] { ran.push_back("kept"); });
     EXPECT_FALSE(flow.drawing) << "the drawing stops";
-    EXPECT_EQ(ran.size(), 1u) << "the command waits";
+    tracing.End();
+    EXPECT_EQ(ran.size(), 1u) << "the command waits for the scope's end";
   }
-  session.RunDeferred();
-  session.RunDeferred();
-  EXPECT_EQ(ran, (std::vector<std::string>{"idle", "kept"})) << "it runs once";
+  EXPECT_EQ(ran, (std::vector<std::string>{"idle", "kept"})) << "it runs as the scope ends";
+  { const DrawSession::Scope next = session.Begin(DrawKind::Trace); }
+  EXPECT_EQ(ran.size(), 2u) << "it runs once";
+}
 
-  {
-    const DrawSession::Scope tracing = session.Begin(DrawKind::Trace);
-    session.RunOrDefer([&ran] { ran.push_back("dropped"); });
+// The command waits for the drawing that started it all: a data plot inside the plot
+// command, or the trace inside a slider's step, ends first.
+TEST_F(Session, AKeptCommandWaitsForTheOutermostScope) {
+  std::vector<std::string> ran;
+  for (const DrawKind inner : {DrawKind::DataPlot, DrawKind::Trace}) {
+    {
+      const DrawSession::Scope around = session.Begin(DrawKind::DataPlot);
+      {
+        const DrawSession::Scope plot = session.Begin(inner);
+        session.RunOrDefer([&ran] { ran.push_back("kept"); });
+        EXPECT_FALSE(session.Continue(host));
+      }
+      EXPECT_TRUE(ran.empty()) << "not at the inner scope's end";
+    }
+    EXPECT_EQ(ran, std::vector<std::string>{"kept"});
+    ran.clear();
   }
-  session.DropDeferred();
-  session.RunDeferred();
-  EXPECT_EQ(ran.size(), 2u);
+
+  // A drawing started after the outer scope's End, while it still lives, is the
+  // outermost one running: its end runs the command.
+  DrawSession::Scope ended = session.Begin(DrawKind::DataPlot);
+  ended.End();
+  {
+    const DrawSession::Scope drawing = session.Begin(DrawKind::Trace);
+    session.RunOrDefer([&ran] { ran.push_back("after"); });
+  }
+  EXPECT_EQ(ran, std::vector<std::string>{"after"});
+}
+
+// A drawing abandoned on an error drops the command kept meanwhile; the next drawing's
+// end does not run it either.
+TEST_F(Session, ADrawingAbandonedOnAnErrorDropsTheKeptCommand) {
+  std::vector<std::string> ran;
+  EXPECT_THROW(
+      {
+        const DrawSession::Scope tracing = session.Begin(DrawKind::Trace);
+        session.RunOrDefer([&ran] { ran.push_back("dropped"); });
+        throw std::runtime_error("arithmetic");
+      },
+      std::runtime_error);
+  EXPECT_FALSE(flow.drawing);
+  { const DrawSession::Scope next = session.Begin(DrawKind::Trace); }
+  EXPECT_TRUE(ran.empty());
+
+  // A kept command that fails goes to the command boundary around the drawing.
+  EXPECT_THROW(
+      {
+        const DrawSession::Scope tracing = session.Begin(DrawKind::Trace);
+        session.RunOrDefer([] { throw std::runtime_error("kept"); });
+      },
+      std::runtime_error);
+  EXPECT_FALSE(flow.drawing);
 }
 
 TEST_F(Session, ThePauseFollowsThePaceUnlessAScopeDrawsAtAnother) {

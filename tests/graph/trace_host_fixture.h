@@ -11,7 +11,8 @@
 namespace grafyx {
 
 // A trace host that records: the strokes on the graph image, the listing rows, and
-// how often events were pumped. `onPump` plays the user clicking during a trace.
+// how often events were pumped. `onPump` plays the user clicking during a trace, and
+// `onWait` during the pause before a segment.
 class RecordingTraceHost final : public TraceHost {
  public:
   RecordingTraceHost(int width, int height) : canvas(width, height) {}
@@ -21,15 +22,20 @@ class RecordingTraceHost final : public TraceHost {
   int pumps = 0;
   int waits = 0;
   bool hidden = false;
+  int marksOnGraph = 0, marksOffGraph = 0;  // as the tracer tells them
   bool join = false, roundSymbol = true, dotSymbol = false;
   std::function<void(int pump)> onPump;
+  std::function<void(int wait)> onWait;
 
   Canvas& GraphCanvas() override { return canvas; }
   void PumpEvents() override {
     ++pumps;
     if (onPump) onPump(pumps);
   }
-  void Wait(int) override { ++waits; }
+  void Wait(int) override {
+    ++waits;
+    if (onWait) onWait(waits);
+  }
   void ClearRows() override { rows.clear(); }
   void AddRow(const ValueRow& row) override {
     rows.push_back(FormatRow(row, LocalDecimalSeparator()));
@@ -38,6 +44,7 @@ class RecordingTraceHost final : public TraceHost {
   bool JoinPoints() const override { return join; }
   bool RoundSymbol() const override { return roundSymbol; }
   bool DotSymbol() const override { return dotSymbol; }
+  void NoteMark(bool onGraph) override { (onGraph ? marksOnGraph : marksOffGraph) += 1; }
 
   // The strokes that paint something: lines between two different points.
   std::vector<RecordingCanvas::Op> Segments() const {

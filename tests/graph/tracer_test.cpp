@@ -151,6 +151,54 @@ TEST_F(Tracing, CancelHalfwayLeavesNoFinalPoint) {
   EXPECT_NE(host.rows.back().substr(0, 10), "     5.000");
 }
 
+// A stroke leaves a mark on the image when some of it, widened by its reach, lies on it.
+TEST(ReachesImage, AStrokeReachesTheImageWhenSomeOfItLiesOnIt) {
+  RecordingCanvas image(100, 50);
+  struct Case {
+    const char* name;
+    Point from, to;
+    int reach;
+    bool reaches;
+  };
+  const Case cases[] = {
+      {"inside", {10, 10}, {20, 20}, 0, true},
+      {"a point inside", {99, 49}, {99, 49}, 0, true},
+      {"a point just beyond the right edge", {100, 10}, {100, 10}, 0, false},
+      {"a symbol beside the edge reaching in", {104, 10}, {104, 10}, 5, true},
+      {"across, both ends beyond", {-1000, 25}, {1000, 25}, 0, true},
+      {"steeply across", {50, -2147483000}, {51, 2147483000}, 0, true},
+      {"above", {-10, -5}, {200, -5}, 0, false},
+      {"one pixel above, two pixels wide", {-10, -1}, {200, -1}, 1, true},
+      {"past the corner", {90, -30}, {130, 10}, 0, false},
+      {"through the corner", {80, -10}, {120, 30}, 0, true},
+      {"far beyond", {2147483647, 2147483647}, {2147483000, 2147483647}, 1, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ReachesImage(image, c.from, c.to, c.reach), c.reaches) << c.name;
+  }
+}
+
+// The trace tells its host whether its points and strokes reach the graph: a curve
+// wholly above the axes reaches it nowhere.
+TEST_F(Tracing, TheTraceTellsWhetherItsMarksReachTheGraph) {
+  s.funcText = "x+100";
+  TraceRectangular(s, session, host);
+  EXPECT_EQ(host.marksOnGraph, 0);
+  EXPECT_GT(host.marksOffGraph, 0);
+
+  host = RecordingTraceHost(600, 400);
+  s.funcText = "x+5";  // its left half shows
+  TraceRectangular(s, session, host);
+  EXPECT_GT(host.marksOnGraph, 0);
+  EXPECT_GT(host.marksOffGraph, 0);
+
+  host = RecordingTraceHost(600, 400);
+  s.funcText = "x+100";  // the sequence's symbols, drawn above the top
+  TraceSequence(s, session, host);
+  EXPECT_EQ(host.marksOnGraph, 0);
+  EXPECT_GT(host.marksOffGraph, 0);
+}
+
 TEST_F(Tracing, ASyntaxErrorStopsAtOnce) {
   s.funcText = "x+*2";
   TraceRectangular(s, session, host);
@@ -364,6 +412,49 @@ TEST_F(Tracing, TheEndOfTheRangeIsListedOnceWithItsOwnValue) {
     EXPECT_EQ(tail, c.lastRows);
     for (size_t i = 1; i < host.rows.size(); ++i)
       EXPECT_NE(host.rows[i].substr(0, 10), host.rows[i - 1].substr(0, 10)) << "row " << i;
+  }
+}
+
+// A stop seen in the pause before a segment, or before the trace began (the retrace of
+// an integration draw, a slider step stopped in its event pumps), ends the trace where
+// it is: the end's point is not joined to the last point by a straight chord.
+TEST_F(Tracing, AStopOutsideTheEventPumpDrawsNoFinalPoint) {
+  struct Case {
+    const char* name;
+    Tracer tracer;
+    int stopAtWait;  // 0: stopped before the trace
+  };
+  s.graphRight = 502;  // square for the curves in t
+  s.tStart = 0;
+  s.tEnd = 6;
+  for (const Case& c :
+       {Case{"rectangular before", Tracer::Rectangular, 0},
+        Case{"rectangular in a pause", Tracer::Rectangular, 20},
+        Case{"polar before", Tracer::Polar, 0}, Case{"polar in a pause", Tracer::Polar, 20}}) {
+    SCOPED_TRACE(c.name);
+    StartDrawing();
+    host = RecordingTraceHost(400, 400);
+    if (c.stopAtWait == 0) session.RequestStop();
+    host.onWait = [this, &c](int wait) {
+      if (wait == c.stopAtWait) session.RequestStop();
+    };
+    Point end;
+    if (c.tracer == Tracer::Rectangular) {
+      s.funcText = "sin(x)";
+      TraceRectangular(s, session, host);
+      end = WorldToImage(s, s.domainEnd, std::sin(s.domainEnd));
+    } else {
+      s.funcText = "2+sin(t)";
+      TracePolar(s, session, host);
+      const double r = 2 + std::sin(s.tEnd);
+      end = WorldToImage(s, r * std::cos(s.tEnd), r * std::sin(s.tEnd));
+    }
+    EXPECT_EQ(host.Segments().size(), static_cast<std::size_t>(c.stopAtWait))
+        << "no segment after the stop";
+    for (const auto& seg : host.Segments()) {
+      EXPECT_FALSE(seg.points[1] == end) << "a segment to the end's point";
+    }
+    EXPECT_FALSE(host.hidden) << "a stopped trace leaves the listing window alone";
   }
 }
 
