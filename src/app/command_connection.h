@@ -28,6 +28,8 @@ class CommandConnection {
   std::function<void()> GuardedStoppingDraw(std::function<void()> command) const;
 
   void Guard(const std::function<void()>& command) const;
+  // The seam the guarded commands report through, for a command's own messages.
+  Interaction& Ui() const { return ui_; }
   void RunStoppingDraw(std::function<void()> command) const;
 
  private:

@@ -6,6 +6,7 @@
 
 #include "app/command_connection.h"
 #include "app/graph_trace_host.h"
+#include "app/number_fields.h"
 #include "expr/eval_entry.h"
 #include "graph/history.h"
 #include "graph/parameter_caption.h"
@@ -13,6 +14,7 @@
 #include "graph/viewport.h"
 #include "platform/arithmetic_error.h"
 #include "platform/events.h"
+#include "platform/interaction.h"
 #include "state/app_state.h"
 #include "windows/companion_window.h"
 #include "windows/graph_window.h"
@@ -44,6 +46,14 @@ std::optional<int> ReadLimit(const QString& text, AppState& s) {
   if (s.evalError || s.evalUndefined) return std::nullopt;
   if (!(std::fabs(value) <= kLargestLimit)) return std::nullopt;
   return static_cast<int>(Nearest(value));
+}
+
+// What a Start or End field left holding no limit says: the number entry's message, or
+// that the number lies beyond what the control holds.
+QString LimitProblem(const QString& caption, const QString& text, AppState& s) {
+  double value = 0;
+  if (std::optional<QString> problem = ReadField(caption, text, value, s)) return *problem;
+  return caption + QStringLiteral(": the number is too large");
 }
 
 // A fresh graph inside the rectangle with the frame, the axes and the inner ticks; the
@@ -96,6 +106,14 @@ void SliderCommands::Connect(const CommandConnection& connection) {
   });
   sliders_.OnEndEdited([this, &connection](int slider) {
     connection.Guard([this, slider] { SetSliderEnd(slider); });
+  });
+  sliders_.OnStartLeft([this, &connection](int slider) {
+    connection.Guard(
+        [this, slider, &connection] { LeaveLimitField(slider, true, connection.Ui()); });
+  });
+  sliders_.OnEndLeft([this, &connection](int slider) {
+    connection.Guard(
+        [this, slider, &connection] { LeaveLimitField(slider, false, connection.Ui()); });
   });
   sliders_.OnClose(connection.Guarded([this] { CloseSliders(); }));
   screen_.OnClearScreen([this] { PutSlidersAside(); });
@@ -154,6 +172,23 @@ void SliderCommands::SetSliderEnd(int slider) {
   } else {
     sliders.SetEndText(slider, QString::number(*start + 1));
     sliders.SetMaximum(slider, *start + 1);
+  }
+}
+
+void SliderCommands::LeaveLimitField(int slider, bool start, Interaction& ui) {
+  ParameterSlidersWindow& sliders = sliders_;
+  const QString text = start ? sliders.StartText(slider) : sliders.EndText(slider);
+  if (ReadLimit(text, state_)) return;
+  // Typing may pass through texts that do not read; the one left behind must, or the
+  // field would show a limit other than the one in force.
+  if (!text.trimmed().isEmpty()) {
+    ui.ShowMessage(
+        LimitProblem(start ? QStringLiteral("Start") : QStringLiteral("End"), text, state_));
+  }
+  if (start) {
+    sliders.SetStartText(slider, LimitText(sliders.Minimum(slider)));
+  } else {
+    sliders.SetEndText(slider, LimitText(sliders.Maximum(slider)));
   }
 }
 

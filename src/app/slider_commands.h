@@ -7,6 +7,7 @@ class CommandConnection;
 class DrawSession;
 class FunctionValuesWindow;
 class GraphWindow;
+class Interaction;
 class ParameterSlidersWindow;
 
 // The parameter sliders: the graph window's Sliders command, the four value controls,
@@ -33,6 +34,8 @@ class SliderCommands {
   void SetSliderStart(int slider);
   // An End field sets the upper limit; one not above Start becomes Start + 1.
   void SetSliderEnd(int slider);
+  // A Start or End field left holding no limit says so and shows the limit in force.
+  void LeaveLimitField(int slider, bool start, Interaction& ui);
   // Hides the window; the draw speed goes back to position 1 with a 1 ms delay.
   void CloseSliders();
   // Clear Screen hides the window, places it beside the graph and ticks "Erase".

@@ -111,6 +111,18 @@ void ParameterSlidersWindow::OnEndEdited(const std::function<void(int slider)>& 
   }
 }
 
+void ParameterSlidersWindow::OnStartLeft(const std::function<void(int slider)>& handler) {
+  for (int i = 0; i < kSliders; ++i) {
+    connect(starts_[i], &QLineEdit::editingFinished, this, [handler, i] { handler(i); });
+  }
+}
+
+void ParameterSlidersWindow::OnEndLeft(const std::function<void(int slider)>& handler) {
+  for (int i = 0; i < kSliders; ++i) {
+    connect(ends_[i], &QLineEdit::editingFinished, this, [handler, i] { handler(i); });
+  }
+}
+
 void ParameterSlidersWindow::OnClose(std::function<void()> handler) {
   connect(closeButton_, &QPushButton::clicked, this, [handler = std::move(handler)] { handler(); });
 }

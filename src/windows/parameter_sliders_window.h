@@ -29,6 +29,9 @@ class ParameterSlidersWindow final : public QWidget {
   void OnValueChanged(const std::function<void(int slider)>& handler);
   void OnStartEdited(const std::function<void(int slider)>& handler);
   void OnEndEdited(const std::function<void(int slider)>& handler);
+  // A Start or End field left with Enter or by moving the focus away.
+  void OnStartLeft(const std::function<void(int slider)>& handler);
+  void OnEndLeft(const std::function<void(int slider)>& handler);
   void OnClose(std::function<void()> handler);
 
   // Limits -5 and 5, value 0, the fields showing them, "Erase" ticked; no handler runs.

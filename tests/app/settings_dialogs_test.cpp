@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QTest>
 #include <array>
@@ -23,6 +24,7 @@
 #include "windows/graph_window.h"
 #include "windows/image_view.h"
 #include "windows/main_menu_window.h"
+#include "windows/parameter_sliders_window.h"
 #include "windows/two_field_dialog.h"
 
 namespace grafyx {
@@ -774,6 +776,66 @@ TEST_F(SettingsDialogs, ClearResultCaptionsBlanksFunctionResultsAndTitle) {
   screen().ClearResultCaptions();
   for (QLabel* label : labels) EXPECT_EQ(label->text(), "") << label->objectName().toStdString();
   EXPECT_EQ(Label("Label19").text(), "Integral Results");
+}
+
+// The domain typed with a decimal comma: read as the system writes numbers, or named
+// and asked again; never another number.
+TEST_F(SettingsDialogs, ADomainWithADecimalCommaReadsOnlyWhereTheSystemWritesOne) {
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  Answer({{"Edit1", "-1,5"}, {"Edit2", "2,5"}});
+  Item("Domain1").trigger();
+  EXPECT_EQ(state().domainStart, -1.5);
+  EXPECT_EQ(state().domainEnd, 2.5);
+  EXPECT_TRUE(ui.Messages().empty());
+
+  QLocale::setDefault(QLocale::c());
+  Answer({{"Edit1", "-1,5"}, {"Edit2", "2.5"}});
+  Answer({}, ModalResult::Cancel);
+  Item("Domain1").trigger();
+  EXPECT_EQ(ui.Messages(), std::vector<std::string>{"Start x at: please enter a number"});
+  EXPECT_EQ(shown.texts["Edit1"], "-1,5") << "the dialog came back with the entry as typed";
+  EXPECT_EQ(state().domainStart, -1.5) << "Cancel keeps the domain";
+}
+
+// A slider's Start or End typed key by key with a decimal comma, then left with Enter:
+// the limit the system's way of writing numbers gives, or a message and the field
+// showing the limit in force again.
+TEST_F(SettingsDialogs, SliderLimitsWithADecimalComma) {
+  const struct {
+    bool commaLocale;
+    const char* field;  // Edit3: Start of b, Edit4: its End
+    const char* typed;
+    int minimum, maximum;
+    const char* fieldAfter;
+    const char* message;  // nullptr: none
+  } cases[] = {
+      {true, "Edit3", "-1,5", -2, 5, "-1,5", nullptr},  // -1.5, rounded half to even
+      {true, "Edit4", "2,7", -5, 3, "2,7", nullptr},
+      {false, "Edit3", "-1,5", -1, 5, " -1", "Start: please enter a number"},
+      {false, "Edit4", "2,7", -5, 2, "  2", "End: please enter a number"},
+      // The keys on the way set the limit their text reads ("1", "1E1"); the message
+      // and the field then show it.
+      {false, "Edit3", "1..5", 1, 5, "  1", "Start: please enter a number"},
+      {false, "Edit3", "1E12", 10, 11, " 10", "Start: the number is too large"},
+  };
+  ParameterSlidersWindow& sliders = *program->sliders();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.field) + " " + c.typed + (c.commaLocale ? " with a comma" : ""));
+    QLocale::setDefault(c.commaLocale ? QLocale(QLocale::German, QLocale::Germany) : QLocale::c());
+    sliders.Reset();
+    ui.log.clear();
+    Item("Sliders1").trigger();
+    auto& field = ChildOf<QLineEdit>(sliders, c.field);
+    field.selectAll();
+    QTest::keyClicks(&field, QString::fromUtf8(c.typed));
+    QTest::keyClick(&field, Qt::Key_Return);
+    EXPECT_EQ(sliders.Minimum(1), c.minimum);
+    EXPECT_EQ(sliders.Maximum(1), c.maximum);
+    EXPECT_EQ(field.text(), QString::fromUtf8(c.fieldAfter));
+    EXPECT_EQ(ui.Messages(),
+              c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
+  }
+  QLocale::setDefault(QLocale::c());
 }
 
 }  // namespace
