@@ -494,7 +494,16 @@ LessonReading ReadLessonFile(const QString& path) {
   }
   // One byte past the limit tells a file that is too large without reading all of it.
   const QByteArray bytes = file.read(kMaxLessonFileBytes + 1);
-  return ReadLesson(bytes);
+  reading = ReadLesson(bytes);
+  reading.fileBytes = bytes;
+  return reading;
+}
+
+bool LessonFileChangedSince(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  // A file that is gone holds nothing that saving over it would lose.
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  return file.read(kMaxLessonFileBytes + 1) != bytes;
 }
 
 }  // namespace grafyx

@@ -86,6 +86,8 @@ struct LessonReading {
   Lesson lesson;
   std::vector<std::string> corrected;
   QString error;
+  // The file's bytes as read, to tell later whether another program has written it since.
+  QByteArray fileBytes;
   bool Ok() const { return error.isEmpty(); }
 };
 
@@ -107,5 +109,9 @@ QString WriteLessonFile(const QString& path, const Lesson& lesson);
 
 // Reads and checks a lesson file; a file too large to be a lesson is refused unread.
 LessonReading ReadLessonFile(const QString& path);
+
+// True when the file at `path` exists and no longer holds `bytes`, what this program read
+// from it or wrote there last.
+bool LessonFileChangedSince(const QString& path, const QByteArray& bytes);
 
 }  // namespace grafyx
