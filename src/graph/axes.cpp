@@ -68,16 +68,20 @@ LabelExtent MeasureLabels(Canvas& window, const Viewport& view) {
   return extent;
 }
 
-// Whether the labels in the canvas's current font stay apart: along the bottom a label's
-// blanks must not reach the label before it, and down the left edge a label fits between
-// its neighbours.
-bool LabelsFit(Canvas& window, const Viewport& view) {
+// The labels' room in the canvas's current font. Along the bottom a label's blanks must
+// not reach the label before it; up the left edge a label fits between its neighbours.
+TickLabelRoom RoomInCurrentFont(Canvas& window, const Viewport& view) {
   const LabelExtent extent = MeasureLabels(window, view);
-  const long double across = (view.graph.right - view.graph.left) / 5.0L;
-  const long double down = (view.graph.bottom - view.graph.top) / 5.0L;
   const int blanks = window.TextWidth(kBlanks);
   const int reach = std::max(extent.xWidth, (blanks + extent.xWidth + 1) / 2);
-  return reach + kLabelGap <= across && extent.height + kLabelGap <= down;
+  return {extent.yWidth + 10, (extent.xWidth + 1) / 2, extent.height, reach + kLabelGap,
+          extent.height + kLabelGap};
+}
+
+bool LabelsFit(Canvas& window, const Viewport& view) {
+  const TickLabelRoom room = RoomInCurrentFont(window, view);
+  return room.across <= (view.graph.right - view.graph.left) / 5.0L &&
+         room.down <= (view.graph.bottom - view.graph.top) / 5.0L;
 }
 
 }  // namespace
@@ -148,9 +152,9 @@ TickLabelRoom MeasureTickLabels(Canvas& window, const Viewport& view, int fontSi
   const Font kept = window.font;
   window.font.size = fontSize;
   window.font.orientation = 0;
-  const LabelExtent extent = MeasureLabels(window, view);
+  const TickLabelRoom room = RoomInCurrentFont(window, view);
   window.font = kept;
-  return {extent.yWidth + 10, (extent.xWidth + 1) / 2, extent.height};
+  return room;
 }
 
 int TickLabelSize(Canvas& window, const Viewport& view, const Appearance& looks) {

@@ -30,12 +30,16 @@ void DrawTickLabels(Canvas& window, const Viewport& view, const Appearance& look
 
 // The room the tick labels of these axes take around the graph rectangle, measured in
 // the window canvas's font at `fontSize`: left of the rectangle (the widest y label and
-// the 10 pixels before the rectangle), right of it (half the last x label) and the
-// height of a label.
+// the 10 pixels before the rectangle), right of it (half the last x label), the height of
+// a label, and the least distance between two labelled ticks along the bottom (across)
+// and up the left edge (down) at which labels of this size stay apart.
 struct TickLabelRoom {
   int left = 0;
   int right = 0;
   int height = 0;
+  int across = 0;
+  int down = 0;
+  friend bool operator==(const TickLabelRoom&, const TickLabelRoom&) = default;
 };
 TickLabelRoom MeasureTickLabels(Canvas& window, const Viewport& view, int fontSize);
 

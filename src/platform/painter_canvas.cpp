@@ -333,6 +333,9 @@ void PainterCanvas::TextOut(int x, int y, std::string_view text) {
       // as texts, so they go through drawText.
       for (const QGlyphRun& run : textFont.Glyphs(text)) p->drawGlyphRun(QPointF(0, 0), run);
     } else {
+      // Left to right, as on a picture, whatever the desktop's direction: "-5.00" keeps
+      // its sign in front.
+      p->setLayoutDirection(Qt::LeftToRight);
       p->drawText(0, metrics.ascent(), Utf8(text));
     }
   }

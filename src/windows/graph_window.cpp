@@ -87,9 +87,6 @@ const QColor kMaroon(0x80, 0, 0);
 const QColor kTeal(0, 0x80, 0x80);
 const QColor kSilver(0xC0, 0xC0, 0xC0);
 
-// Below this the graph and the controls around it no longer fit.
-constexpr int kSmallestWidth = 320;
-constexpr int kSmallestHeight = 240;
 // Milliseconds without a new size before the graph is laid out for it.
 constexpr int kRelayoutWait = 150;
 
@@ -104,12 +101,11 @@ GraphWindow::GraphWindow(const GraphWindowParts& state, Interaction& ui) : state
   // The menu bar in the menus' own font, as a desktop menu bar is: in the window's large
   // font its titles overflow a narrow window.
   menuBar()->setFont(QApplication::font(menuBar()));
-  setMinimumSize(kSmallestWidth, kSmallestHeight);
   relayoutTimer_ = new QTimer(this);
   relayoutTimer_->setSingleShot(true);
   relayoutTimer_->setInterval(kRelayoutWait);
   // The snapshot bitmaps live in the program's state for the whole run; here they get their
-  // first size with the first layout.
+  // first size with the first layout, and the window its smallest size.
   LayoutGraph();
 }
 

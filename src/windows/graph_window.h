@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "graph/axes.h"
 #include "platform/recorded_image_canvas.h"
 #include "windows/graph_window_parts.h"
 
@@ -184,6 +185,11 @@ class GraphWindow final : public QMainWindow {
   void ApplyModeTable();
   // The rectangle made smaller where the window has no room for the controls around it.
   Rect RoomForControls(Rect rectangle) const;
+  int RightRoom(const TickLabelRoom& labels) const;
+  int BottomRoom(const TickLabelRoom& labels) const;
+  static int LeftmostGraph(const TickLabelRoom& labels);
+  int TopmostGraph(const TickLabelRoom& labels) const;
+  QSize SmallestSize(const TickLabelRoom& labels) const;
   void PlacePanels();
   void SetUpCaptionStrip(int width);
   void PaintSurface(Canvas& surface);
@@ -219,7 +225,8 @@ class GraphWindow final : public QMainWindow {
   QString drawReason_;  // the reason the status area shows for the last draw
   QLabel* dataFileCaption_ = nullptr;
 
-  QSize laidOutSize_;  // the window size the graph was last laid out for
+  QSize laidOutSize_;            // the window size the graph was last laid out for
+  TickLabelRoom laidOutLabels_;  // and the room its tick labels took then
   // A new size is laid out once the user has stopped resizing.
   QTimer* relayoutTimer_ = nullptr;
 

@@ -9,6 +9,7 @@
 #include "graph/axes.h"
 #include "graph/viewport.h"
 #include "platform/events.h"
+#include "platform/image_canvas.h"
 #include "windows/graph_window.h"
 #include "windows/image_view.h"
 #include "windows/logical_picture.h"
@@ -21,6 +22,7 @@ namespace {
 // readout a little further right; the function caption is under the x caption.
 constexpr int kCancelDrawOffset = 25;
 constexpr int kPanelOffset = 35;
+constexpr int kSpeedPanelRise = 150;      // the speed panel's top above the rectangle's bottom
 constexpr int kFunctionPanelWidth = 674;  // as designed, on a full-size graph
 constexpr int kXCaptionOffset = 30;
 constexpr int kFunctionCaptionOffset = 60;
@@ -29,13 +31,45 @@ constexpr int kGap = 2;
 constexpr int kEdge = 4;
 // The rectangle never shrinks below this side, however small the window.
 constexpr int kSmallestSide = 60;
+// The y caption's strip, left of the tick labels.
+constexpr int kCaptionStripLeft = 20;
+constexpr int kCaptionStripWidth = 40;
+// The tick labels start this far below the rectangle (as drawn there).
+constexpr int kXLabelOffset = 7;
 // The data file's name, in data mode, at the top right of the Draw button.
 constexpr int kDataFileCaptionLeft = 583;
 constexpr int kDataFileCaptionTop = 10;
 constexpr int kDataFileCaptionWidth = 300;
 
-int CancelDrawLeft(const GraphGeometry& geometry) {
-  return geometry.graphRight + kCancelDrawOffset;
+// The room the tick labels of the axes in force take in the graph's font, measured as the
+// window canvas measures them (it has no state a measure reads but its font).
+TickLabelRoom LabelRoom(const GraphWindowParts& s) {
+  ImageCanvas probe(1, 1);
+  return MeasureTickLabels(probe, s.View(), s.looks.fontSize);
+}
+
+TickLabelRoom LabelRoomOfDefaultAxes(int fontSize) {
+  ImageCanvas probe(1, 1);
+  return MeasureTickLabels(probe, Viewport{}, fontSize);
+}
+
+// The column right of the graph stands clear of the last x label, which reaches past the
+// rectangle by half its width.
+int RightOffset(int designOffset, const TickLabelRoom& labels) {
+  return std::max(designOffset, labels.right + kGap);
+}
+
+int CancelDrawLeft(const GraphGeometry& geometry, const TickLabelRoom& labels) {
+  return geometry.graphRight + RightOffset(kCancelDrawOffset, labels);
+}
+
+int PanelLeft(const GraphGeometry& geometry, const TickLabelRoom& labels) {
+  return geometry.graphRight + RightOffset(kPanelOffset, labels);
+}
+
+// The x caption stands under the x labels, however large their font.
+int XCaptionOffset(const TickLabelRoom& labels) {
+  return std::max(kXCaptionOffset, kXLabelOffset + labels.height + kGap);
 }
 
 // A caption's height: its design height, or more for a larger font.
@@ -51,6 +85,8 @@ QString ReadoutSample() {
 
 void GraphWindow::LayoutGraph() {
   const GraphWindowParts& s = state_;
+  laidOutLabels_ = LabelRoom(s);
+  setMinimumSize(SmallestSize(laidOutLabels_));
   const Rect r = RoomForControls(GraphRectangle(width(), height(), s.texts.plotMode));
   laidOutSize_ = size();
   s.geometry.graphLeft = r.left;
@@ -68,7 +104,9 @@ void GraphWindow::LayoutGraph() {
     s.snapshots.graphBitmap.brush.style = BrushStyle::Clear;
     s.snapshots.graphBitmap.brush.color = s.looks.backColor;
     s.snapshots.graphBitmap.pen.color = s.looks.graphColor;
-    s.geometry.labelMargin = s.geometry.graphLeft + windowCanvas_.TextWidth("0.00");
+    // Wide enough for the last x label, which reaches past the rectangle.
+    s.geometry.labelMargin =
+        s.geometry.graphLeft + std::max(windowCanvas_.TextWidth("0.00"), LabelRoom(s).right + kGap);
     s.geometry.menuHeight = menuBar()->sizeHint().height();
     s.geometry.fullRect = {0, 0, graphImage_->width() + s.geometry.labelMargin,
                            height() - s.geometry.menuHeight};
@@ -84,21 +122,58 @@ void GraphWindow::LayoutGraph() {
   ProcessEvents();
 }
 
-// Where the window is large enough the rectangle is the one computed from its size;
-// a smaller window (a small screen, a high scale factor, the user's resizing) gives up
-// graph to keep the controls right of the graph and the captions under it inside.
-Rect GraphWindow::RoomForControls(Rect r) const {
-  const int clientHeight = height() - menuBar()->sizeHint().height();
+// Room right of the rectangle for the column there (Cancel Draw, the panels, the readout),
+// and under it for the captions and panels there.
+int GraphWindow::RightRoom(const TickLabelRoom& labels) const {
   const QFrame* rightPanel =
       state_.texts.plotMode == PlotMode::kIntegration ? resultsPanel_ : speedPanel_;
   const int readoutWidth = QFontMetrics(font()).horizontalAdvance(ReadoutSample());
-  const int rightRoom = std::max(kCancelDrawOffset + cancelDrawButton_->width(),
-                                 kPanelOffset + std::max(rightPanel->width(), readoutWidth)) +
-                        kEdge;
-  const int functionOffset =
-      std::max(kFunctionCaptionOffset, kXCaptionOffset + CaptionHeight(*xAxisCaption_, 25) + kGap);
-  const int bottomRoom =
-      functionOffset + functionPanel_->height() + kGap + parameterPanel_->height() + kEdge;
+  return std::max(RightOffset(kCancelDrawOffset, labels) + cancelDrawButton_->width(),
+                  RightOffset(kPanelOffset, labels) + std::max(rightPanel->width(), readoutWidth)) +
+         kEdge;
+}
+
+int GraphWindow::BottomRoom(const TickLabelRoom& labels) const {
+  const int functionOffset = std::max(
+      kFunctionCaptionOffset, XCaptionOffset(labels) + CaptionHeight(*xAxisCaption_, 25) + kGap);
+  return functionOffset + functionPanel_->height() + kGap + parameterPanel_->height() + kEdge;
+}
+
+// Where the y labels start right of the caption strip, and the top one under the Draw
+// button.
+int GraphWindow::LeftmostGraph(const TickLabelRoom& labels) {
+  return kCaptionStripLeft + kCaptionStripWidth + kGap + labels.left;
+}
+
+int GraphWindow::TopmostGraph(const TickLabelRoom& labels) const {
+  return drawButton_->geometry().bottom() + 1 + kGap + labels.height / 2;
+}
+
+// The smallest window in which the labels of axes as the default ones keep the font in
+// force and the controls stay apart; labels of wider axes are drawn smaller there.
+QSize GraphWindow::SmallestSize(const TickLabelRoom& labels) const {
+  const TickLabelRoom ordinary = LabelRoomOfDefaultAxes(state_.looks.fontSize);
+  const int graphWidth = std::max(kSmallestSide, 5 * ordinary.across);
+  const int graphHeight = std::max(kSmallestSide, 5 * ordinary.down);
+  const int wide = LeftmostGraph(labels) + graphWidth + RightRoom(labels);
+  // The parameter panel keeps its width whatever the graph's.
+  const int width = std::max(wide, parameterPanel_->x() + parameterPanel_->width() + kEdge);
+  // The speed panel stands 150 pixels above the rectangle's bottom.
+  const int graphBottom = std::max(TopmostGraph(labels) + graphHeight, kSpeedPanelRise);
+  return {width, menuBar()->sizeHint().height() + graphBottom + BottomRoom(labels)};
+}
+
+// Where the window is large enough the rectangle is the one computed from its size;
+// a smaller window (a small screen, a high scale factor, the user's resizing) gives up
+// graph to keep the controls right of the graph and the captions under it inside, and
+// the tick labels, in the font in force, clear of the caption strip and the Draw button.
+Rect GraphWindow::RoomForControls(Rect r) const {
+  const TickLabelRoom labels = LabelRoom(state_);
+  const int clientHeight = height() - menuBar()->sizeHint().height();
+  const int rightRoom = RightRoom(labels);
+  const int bottomRoom = BottomRoom(labels);
+  r.left = std::max(r.left, LeftmostGraph(labels));
+  r.top = std::max(r.top, TopmostGraph(labels));
   r.right = std::max(r.left + kSmallestSide, std::min(r.right, width() - rightRoom));
   r.bottom = std::max(r.top + kSmallestSide, std::min(r.bottom, clientHeight - bottomRoom));
   if (state_.texts.plotMode == PlotMode::kPolar || state_.texts.plotMode == PlotMode::kParametric) {
@@ -129,7 +204,7 @@ void GraphWindow::PlaceGraphImage() {
 
 void GraphWindow::SetUpCaptionStrip(int width) {
   const GraphWindowParts& s = state_;
-  captionStrip_->setGeometry(20, s.geometry.graphTop + 20, width,
+  captionStrip_->setGeometry(kCaptionStripLeft, s.geometry.graphTop + 20, width,
                              s.geometry.graphBottom - s.geometry.graphTop - 10);
   captionStrip_->ClearPicture();
   ImageCanvas& strip = captionStrip_->Canvas();
@@ -145,6 +220,8 @@ void GraphWindow::SetUpCaptionStrip(int width) {
 void GraphWindow::ClearScreen() {
   for (const auto& handler : clearScreenHandlers_) handler();
   const GraphWindowParts& s = state_;
+  // New axes or a new font size can ask more room of the labels than the layout gave.
+  if (LabelRoom(s) != laidOutLabels_) LayoutGraph();
   s.results.frameErase = true;
   windowCanvas_.font.size = s.looks.fontSize;
   windowCanvas_.brush.color = s.looks.backColor;
@@ -176,38 +253,39 @@ void GraphWindow::ClearScreen() {
 
 void GraphWindow::PlacePanels() {
   const GraphWindowParts& s = state_;
+  const TickLabelRoom labels = LabelRoom(s);
   const int imageLeft = s.geometry.graphLeft + 1;
   const int imageTop = s.geometry.graphTop + 1;
   // The title and the x caption grow with their font (the graph's fontSize).
   const int titleHeight = CaptionHeight(*titleCaption_, 28);
-  xAxisCaption_->setGeometry(imageLeft, s.geometry.graphBottom + kXCaptionOffset,
+  xAxisCaption_->setGeometry(imageLeft, s.geometry.graphBottom + XCaptionOffset(labels),
                              graphImage_->width(), CaptionHeight(*xAxisCaption_, 25));
   // Under the x caption, however large its font, and clear of the column right of the
   // graph (the readout, Cancel Draw) where a narrow graph brings that column over it.
-  functionPanel_->setGeometry(functionPanel_->x(),
-                              std::max(s.geometry.graphBottom + kFunctionCaptionOffset,
-                                       xAxisCaption_->geometry().bottom() + 1 + kGap),
-                              std::min(kFunctionPanelWidth, s.geometry.graphRight + kPanelOffset -
-                                                                kGap - functionPanel_->x()),
-                              functionPanel_->height());
+  functionPanel_->setGeometry(
+      functionPanel_->x(),
+      std::max(s.geometry.graphBottom + kFunctionCaptionOffset,
+               xAxisCaption_->geometry().bottom() + 1 + kGap),
+      std::min(kFunctionPanelWidth, PanelLeft(s.geometry, labels) - kGap - functionPanel_->x()),
+      functionPanel_->height());
   functionCaption_->resize(functionPanel_->width() - 14, functionCaption_->height());
   // Three lines above the window's bottom, but never over the function caption.
   const int parameterTop = height() - menuBar()->height() - 3 * QFontMetrics(font()).height();
   parameterPanel_->move(
       parameterPanel_->x(),
       std::max(parameterTop, functionPanel_->y() + functionPanel_->height() + kGap));
-  resultsPanel_->move(s.geometry.graphRight + kPanelOffset, s.geometry.graphTop + 5);
+  resultsPanel_->move(PanelLeft(s.geometry, labels), s.geometry.graphTop + 5);
   // Near the graph's bottom, but under the integration results where a short graph
   // brings them down to it.
   const int resultsBottom = state_.texts.plotMode == PlotMode::kIntegration
                                 ? resultsPanel_->y() + resultsPanel_->height() + 10
                                 : s.geometry.graphBottom - 30;
-  cancelDrawButton_->move(CancelDrawLeft(s.geometry),
+  cancelDrawButton_->move(CancelDrawLeft(s.geometry, labels),
                           std::max(s.geometry.graphBottom - 30, resultsBottom));
-  pointerReadout_->setGeometry(s.geometry.graphRight + kPanelOffset,
+  pointerReadout_->setGeometry(PanelLeft(s.geometry, labels),
                                cancelDrawButton_->y() + cancelDrawButton_->height() + 10,
                                QFontMetrics(font()).horizontalAdvance(ReadoutSample()), 29);
-  speedPanel_->move(s.geometry.graphRight + kPanelOffset, s.geometry.graphBottom - 150);
+  speedPanel_->move(PanelLeft(s.geometry, labels), s.geometry.graphBottom - kSpeedPanelRise);
 
   // Above the graph, a short window brings the title close to the Draw button and to the
   // data file's name: the name moves up out of the title's way (cut at the window's right
@@ -228,7 +306,8 @@ void GraphWindow::PlacePanels() {
 // Computed from the rectangle, so it holds during a Clear Screen before the panels move.
 QPoint GraphWindow::CompanionWindowPlace() const {
   const int imageTop = state_.geometry.graphTop + 1;
-  return surface_->mapToGlobal(QPoint(CancelDrawLeft(state_.geometry), imageTop + 40));
+  return surface_->mapToGlobal(
+      QPoint(CancelDrawLeft(state_.geometry, LabelRoom(state_)), imageTop + 40));
 }
 
 void GraphWindow::CaptureGraph() {

@@ -249,6 +249,9 @@ TEST(LongTickLabels, ShrinkOnlyWhereTheyWouldMeet) {
   EXPECT_EQ(room.left, 4 * 8 + 10);   // "-5.0"
   EXPECT_EQ(room.right, 11 * 8 / 2);  // half of "-1.000E+308"
   EXPECT_EQ(room.height, 16);
+  // Along the bottom the next label's blanks (104 wide, centred) must not reach this one.
+  EXPECT_EQ(room.across, (104 + 88 + 1) / 2 + 2);
+  EXPECT_EQ(room.down, 16 + 2);
 }
 
 TEST(YCaption, CentredOnTheStripReadingUpward) {
