@@ -46,10 +46,24 @@ std::string Written(grafyx::DataTable& table, grafyx::AppState& state) {
 
 }  // namespace
 
+// Where the system writes decimal commas, a file of them reads them as points: the cells
+// are still values in their cell form or "nan", inside the grid.
+void CheckDecimalCommas(const std::string& bytes, grafyx::AppState& state) {
+  grafyx::DataTable table;
+  std::istringstream in(bytes);
+  const grafyx::FileOutcome outcome = grafyx::LoadTextTable(table, in, "fuzz.txt", ',');
+  Check(outcome.result == grafyx::FileResult::Done);
+  Check(table.colsUsed >= 2 && table.colsUsed <= grafyx::kDataColumns);
+  Check(table.rowsUsed >= 1 && table.rowsUsed < table.grid.RowCount());
+  CheckCells(table, state);
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   grafyx::AppState state;
   grafyx::DataTable table;
-  std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
+  const std::string bytes(reinterpret_cast<const char*>(data), size);
+  CheckDecimalCommas(bytes, state);
+  std::istringstream in(bytes);
   const grafyx::FileOutcome outcome = grafyx::LoadTextTable(table, in, "fuzz.txt");
   Check(outcome.result == grafyx::FileResult::Done);
   Check(table.colsUsed >= 2 && table.colsUsed <= grafyx::kDataColumns);

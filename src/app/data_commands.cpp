@@ -72,6 +72,9 @@ void DataCommands::ConnectDataWindow(const CommandConnection& connection) {
   connect(C::DeleteColumn, &DataCommands::OnDeleteColumn);
   connect(C::Descriptive, &DataCommands::OnDescriptive);
   connect(C::LinearRegression, &DataCommands::OnLinearRegression);
+  window.OnFileDropped([this](const QString& path) { files_.OpenDroppedData(path); });
+  // Figures of an earlier table are not shown again with this one.
+  window.OnFiguresDropped([this] { state_.statsShown = state_.regressShown = false; });
   windows_.regression.OnContinue(connection.Guarded([this] { OnRegress(); }));
 }
 

@@ -1,5 +1,6 @@
 #include "app/data_file_commands.h"
 
+#include <QCoreApplication>
 #include <QPrinter>
 #include <QStringList>
 #include <vector>
@@ -16,7 +17,19 @@
 
 namespace grafyx {
 
+// Another program's save since the table's load or save is not overwritten unasked.
 SaveOutcome DataFileCommands::WriteTable() {
+  if (ChangedSince(table_.stamp, table_.dataFileName)) {
+    const QString question =
+        QCoreApplication::translate("grafyx",
+                                    "The file %1 was changed by another program since it was "
+                                    "opened here.\nSave over it anyway?")
+            .arg(QString::fromStdString(table_.dataFileName));
+    if (ui_.Ask(question, MessageKind::Warning, Buttons({ModalResult::Yes, ModalResult::No}),
+                ModalResult::No) != ModalResult::Yes) {
+      return SaveOutcome::Cancelled;
+    }
+  }
   const FileOutcome written = SaveDataFile(table_, state_);
   switch (written.result) {
     case FileResult::Done: return SaveOutcome::Saved;
@@ -44,6 +57,17 @@ SaveOutcome DataFileCommands::SaveData() {
   return outcome;
 }
 
+// Save As for a table whose file would lose by a save over it: without a new name the
+// table stays the one loaded from its file.
+SaveOutcome DataFileCommands::SaveUnderNewName() {
+  const std::string loadedFrom = table_.dataFileName;
+  const SaveOutcome outcome = SaveDataAs();
+  if (outcome == SaveOutcome::Cancelled && table_.dataFileName.empty()) {
+    table_.dataFileName = loadedFrom;
+  }
+  return outcome;
+}
+
 SaveOutcome DataFileCommands::SaveDataAs() {
   DataWindow& window = windows_.data;
   DataTable& table = table_;
@@ -66,11 +90,22 @@ void DataFileCommands::AskToSave(SaveAsker asker) {
   DataTable& table = table_;
   ConfirmDialog& dialog = windows_.confirm;
   const bool clearing = asker == SaveAsker::Close;
+  // Enter must never write over the file with less than it holds: Yes, the default,
+  // then asks for a new name.
+  const bool underNewName = SaveOverWouldLose(table);
   table.hasData = true;
-  dialog.SetQuestion(QString::fromStdString(SaveQuestion(table, asker)));
-  switch (ui_.ShowModal(dialog)) {
+  ModalResult answer = ModalResult::Cancel;
+  if (underNewName) {
+    answer = ui_.Ask(
+        QString::fromStdString(SaveUnderNewNameQuestion(table, asker)), MessageKind::Confirmation,
+        Buttons({ModalResult::Yes, ModalResult::No, ModalResult::Cancel}), ModalResult::Yes);
+  } else {
+    dialog.SetQuestion(QString::fromStdString(SaveQuestion(table, asker)));
+    answer = ui_.ShowModal(dialog);
+  }
+  switch (answer) {
     case ModalResult::Yes:
-      switch (SaveData()) {
+      switch (underNewName ? SaveUnderNewName() : SaveData()) {
         case SaveOutcome::Saved:
           if (clearing) dialog.setWindowTitle(QString());
           table.saved = table.hasData = true;
@@ -114,28 +149,43 @@ void DataFileCommands::NewData() {
   if (table_.hasData) CloseData();
 }
 
+// A table unchanged since its load or save is on disk as it stands: nothing to ask.
+bool DataFileCommands::SettleBeforeOpen() {
+  DataTable& table = table_;
+  if (!table.hasData) {
+    table.dataFileName.clear();
+    return true;
+  }
+  if (table.saved) return true;
+  table.mayClear = true;
+  AskToSave(SaveAsker::Close);
+  // Loading would replace the table the user chose to keep.
+  return table.mayClear;
+}
+
+void DataFileCommands::OpenNamedData(const QString& name) {
+  DataWindow& window = windows_.data;
+  const FileOutcome outcome = OpenDataFile(table_, name.toStdString(), state_);
+  window.ShowTable();
+  window.SetCurrentCell(1, 1);
+  if (!outcome.message.empty()) ui_.ShowMessage(QString::fromStdString(outcome.message));
+}
+
 void DataFileCommands::OpenData() {
   DataWindow& window = windows_.data;
-  DataTable& table = table_;
-  if (table.hasData) {
-    table.mayClear = true;
-    AskToSave(SaveAsker::Close);
-    // Loading would replace the table the user chose to keep.
-    if (!table.mayClear) return;
-  } else {
-    table.dataFileName.clear();
-  }
+  if (!SettleBeforeOpen()) return;
   FileDialogRequest request;
   request.caption = QStringLiteral("Open");
   request.filters = {QStringLiteral("TextFile (*.txt *.dat *.csv)")};
   const QString name = ui_.OpenFileName(&window, request);
-  if (!name.isEmpty()) {
-    const FileOutcome outcome = OpenDataFile(table, name.toStdString(), state_);
-    window.ShowTable();
-    window.SetCurrentCell(1, 1);
-    if (!outcome.message.empty()) ui_.ShowMessage(QString::fromStdString(outcome.message));
-  }
+  if (!name.isEmpty()) OpenNamedData(name);
   window.ShowTable();
+}
+
+void DataFileCommands::OpenDroppedData(const QString& path) {
+  if (!SettleBeforeOpen()) return;
+  OpenNamedData(path);
+  windows_.data.ShowTable();
 }
 
 // An answer given to an earlier command holds for that command only: each Close asks

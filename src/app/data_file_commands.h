@@ -3,6 +3,7 @@
 #include "data/table_clearing.h"
 
 class QPrinter;
+class QString;
 
 namespace grafyx {
 
@@ -17,7 +18,7 @@ class Interaction;
 enum class SaveOutcome {
   Saved,          // the file holds the table
   NothingToSave,  // no cell of the table has a value: nothing was written
-  Cancelled,      // no file name was chosen
+  Cancelled,      // no file name was chosen, or the user chose not to write over the file
   Failed,         // the file could not be written; the user was told why
 };
 
@@ -38,6 +39,8 @@ class DataFileCommands {
   SaveOutcome SaveDataAs();
   void NewData();
   void OpenData();
+  // A data file dropped on the data window: opened as Open opens the file chosen.
+  void OpenDroppedData(const QString& path);
   void CloseData();
   // Prints the used area, titles and labels included, after the check that saving makes.
   void PrintData();
@@ -47,7 +50,8 @@ class DataFileCommands {
   // Your Data). Its answer is left in the table's mayClear or mayLeave: Yes saves first
   // and lets the command go on only when the table was saved or held nothing to save; No
   // goes on without saving (before clearing, the rows are emptied at once); Cancel stops
-  // the command.
+  // the command. When saving over the table's file would lose what its load could not
+  // keep, the question says so and Yes saves under a new name (Save As).
   void AskToSave(SaveAsker asker);
   // Before the program ends: typed or loaded data that is not on disk is asked about as
   // before a Close, with the data window in view. True when the program may end (the
@@ -57,6 +61,10 @@ class DataFileCommands {
 
  private:
   SaveOutcome WriteTable();
+  SaveOutcome SaveUnderNewName();
+  // Before a file is opened: a changed table is asked about. False when the user kept it.
+  bool SettleBeforeOpen();
+  void OpenNamedData(const QString& name);
 
   AppState& state_;
   Interaction& ui_;

@@ -1,5 +1,7 @@
 #include "data/table_clearing.h"
 
+#include <QtCore/qglobal.h>
+
 #include <algorithm>
 
 #include "data/data_table.h"
@@ -48,6 +50,18 @@ void DiscardTable(DataTable& table) {
 std::string SaveQuestion(const DataTable& table, SaveAsker asker) {
   const std::string start = "Save the File  " + table.dataFileName;
   return asker == SaveAsker::Close ? start + " ?" : start + "  for plotting?";
+}
+
+bool SaveOverWouldLose(const DataTable& table) {
+  return !table.dataFileName.empty() && table.losses.Any();
+}
+
+std::string SaveUnderNewNameQuestion(const DataTable& table, SaveAsker asker) {
+  return SaveQuestion(table, asker) + "\n" + QT_TRANSLATE_NOOP("grafyx", "The file holds ") +
+         LossesText(table.losses) +
+         QT_TRANSLATE_NOOP("grafyx",
+                           " that the table could not keep: saved over, it would lose them.\n"
+                           "Yes saves the table under a new name.");
 }
 
 }  // namespace grafyx

@@ -22,4 +22,12 @@ enum class SaveAsker { Close, Leave };  // Close, New, Open / Exit, Plot Your Da
 // before leaving.
 std::string SaveQuestion(const DataTable& table, SaveAsker asker);
 
+// Whether saving the table over its file would lose what the load of that file could not
+// keep: the question before clearing or leaving it then offers a new name instead.
+bool SaveOverWouldLose(const DataTable& table);
+
+// The save question when saving over the file would lose some of it: the question, then
+// what would be lost and that Yes saves under a new name.
+std::string SaveUnderNewNameQuestion(const DataTable& table, SaveAsker asker);
+
 }  // namespace grafyx

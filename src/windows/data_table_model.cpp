@@ -79,6 +79,7 @@ bool DataTableModel::setData(const QModelIndex& index, const QVariant& value, in
   const std::string entry = value.toString().toStdString();
   guard_([&] { CommitEdit(table_, ColumnOf(index), RowOf(index), entry, context_); });
   Q_EMIT dataChanged(index, index);
+  if (committed_) committed_();
   return true;
 }
 

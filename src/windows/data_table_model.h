@@ -30,6 +30,8 @@ class DataTableModel final : public QAbstractTableModel {
   Qt::ItemFlags flags(const QModelIndex& index) const override;
   // The editor's entry is committed: it becomes its value's cell form, or "nan".
   bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+  // Called after each committed entry.
+  void OnCommitted(std::function<void()> committed) { committed_ = std::move(committed); }
 
   // The editor opens on the item: the used area takes the cell in.
   void BeginEdit(const QModelIndex& index);
@@ -55,6 +57,7 @@ class DataTableModel final : public QAbstractTableModel {
   DataTable& table_;
   EvalContext& context_;
   Guard guard_;
+  std::function<void()> committed_;
   int shownRows_ = 0;
   int currentColumn_ = 1;
   int currentRow_ = 1;

@@ -2,19 +2,25 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
 #include <QFont>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShowEvent>
 #include <QStyle>
 #include <QTableView>
+#include <QUrl>
 #include <algorithm>
 #include <functional>
 
+#include "data/data_file_kind.h"
 #include "data/grid_editing.h"
 #include "data/statistics.h"
 #include "platform/command_guard.h"
@@ -33,6 +39,15 @@ constexpr int kGridHeight = 366;
 // On a short screen the table gives up height, down to this much, before the window
 // scrolls.
 constexpr int kShortestGrid = 120;
+
+// The one local data file a drag carries, if it carries exactly that.
+QString DraggedDataFile(const QMimeData* data) {
+  if (data == nullptr || !data->hasUrls() || data->urls().size() != 1) return {};
+  const QUrl url = data->urls().front();
+  if (!url.isLocalFile()) return {};
+  const QString path = url.toLocalFile();
+  return DataFileKindOf(path.toStdString()) == DataFileKind::Other ? QString() : path;
+}
 
 QFont PixelFont(const QString& family, int pixels) {
   QFont font(family);
@@ -59,8 +74,13 @@ class DataClient final : public QWidget {
 }  // namespace
 
 DataWindow::DataWindow(DataTable& table, EvalContext& context, Interaction& ui)
-    : context_(context), ui_(ui), table_(table), statistics_(kStatisticsRows) {
+    : context_(context),
+      ui_(ui),
+      table_(table),
+      statistics_(kStatisticsRows),
+      figuresRevision_(table.revision) {
   setObjectName(QStringLiteral("DataForm"));
+  setAcceptDrops(true);
   setWindowTitle(QString::fromStdString(table_.caption));
   CreateControls();
   BuildMenu();
@@ -104,6 +124,7 @@ void DataWindow::CreateControls() {
   tableModel_ = new DataTableModel(table_, context_,
                                    [this](const std::function<void()>& step) { Guard(step); });
   tableModel_->setParent(this);
+  tableModel_->OnCommitted([this] { DropStaleFigures(); });
   grid_ = new DataGridView(client);
   grid_->setObjectName(QStringLiteral("DataGrid"));
   grid_->setAccessibleName(QStringLiteral("Data table"));
@@ -220,7 +241,58 @@ void DataWindow::OnCommand(DataCommand command, std::function<void()> handler) {
   connect(items_.at(command), &QAction::triggered, this, guarded);
 }
 
+void DataWindow::OnFileDropped(std::function<void(const QString&)> handler) {
+  fileDropped_ = std::move(handler);
+}
+
+void DataWindow::OnFiguresDropped(std::function<void()> handler) {
+  figuresDropped_ = std::move(handler);
+}
+
+void DataWindow::DropStaleFigures() {
+  if (table_.revision == figuresRevision_) return;
+  figuresRevision_ = table_.revision;
+  statistics_.Clear();
+  statisticsModel_->Reload();
+  statisticsGrid_->hide();
+  results_->clear();
+  results_->hide();
+  if (figuresDropped_) figuresDropped_();
+}
+
+// A drop is always taken as a copy: a source that honours a move would delete the file.
+void DataWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (DraggedDataFile(event->mimeData()).isEmpty()) return QMainWindow::dragEnterEvent(event);
+  event->setDropAction(Qt::CopyAction);
+  event->accept();
+}
+
+void DataWindow::dragMoveEvent(QDragMoveEvent* event) {
+  if (DraggedDataFile(event->mimeData()).isEmpty()) return QMainWindow::dragMoveEvent(event);
+  event->setDropAction(Qt::CopyAction);
+  event->accept();
+}
+
+// The file opens once the drop has ended, so that the save question does not hold the
+// drag's source waiting.
+void DataWindow::dropEvent(QDropEvent* event) {
+  const QString path = DraggedDataFile(event->mimeData());
+  if (path.isEmpty()) return QMainWindow::dropEvent(event);
+  event->setDropAction(Qt::CopyAction);
+  event->accept();
+  QMetaObject::invokeMethod(
+      this,
+      [this, path] {
+        if (!fileDropped_) return;
+        grid_->FinishEdit();
+        Guard([this, path] { fileDropped_(path); });
+        ShowTable();
+      },
+      Qt::QueuedConnection);
+}
+
 void DataWindow::ShowTable() {
+  DropStaleFigures();
   tableModel_->Reload();
   setWindowTitle(QString::fromStdString(table_.caption));
   if (!grid_->currentIndex().isValid()) grid_->SetCurrentCell(1, 1);

@@ -11,6 +11,9 @@
 #include "data/data_table.h"
 
 class QAction;
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
@@ -56,13 +59,19 @@ class DataWindow final : public QMainWindow {
   // Connects a menu item or the Plot Your Data button to its handler, behind the
   // command boundary.
   void OnCommand(DataCommand command, std::function<void()> handler);
+  // A data file (.txt, .dat, .csv) dropped on the window, taken as a copy: the handler
+  // gets its path behind the command boundary, once the drop has ended.
+  void OnFileDropped(std::function<void(const QString&)> handler);
+  // The statistics and regression results were cleared because the table changed.
+  void OnFiguresDropped(std::function<void()> handler);
 
   // The grid's width of data column 1, in screen pixels: the printed column pitch.
   int DataColumnWidth() const;
   DataGrid& Statistics() { return statistics_; }
 
   // A command changed the table: the grid shows its cells, titles and labels again and
-  // the caption shows the table's file.
+  // the caption shows the table's file. Figures of a table that changed since they were
+  // computed go.
   void ShowTable();
 
   // The grid's cursor, in data coordinates (column 1.., row 1..).
@@ -84,6 +93,9 @@ class DataWindow final : public QMainWindow {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void CreateControls();
@@ -92,6 +104,8 @@ class DataWindow final : public QMainWindow {
   void BuildMenu();
   QAction* AddItem(QMenu* menu, DataCommand command, const char* name, const char* caption);
   void Guard(const std::function<void()>& command);
+  // Statistics and results computed before the table's last change are cleared and hidden.
+  void DropStaleFigures();
 
   EvalContext& context_;
   Interaction& ui_;
@@ -104,6 +118,9 @@ class DataWindow final : public QMainWindow {
   QPlainTextEdit* results_ = nullptr;
   QPushButton* plotButton_ = nullptr;
   std::map<DataCommand, QAction*> items_;
+  std::function<void(const QString&)> fileDropped_;
+  std::function<void()> figuresDropped_;
+  unsigned figuresRevision_ = 0;  // the table's revision the figures on show belong to
 };
 
 }  // namespace grafyx

@@ -1,10 +1,13 @@
 #include <QCheckBox>
+#include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <functional>
 
 #include "data_window_fixture.h"
 #include "graph/viewport.h"
@@ -242,6 +245,73 @@ TEST_F(DataAnalysis, CancelDrawStopsThePlot) {
   program->drawSession().SetPace(0);
   Item("PlotData1").trigger();
   EXPECT_GT(PixelsNear(-3, 3, state().fontColor), 0) << "the next plot runs whole";
+}
+
+struct TableChange {
+  const char* name;
+  std::function<void()> make;
+};
+
+// Statistics and results belong to the table they were computed from: a load, New, an
+// edit or a table command clears them, and the Data Table command does not bring them back.
+TEST_F(DataAnalysis, FiguresGoWhenTheTableChanges) {
+  QTemporaryDir folder;
+  const QString file = folder.filePath(QStringLiteral("other.txt"));
+  {
+    QFile other(file);
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.write("10 20\r\n30 40\r\n");
+  }
+  auto answer = [this](ModalResult result) {
+    ui.AnswerDialog([result](QDialog&) { return result; });
+  };
+  const TableChange changes[] = {
+      {"Open",
+       [&] {
+         answer(ModalResult::No);
+         ui.AnswerFile(file);
+         Command("Open1");
+       }},
+      {"New",
+       [&] {
+         answer(ModalResult::No);
+         Command("New1");
+       }},
+      {"an edit", [&] { Type(1, 2, "9"); }},
+      {"Insert Row",
+       [&] {
+         data().SetCurrentCell(1, 2);
+         Command("InserRow1");
+       }},
+      {"Delete Col",
+       [&] {
+         answer(ModalResult::Yes);
+         Command("DeleteCol1");
+       }},
+  };
+  for (const TableChange& change : changes) {
+    SCOPED_TRACE(change.name);
+    if (!table().saved) answer(ModalResult::No);
+    Command("Close1");
+    TypeColumns({{"1", "2", "3"}, {"3", "5", "7"}});
+    Command("Descriptive1");
+    Command("LinearRegression1");
+    QTest::mouseClick(&ChildOf<QPushButton>(*program->regressionDialog(), "OKBtn"), Qt::LeftButton);
+    ASSERT_EQ(Figure(1, 0), "      2.0000");
+    ASSERT_EQ(ResultLines().size(), 4);
+
+    change.make();
+    EXPECT_FALSE(statGrid().isVisible());
+    EXPECT_FALSE(results().isVisible());
+    EXPECT_EQ(Figure(1, 0), "");
+    EXPECT_TRUE(ResultLines().isEmpty());
+    EXPECT_FALSE(state().statsShown || state().regressShown);
+    Item("DataTable1").trigger();
+    EXPECT_FALSE(statGrid().isVisible());
+    EXPECT_FALSE(results().isVisible());
+    EXPECT_EQ(ui.PendingAnswers(), 0u);
+  }
+  EXPECT_TRUE(ui.unexpected.empty());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -285,6 +286,29 @@ TEST_F(DataEditing, TheSaveQuestionAlwaysOpensWithYesAsItsDefault) {
     dialog.show();
     QTest::keyClick(&dialog, Qt::Key_Escape);
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
+  }
+}
+
+// A decimal comma typed into a cell reads as the point where the system writes one;
+// elsewhere the entry has no value and the cell shows "nan", never another number.
+TEST_F(DataEditing, ADecimalCommaReadsAsThePointWhereTheSystemWritesOne) {
+  struct Locale {
+    QLocale locale;
+    std::vector<std::string> cells;
+  };
+  const Locale locales[] = {
+      {QLocale(QLocale::German, QLocale::Germany),
+       {"      1.5000", "     -4.5000", "      2.5000"}},
+      {QLocale::c(), {"nan", "nan", "      2.5000"}},
+  };
+  for (const Locale& l : locales) {
+    SCOPED_TRACE(l.locale.name().toStdString());
+    QLocale::setDefault(l.locale);
+    Type(1, 1, "1,5");
+    Type(1, 2, "-2,25*2");
+    Type(1, 3, "2.5");
+    QLocale::setDefault(QLocale::c());
+    EXPECT_EQ((std::vector<std::string>{Shown(1, 1), Shown(1, 2), Shown(1, 3)}), l.cells);
   }
 }
 

@@ -1,8 +1,14 @@
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
 
 #include "data_window_fixture.h"
 #include "platform/interaction.h"
@@ -32,9 +38,35 @@ class DataFileCommands : public DataWindowTest {
     }
   }
 
+  // A file of the test's folder with these bytes, its time set back so that a later
+  // write shows in it even within the same clock tick.
+  void Put(const char* name, const QByteArray& bytes) {
+    QFile file(PathOf(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    const std::filesystem::path path = PathOf(name).toStdString();
+    std::filesystem::last_write_time(
+        path, std::filesystem::last_write_time(path) - std::chrono::seconds(10));
+  }
+  QByteArray BytesOf(const char* name) const {
+    QFile file(PathOf(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+  // The questions asked through the message box, as logged.
+  std::vector<std::string> Asked() const {
+    std::vector<std::string> asked;
+    for (const std::string& entry : ui.log) {
+      if (entry.rfind("question ", 0) == 0) asked.push_back(entry.substr(9));
+    }
+    return asked;
+  }
+
   QTemporaryDir folder;
   std::vector<std::string> questions;
 };
+
+const QByteArray kPrecise = "3.14159265,2.718281828,1,2,3,6\r\n1e-5,0.00012,4,5,6,7\r\n";
 
 const CellRows kTyped = {
     {"      1.0000", "     -2.5000"},
@@ -289,6 +321,165 @@ TEST_F(DataFileCommands, ALoadedTableIsNamedOnTheGraphWindowAndKeptOnReturn) {
   ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
   EXPECT_EQ(copy.readAll().toStdString(),
             "      1.0000      2.0000      3.0000\r\n      4.0000      5.0000      6.0000\r\n");
+}
+
+// A table unchanged since it was loaded or saved is on disk as it stands: opening
+// another file, New and Quit go ahead without a question and leave the file as it was.
+TEST_F(DataFileCommands, AnUnchangedTableIsNotAskedAbout) {
+  Put("precise.csv", kPrecise);
+  ui.AnswerFile(PathOf("precise.csv"));
+  Command("Open1");
+  EXPECT_EQ(ui.Messages().back(),
+            "The table holds five columns: 2 values beyond them were left out.");
+  ui.AnswerFile(PathOf("precise.csv"));
+  Command("Open1");
+  EXPECT_EQ(table().dataFileName, PathOf("precise.csv").toStdString());
+  EXPECT_EQ(Shown(1, 1), "      3.1416");
+
+  ui.AnswerFile(QString());  // the open dialog cancelled: the table is kept with its file
+  Command("Open1");
+  EXPECT_EQ(table().dataFileName, PathOf("precise.csv").toStdString());
+  Command("New1");
+  EXPECT_EQ(Shown(1, 1), "");
+
+  Type(1, 1, "5");
+  ui.AnswerFile(PathOf("saved.txt"));
+  Command("Save1");
+  ui.AnswerFile(PathOf("precise.csv"));
+  Command("Open1");
+  EXPECT_EQ(Shown(1, 2), "      0.0000");
+
+  program->mainMenu()->show();
+  ClickChoice('6');
+  EXPECT_FALSE(program->mainMenu()->isVisible()) << "Quit went ahead";
+  EXPECT_TRUE(questions.empty());
+  EXPECT_TRUE(ui.unexpected.empty()) << ui.unexpected.front();
+  EXPECT_EQ(BytesOf("precise.csv"), kPrecise);
+}
+
+struct LossyAsker {
+  const char* command;
+  bool clears;
+};
+
+// Changed, a table whose load left values and digits out is not saved over its file by
+// the default answer: the question says what would be lost and Yes, its default, saves
+// under a new name. Without a new name nothing is written and the table stays.
+TEST_F(DataFileCommands, TheQuestionAboutATableThatLostValuesLeadsToANewName) {
+  const std::string losses =
+      "\nThe file holds 2 values beyond the fifth column, digits beyond four decimals that the "
+      "table could not keep: saved over, it would lose them.\nYes saves the table under a new "
+      "name.";
+  for (const LossyAsker asker : {LossyAsker{"Close1", true}, LossyAsker{"Exit1", false}}) {
+    SCOPED_TRACE(asker.command);
+    Item("DataTable1").trigger();
+    Put("precise.csv", kPrecise);
+    QFile::remove(PathOf("copy.csv"));
+    ui.AnswerFile(PathOf("precise.csv"));
+    Command("Open1");
+    Type(1, 3, "5");
+
+    ui.AnswerQuestion(ModalResult::Yes);
+    ui.AnswerFile(QString());  // no new name
+    Command(asker.command);
+    EXPECT_TRUE(data().isVisible());
+    EXPECT_EQ(Shown(1, 3), "      5.0000");
+    EXPECT_EQ(table().dataFileName, PathOf("precise.csv").toStdString());
+
+    ui.AnswerQuestion(ModalResult::Yes);
+    ui.AnswerFile(PathOf("copy.csv"));
+    Command(asker.command);
+    ASSERT_EQ(Asked().size(), 2u);
+    EXPECT_EQ(Asked().back(), "Save the File  " + PathOf("precise.csv").toStdString() +
+                                  (asker.clears ? " ?" : "  for plotting?") + losses);
+    EXPECT_EQ(ui.questionDefaults, (std::vector<ModalResult>{ModalResult::Yes, ModalResult::Yes}));
+    EXPECT_EQ(std::count(ui.log.begin(), ui.log.end(), "save Save As"), 2);
+    EXPECT_EQ(BytesOf("precise.csv"), kPrecise) << "the source is left whole";
+    EXPECT_TRUE(BytesOf("copy.csv").startsWith("3.1416,2.7183,1.0000,2.0000,3.0000\r\n"));
+    EXPECT_EQ(data().isVisible(), asker.clears);
+    EXPECT_TRUE(ui.unexpected.empty());
+    ui.log.clear();
+    ui.questionDefaults.clear();
+  }
+}
+
+// Another program's save since the load or the last save is not overwritten unasked: No
+// writes nothing, Yes writes; a file unchanged since is written without a question.
+TEST_F(DataFileCommands, AFileChangedByAnotherProgramIsOverwrittenOnlyWhenTheUserSaysSo) {
+  Put("marks.txt", "1 2\r\n");
+  ui.AnswerFile(PathOf("marks.txt"));
+  Command("Open1");
+  Type(1, 1, "5");
+  Put("marks.txt", "7 8 9\r\n");
+
+  ui.AnswerQuestion(ModalResult::No);
+  Command("Save1");
+  const std::string asked = "The file " + PathOf("marks.txt").toStdString() +
+                            " was changed by another program since it was opened here.\n"
+                            "Save over it anyway?";
+  EXPECT_EQ(Asked(), std::vector<std::string>{asked});
+  EXPECT_EQ(ui.questionDefaults, std::vector<ModalResult>{ModalResult::No});
+  EXPECT_EQ(BytesOf("marks.txt"), "7 8 9\r\n");
+  EXPECT_FALSE(table().saved);
+
+  ui.AnswerQuestion(ModalResult::Yes);
+  Command("Save1");
+  EXPECT_EQ(BytesOf("marks.txt"), "      5.0000      2.0000\r\n");
+  Type(1, 1, "6");
+  Command("Save1");  // unchanged on disk since the save: no question
+  EXPECT_EQ(Asked().size(), 2u);
+  EXPECT_EQ(BytesOf("marks.txt"), "      6.0000      2.0000\r\n");
+
+  // The question before clearing goes the same way: No to overwriting keeps the table.
+  Type(1, 1, "4");
+  Put("marks.txt", "0\r\n");
+  Answer(ModalResult::Yes);
+  ui.AnswerQuestion(ModalResult::No);
+  Command("Close1");
+  EXPECT_EQ(Shown(1, 1), "      4.0000");
+  EXPECT_EQ(BytesOf("marks.txt"), "0\r\n");
+  EXPECT_TRUE(ui.unexpected.empty());
+}
+
+// A data file dropped on the window opens there after the usual question, and is taken
+// as a copy whatever the source offers; other files are not taken.
+TEST_F(DataFileCommands, ADataFileDroppedOnTheWindowOpensThereAsACopy) {
+  Put("drop.csv", "1,2\r\n3,4\r\n");
+  Put("lesson.grafyx", "");
+  Type(1, 1, "5");
+  const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction;
+  auto mimeOf = [this](const char* name) {
+    auto* mime = new QMimeData;
+    mime->setUrls({QUrl::fromLocalFile(PathOf(name))});
+    return std::unique_ptr<QMimeData>(mime);
+  };
+
+  const auto lesson = mimeOf("lesson.grafyx");
+  QDragEnterEvent refused(QPoint(100, 100), offered, lesson.get(), Qt::LeftButton, Qt::NoModifier);
+  refused.ignore();
+  QApplication::sendEvent(&data(), &refused);
+  EXPECT_FALSE(refused.isAccepted());
+
+  const auto csv = mimeOf("drop.csv");
+  QDragEnterEvent enter(QPoint(100, 100), offered, csv.get(), Qt::LeftButton, Qt::NoModifier);
+  enter.ignore();
+  QApplication::sendEvent(&data(), &enter);
+  EXPECT_TRUE(enter.isAccepted());
+  EXPECT_EQ(enter.dropAction(), Qt::CopyAction);
+
+  Answer(ModalResult::No);
+  QDropEvent drop(QPointF(100, 100), offered, csv.get(), Qt::LeftButton, Qt::NoModifier);
+  drop.ignore();
+  QApplication::sendEvent(&data(), &drop);
+  EXPECT_TRUE(drop.isAccepted());
+  EXPECT_EQ(drop.dropAction(), Qt::CopyAction);
+  QApplication::processEvents();
+  EXPECT_EQ(questions, std::vector<std::string>{"Save the File   ?"});
+  EXPECT_EQ(ShownRows(2, 2),
+            (CellRows{{"      1.0000", "      2.0000"}, {"      3.0000", "      4.0000"}}));
+  EXPECT_EQ(table().dataFileName, PathOf("drop.csv").toStdString());
+  EXPECT_TRUE(QFile::exists(PathOf("drop.csv")));
+  EXPECT_TRUE(ui.unexpected.empty());
 }
 
 }  // namespace
