@@ -21,6 +21,7 @@ DrawSession::Scope::~Scope() noexcept(false) {
   End();
   session_.innermost_ = outer_;
   if (!Outermost()) return;
+  // Unwound by an error: the error box ends the command, and the kept one with it.
   if (std::uncaught_exceptions() > exceptionsAtBegin_) {
     session_.deferred_ = nullptr;
   } else {
