@@ -1,0 +1,103 @@
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <string>
+
+#include "e2e/program_run.h"
+#include "e2e/user_input.h"
+#include "platform/number_format.h"
+#include "state/app_state.h"
+#include "windows/graph_window.h"
+#include "windows/main_menu_window.h"
+
+namespace grafyx::e2e {
+
+namespace {
+
+// A class on a machine set to the system's own language types numbers as that language
+// writes them. The suite runs once as the test machine is set and once under
+// LANG=de_DE.UTF-8 (see CMakeLists.txt): a decimal comma reads as the point where the
+// system writes one, and elsewhere it is refused aloud.
+class DecimalComma : public ProgramRun {
+ protected:
+  static bool SystemWritesAComma() { return LocalDecimalSeparator() == ','; }
+
+  void OpenGraphWindow() {
+    ASSERT_TRUE(BringToFront(*program->mainMenu()));
+    Press(Qt::Key_1, Qt::AltModifier);
+    ASSERT_TRUE(WaitUntil([&] { return program->graphWindow()->isVisible(); }));
+    ASSERT_TRUE(WaitInFront(*program->graphWindow()));
+  }
+};
+
+QString HeadingOf(const QWidget& dialog) {
+  const auto* heading = dialog.findChild<QLabel*>(QStringLiteral("Label1"));
+  return heading == nullptr ? QString() : heading->text();
+}
+
+TEST_F(DecimalComma, TheFunctionEditorAndTheNewtonStartReadItAsTheSystemWritesNumbers) {
+  AppState& s = program->state();
+  const bool comma = SystemWritesAComma();
+  QString editorAgain;
+  QString firstRow;
+  QString message;
+  QString startAgain;
+  Run([&] {
+    OpenGraphWindow();
+
+    answers->Expect("the function editor", [](QWidget&) {
+      Type(QStringLiteral("x*1,5"));
+      Press(Qt::Key_Return);
+    });
+    if (!comma) {
+      answers->Expect("the function editor again", [&](QWidget& d) {
+        editorAgain = HeadingOf(d);
+        Press(Qt::Key_Escape);
+      });
+    }
+    Press(Qt::Key_N, Qt::AltModifier);
+    ASSERT_TRUE(WaitUntil([&] { return answers->AllGiven(); }));
+    ASSERT_TRUE(WaitInFront(*program->graphWindow()));
+
+    answers->Expect("the Newton start", [](QWidget&) {
+      Type(QStringLiteral("1,5"));
+      Press(Qt::Key_Return);
+    });
+    if (comma) {
+      answers->Expect("the iterations", [&](QWidget& d) {
+        const auto* rows = d.findChild<QPlainTextEdit*>(QStringLiteral("Values"));
+        if (rows != nullptr) firstRow = rows->toPlainText().section(QLatin1Char('\n'), 0, 0);
+        Press(Qt::Key_Escape);
+      });
+    } else {
+      answers->Expect("the message", [&](QWidget& box) {
+        message = DialogText(box);
+        Press(Qt::Key_Return);
+      });
+      answers->Expect("the Newton start again", [&](QWidget& d) {
+        const auto* edit = d.findChild<QLineEdit*>(QStringLiteral("Edit1"));
+        if (edit != nullptr) startAgain = edit->text();
+        Press(Qt::Key_Escape);
+      });
+    }
+    Press(Qt::Key_Z, Qt::AltModifier);
+    ASSERT_TRUE(WaitUntil([&] { return answers->AllGiven(); }));
+  });
+  if (comma) {
+    EXPECT_EQ(s.funcText, "x*1.5");
+    EXPECT_EQ(s.rootN, 1) << "no root taken from the digits after the comma";
+    EXPECT_EQ(s.newtonStart, 1.5);
+    EXPECT_EQ(firstRow, QStringLiteral("       1      1,50000000      2,25000000"));
+  } else {
+    EXPECT_EQ(editorAgain, QStringLiteral("ERROR...Check your Function"));
+    EXPECT_NE(s.funcText, "x*1") << "the digits after the comma were not dropped";
+    EXPECT_EQ(s.rootN, 1) << "no root taken from the digits after the comma";
+    EXPECT_TRUE(message.contains(QStringLiteral("please enter a number"))) << message.toStdString();
+    EXPECT_EQ(startAgain, QStringLiteral("1,5"));
+    EXPECT_EQ(s.newtonStart, 0) << "Escape keeps the start";
+  }
+}
+
+}  // namespace
+
+}  // namespace grafyx::e2e
