@@ -1,5 +1,7 @@
 #include "app/lesson_commands.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -41,6 +43,12 @@ QString DraggedLesson(const QMimeData* data) {
              : QString();
 }
 
+// The lesson is only read: a drop taken as a move would let the source delete the file.
+void AcceptAsCopy(QDropEvent& event) {
+  event.setDropAction(Qt::CopyAction);
+  event.accept();
+}
+
 // Takes a lesson file dropped on the graph window; other drops are left to the window.
 class LessonDrop final : public QObject {
  public:
@@ -55,14 +63,14 @@ class LessonDrop final : public QObject {
     if (event->type() == QEvent::DragEnter) {
       auto* enter = static_cast<QDragEnterEvent*>(event);
       if (DraggedLesson(enter->mimeData()).isEmpty()) return false;
-      enter->acceptProposedAction();
+      AcceptAsCopy(*enter);
       return true;
     }
     if (event->type() == QEvent::Drop) {
       auto* drop = static_cast<QDropEvent*>(event);
       const QString path = DraggedLesson(drop->mimeData());
       if (path.isEmpty()) return false;
-      drop->acceptProposedAction();
+      AcceptAsCopy(*drop);
       LessonCommands* lessons = &lessons_;
       connection_.GuardedStoppingDraw([lessons, path] { lessons->OpenLessonFile(path); })();
       return true;
@@ -114,6 +122,11 @@ class DrawAtOnce {
   GraphWindow& screen_;
   DrawSession::PaceOverride atOnce_;
 };
+
+bool SameFile(const QString& one, const QString& other) {
+  const QString canonical = QFileInfo(one).canonicalFilePath();
+  return !canonical.isEmpty() && canonical == QFileInfo(other).canonicalFilePath();
+}
 
 QString CorrectionsMessage(const std::vector<std::string>& corrected) {
   QStringList names;
@@ -258,9 +271,49 @@ void LessonCommands::OnSaveLesson() {
   request.defaultSuffix = QStringLiteral("grafyx");
   const QString name = ui_.SaveFileName(&windows_.graph, request);
   if (name.isEmpty()) return;
-  const QString error = WriteLessonFile(name, CurrentLesson());
-  if (!error.isEmpty()) ui_.ShowError(error);
+  SaveLessonTo(name);
   ProcessEvents();
+}
+
+bool LessonCommands::SaveLessonTo(const QString& path) {
+  if (!MayWriteOver(path)) return false;
+  const Lesson lesson = CurrentLesson();
+  const QString error = WriteLessonFile(path, lesson);
+  if (!error.isEmpty()) {
+    ui_.ShowError(error);
+    return false;
+  }
+  settled_ = SettledLesson{path, LessonJson(lesson), lesson};
+  return true;
+}
+
+bool LessonCommands::MayWriteOver(const QString& path) {
+  if (!settled_ || !SameFile(path, settled_->path) ||
+      !LessonFileChangedSince(path, settled_->fileBytes)) {
+    return true;
+  }
+  const QString question =
+      QCoreApplication::translate("grafyx",
+                                  "The file %1 was changed by another program since it was "
+                                  "opened here.\nSave over it anyway?")
+          .arg(QDir::toNativeSeparators(path));
+  return ui_.Ask(question, MessageKind::Warning, Buttons({ModalResult::Yes, ModalResult::No}),
+                 ModalResult::No) == ModalResult::Yes;
+}
+
+bool LessonCommands::SettleLessonBeforeQuit() {
+  if (!settled_ || CurrentLesson() == settled_->lesson) return true;
+  const QString path = settled_->path;
+  const QString question =
+      QCoreApplication::translate("grafyx", "Save the changes to the lesson %1?")
+          .arg(QDir::toNativeSeparators(path));
+  switch (ui_.Ask(question, MessageKind::Confirmation,
+                  Buttons({ModalResult::Yes, ModalResult::No, ModalResult::Cancel}),
+                  ModalResult::Yes)) {
+    case ModalResult::Yes: return SaveLessonTo(path);
+    case ModalResult::No: return true;
+    default: return false;
+  }
 }
 
 void LessonCommands::OnOpenLesson() {
@@ -280,6 +333,8 @@ void LessonCommands::OpenLessonFile(const QString& path) {
   }
   modes_.ChooseMode(reading.lesson.mode);
   ApplySettings(reading.lesson);
+  // Settled before the drawing, after which a command kept meanwhile may save it.
+  settled_ = SettledLesson{path, reading.fileBytes, CurrentLesson()};
   DrawLesson();
   if (!reading.corrected.empty()) {
     ui_.ShowMessage(CorrectionsMessage(reading.corrected));

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <optional>
 
 #include "output/lesson_file.h"
 
@@ -50,10 +52,26 @@ class LessonCommands {
   // that cannot be read as a lesson changes nothing and is named in a message.
   void OpenLessonFile(const QString& path);
 
+  // Before the program ends: a lesson opened or saved in this run whose settings changed
+  // since is asked about, Yes saving it over its file. True when the program may end;
+  // false after Cancel or when the lesson was not saved.
+  bool SettleLessonBeforeQuit();
+
  private:
+  // The lesson file opened or saved last, the bytes it held then and the lesson it held.
+  struct SettledLesson {
+    QString path;
+    QByteArray fileBytes;
+    Lesson lesson;
+  };
+
   void ApplySettings(const Lesson& l);
   void DrawLesson();
   QWidget* DialogOwner() const;
+  // Writes the current lesson to `path`; true when it is there.
+  bool SaveLessonTo(const QString& path);
+  // Saving over the settled file that another program changed since asks first.
+  bool MayWriteOver(const QString& path);
 
   AppState& state_;
   Interaction& ui_;
@@ -61,6 +79,7 @@ class LessonCommands {
   Windows windows_;
   ModeChoice& modes_;
   DrawCommand& draw_;
+  std::optional<SettledLesson> settled_;
 };
 
 }  // namespace grafyx

@@ -163,21 +163,28 @@ void Program::ConnectMainMenu() {
   mainMenu_->OnChoice([this](PlotMode choice) {
     connection_.GuardedStoppingDraw([this, choice] {
       if (choice == PlotMode::kQuit) {
-        QuitFromMainMenu(state_, ui_, *mainMenu_);
+        // Asked while the lesson's mode is still in force; Quit then sets its own.
+        if (lessons_->SettleLessonBeforeQuit()) QuitFromMainMenu(state_, ui_, *mainMenu_);
       } else {
         modes_->ChooseMode(choice);
       }
     })();
   });
   // Closing the main menu mid-draw ends the program once the drawing has stopped; the
-  // data table is not lost without a question.
+  // lesson and the data table are not lost without a question. The lesson comes first:
+  // no answer to it changes the table, while No to the table's question empties it.
   mainMenu_->OnCloseRequest([this] {
     if (state_.drawing) {
       drawSession_.RunOrDefer([this] { mainMenu_->close(); });
       return false;
     }
     bool mayEnd = false;
-    Guard([this, &mayEnd] { mayEnd = dataFiles_->SettleTableBeforeQuit(); });
+    Guard([this, &mayEnd] {
+      // Quit has asked about the lesson already.
+      const bool lessonSettled =
+          state_.plotMode == PlotMode::kQuit || lessons_->SettleLessonBeforeQuit();
+      mayEnd = lessonSettled && dataFiles_->SettleTableBeforeQuit();
+    });
     return mayEnd;
   });
   // Open Lesson works before the graph window is first shown.

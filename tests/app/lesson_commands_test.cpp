@@ -10,6 +10,7 @@
 #include "app/graph_output_fixture.h"
 #include "graph/tracer.h"
 #include "windows/main_menu_window.h"
+#include "windows/parameter_sliders_window.h"
 
 namespace grafyx {
 namespace {
@@ -158,6 +159,29 @@ TEST_F(LessonCommands, ValuesTheDialogsWouldMendAreCorrectedAndNamedInOneMessage
                                "correct them: axes.xMax, step."});
   // The message comes after the drawing.
   EXPECT_TRUE(state().graphDrawn);
+
+  // A single corrected value is told as well.
+  ui.log.clear();
+  Open(WriteBytes("step.grafyx", R"({"format": 1, "mode": "rectangular", "step": -0.25})"));
+  EXPECT_EQ(state().stepSize, 0.25);
+  EXPECT_EQ(ui.Messages(), std::vector<std::string>{
+                               "Some values of the lesson were corrected as the settings dialogs "
+                               "correct them: step."});
+}
+
+// The lesson's background fills the graph, and a parameter beyond the sliders' usual
+// -5..5 shows on its slider when the lesson's limits hold it.
+TEST_F(LessonCommands, TheBackgroundAndTheSliderValuesAreTheLessons) {
+  Lesson lesson;
+  lesson.backgroundColor = 0x204060;
+  lesson.parameters = {8, -7, 0, 0, 0, 0};
+  lesson.sliders = {SliderLimits{0, 10}, {-9, -1}, {-5, 5}, {-5, 5}};
+  Open(Write("coloured.grafyx", lesson));
+  const QImage graph = GraphPicture();
+  // A quarter in from the corner: away from the axes, their ticks and the curve y = 0.
+  EXPECT_EQ(graph.pixelColor(graph.width() / 4, graph.height() / 4), ToQColor(0x204060));
+  EXPECT_EQ(program->sliders()->Value(0), 8);
+  EXPECT_EQ(program->sliders()->Value(1), -7);
 }
 
 // A bad file changes nothing: the lesson, the mode and the picture stay, and a message
@@ -183,6 +207,11 @@ TEST_F(LessonCommands, BadFilesChangeNothingAndSaySo) {
        QByteArray(R"({"format": 1, "mode": "polar", "title": ")") + QByteArray(1 << 20, ' ') +
            "\"}",
        "larger than 1 MB"},
+      {"function longer than the evaluator reads",
+       QByteArray(R"({"format": 1, "mode": "polar", "title": "Long", "axes": {"xMax": 9},
+                     "sliders": {"a": {"start": 0, "end": 20}}, "functions": {"f": ")") +
+           QByteArray(10000, 't') + "\"}}",
+       "\"functions.f\" is longer than 250 characters"},
   };
   const Lesson before = EveryFieldSet(PlotMode::kParametric);
   Open(Write("before.grafyx", before));
@@ -281,6 +310,243 @@ TEST_F(LessonCommands, TheExamplesOpenWithNothingCorrectedAndDraw) {
                 LargestChannelDifference(GraphPicture(), cleared) != 0);
   }
   EXPECT_EQ(state().areaMethod, AreaRule::kSimpson);
+}
+
+// A drag that offers a move as well (Shift held) still leaves the teacher's file where it
+// is: the drop is taken as a copy.
+TEST_F(LessonCommands, ADroppedLessonIsTakenAsACopy) {
+  const QString path = Write("dragged.grafyx", EveryFieldSet(PlotMode::kPolar));
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile(path)});
+  const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction;
+  QDragEnterEvent enter(QPoint(200, 200), offered, &data, Qt::LeftButton, Qt::ShiftModifier);
+  ASSERT_EQ(enter.proposedAction(), Qt::MoveAction);
+  QApplication::sendEvent(&screen(), &enter);
+  EXPECT_TRUE(enter.isAccepted());
+  EXPECT_EQ(enter.dropAction(), Qt::CopyAction);
+  QDropEvent drop(QPointF(200, 200), offered, &data, Qt::LeftButton, Qt::ShiftModifier);
+  ASSERT_EQ(drop.proposedAction(), Qt::MoveAction);
+  QApplication::sendEvent(&screen(), &drop);
+  EXPECT_TRUE(drop.isAccepted());
+  EXPECT_EQ(drop.dropAction(), Qt::CopyAction);
+  EXPECT_EQ(state().plotMode, PlotMode::kPolar);
+}
+
+QByteArray FileBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class LessonAtQuit : public LessonCommands {
+ protected:
+  void SetUp() override {
+    LessonCommands::SetUp();
+    program->mainMenu()->show();
+  }
+  void Quit(bool byCloseBox) {
+    if (byCloseBox) {
+      program->mainMenu()->close();
+    } else {
+      ClickChoice('6');
+    }
+  }
+  bool Ended() { return !program->mainMenu()->isVisible(); }
+  // The questions asked, in order.
+  std::vector<std::string> Questions() const {
+    std::vector<std::string> questions;
+    for (const std::string& entry : ui.log) {
+      if (entry.rfind("question ", 0) == 0) questions.push_back(entry.substr(9));
+    }
+    return questions;
+  }
+  static std::string SaveQuestion(const QString& path) {
+    return "Save the changes to the lesson " + QDir::toNativeSeparators(path).toStdString() + "?";
+  }
+  static std::string ChangedOnDisk(const QString& path) {
+    return "The file " + QDir::toNativeSeparators(path).toStdString() +
+           " was changed by another program since it was opened here.\nSave over it anyway?";
+  }
+};
+
+// Quit and the main menu's close box ask about a lesson whose settings changed since it
+// was opened: Yes saves it over its file, No ends without saving, Cancel goes on.
+TEST_F(LessonAtQuit, AChangedLessonIsAskedAboutAndSavedOnYes) {
+  struct Case {
+    bool closeBox;
+    ModalResult answer;
+    bool ends;
+    const char* saved;  // the function in the file afterwards
+  };
+  const Case cases[] = {
+      {false, ModalResult::Yes, true, "x^3"},     {false, ModalResult::No, true, "x^2"},
+      {false, ModalResult::Cancel, false, "x^2"}, {true, ModalResult::Yes, true, "x^3"},
+      {true, ModalResult::No, true, "x^2"},       {true, ModalResult::Cancel, false, "x^2"},
+  };
+  Lesson lesson;
+  lesson.funcText = "x^2";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << "close box " << c.closeBox << ", answer " << static_cast<int>(c.answer));
+    const QString path = Write("parabola.grafyx", lesson);
+    Open(path);
+    EnterFunction("x^3");
+    ui.log.clear();
+    ui.questionDefaults.clear();
+    ui.AnswerQuestion(c.answer);
+    Quit(c.closeBox);
+    EXPECT_EQ(Questions(), std::vector<std::string>{SaveQuestion(path)});
+    EXPECT_EQ(ui.questionDefaults, std::vector<ModalResult>{ModalResult::Yes});
+    EXPECT_EQ(Ended(), c.ends);
+    const LessonReading read = ReadLessonFile(path);
+    ASSERT_TRUE(read.Ok()) << read.error.toStdString();
+    EXPECT_EQ(read.lesson.funcText, c.saved);
+    if (!c.ends) {
+      EXPECT_NE(state().plotMode, PlotMode::kQuit) << "the program goes on in its mode";
+      EXPECT_EQ(state().funcText, "x^3");
+    }
+    program->mainMenu()->show();
+  }
+}
+
+// Only a lesson changed since it was opened or saved is asked about: not one as it was
+// opened in any mode, nor one saved after the change, nor when none was opened.
+TEST_F(LessonAtQuit, OnlyALessonChangedSinceItWasOpenedOrSavedIsAskedAbout) {
+  DrawCurve("x^2-3");
+  Quit(false);
+  EXPECT_TRUE(Ended()) << "no lesson was opened or saved";
+  program->mainMenu()->show();
+  using enum PlotMode;
+  for (const PlotMode mode : {kRectangular, kPolar, kParametric, kDataPoints, kIntegration}) {
+    SCOPED_TRACE(ModeChar(mode));
+    Open(Write("as-opened.grafyx", EveryFieldSet(mode)));
+    Quit(true);
+    EXPECT_TRUE(Ended());
+    program->mainMenu()->show();
+    Quit(false);
+    EXPECT_TRUE(Ended());
+    program->mainMenu()->show();
+  }
+  EXPECT_TRUE(Questions().empty());
+
+  Open(Write("changed.grafyx", Lesson{}));
+  EnterFunction("x^4");
+  Save(Path("saved.grafyx"));
+  Quit(true);
+  EXPECT_TRUE(Ended());
+  EXPECT_TRUE(Questions().empty());
+  program->mainMenu()->show();
+
+  Open(Path("changed.grafyx"));
+  EnterFunction("x^5");
+  ui.AnswerQuestion(ModalResult::No);
+  Quit(false);
+  EXPECT_TRUE(Ended());
+  EXPECT_EQ(Questions(), std::vector<std::string>{SaveQuestion(Path("changed.grafyx"))});
+}
+
+// A lesson saved in this run and changed afterwards is asked about under its new name.
+TEST_F(LessonAtQuit, ALessonSavedInThisRunIsAskedAboutUnderItsName) {
+  DrawCurve("x^2-3");
+  const QString path = Path("mine.grafyx");
+  Save(path);
+  EnterFunction("x^2-4");
+  ui.AnswerQuestion(ModalResult::Yes);
+  Quit(false);
+  EXPECT_EQ(Questions(), std::vector<std::string>{SaveQuestion(path)});
+  EXPECT_TRUE(Ended());
+  EXPECT_EQ(ReadLessonFile(path).lesson.funcText, "x^2-4");
+}
+
+// The lesson is asked about before the data table: Cancel to it leaves the table as it
+// was, unasked; after No, the table's own question follows.
+TEST_F(LessonAtQuit, TheLessonComesBeforeTheDataTable) {
+  const QString path = Write("first.grafyx", Lesson{});
+  Open(path);
+  EnterFunction("x^3");
+  DataTable& table = program->table();
+  table.grid.SetCell(1, 1, "42");
+  table.hasData = true;
+  table.saved = false;
+
+  ui.log.clear();
+  ui.AnswerQuestion(ModalResult::Cancel);
+  Quit(false);
+  EXPECT_EQ(ui.log, std::vector<std::string>{"question " + SaveQuestion(path)});
+  EXPECT_FALSE(Ended());
+  EXPECT_EQ(table.grid.Cell(1, 1), "42");
+
+  ui.log.clear();
+  ui.AnswerQuestion(ModalResult::No);
+  ui.AnswerDialog([](QDialog&) { return ModalResult::Cancel; });
+  Quit(true);
+  ASSERT_EQ(ui.log.size(), 2u);
+  EXPECT_EQ(ui.log[0], "question " + SaveQuestion(path));
+  EXPECT_EQ(ui.log[1].rfind("dialog ", 0), 0u) << "the table's question follows";
+  EXPECT_FALSE(Ended());
+  EXPECT_EQ(table.grid.Cell(1, 1), "42");
+}
+
+// Another program (a second Grafyx) wrote the lesson's file since it was opened or saved
+// here: saving over it asks first, No by default, and No keeps the other program's file.
+TEST_F(LessonAtQuit, SavingOverAFileAnotherProgramChangedAsksFirst) {
+  Lesson mine;
+  mine.funcText = "x^2";
+  Lesson theirs;
+  theirs.funcText = "cos(x)";
+  const QString path = Write("shared.grafyx", mine);
+  Open(path);
+  EXPECT_EQ(WriteLessonFile(path, theirs), "");
+
+  ui.log.clear();
+  ui.AnswerQuestion(ModalResult::No);
+  Save(path);
+  EXPECT_EQ(Questions(), std::vector<std::string>{ChangedOnDisk(path)});
+  EXPECT_EQ(ui.questionDefaults, std::vector<ModalResult>{ModalResult::No});
+  EXPECT_EQ(ReadLessonFile(path).lesson.funcText, "cos(x)");
+
+  ui.log.clear();
+  ui.AnswerQuestion(ModalResult::Yes);
+  Save(path);
+  EXPECT_EQ(Questions(), std::vector<std::string>{ChangedOnDisk(path)});
+  EXPECT_EQ(ReadLessonFile(path).lesson.funcText, "x^2");
+
+  // Written by this program last: saved over without a question.
+  ui.log.clear();
+  EnterFunction("x^5");
+  Save(path);
+  EXPECT_TRUE(Questions().empty());
+  EXPECT_EQ(ReadLessonFile(path).lesson.funcText, "x^5");
+
+  // Another file is no concern of this one's, but the file saved last is.
+  EXPECT_EQ(WriteLessonFile(path, theirs), "");
+  const QString other = Path("other.grafyx");
+  Save(other);
+  EXPECT_TRUE(Questions().empty());
+  EXPECT_EQ(WriteLessonFile(other, theirs), "");
+  ui.AnswerQuestion(ModalResult::No);
+  Save(other);
+  EXPECT_EQ(Questions(), std::vector<std::string>{ChangedOnDisk(other)});
+  EXPECT_EQ(ReadLessonFile(other).lesson.funcText, "cos(x)");
+}
+
+// Yes at Quit saves over the lesson's file too: when another program changed it and the
+// user keeps that file, the program goes on, its lesson not lost.
+TEST_F(LessonAtQuit, QuitDoesNotSaveOverAFileAnotherProgramChangedUnasked) {
+  Lesson theirs;
+  theirs.funcText = "cos(x)";
+  const QString path = Write("shared.grafyx", Lesson{});
+  Open(path);
+  EnterFunction("x^3");
+  EXPECT_EQ(WriteLessonFile(path, theirs), "");
+  const QByteArray written = FileBytes(path);
+  ui.log.clear();
+  ui.AnswerQuestion(ModalResult::Yes);
+  ui.AnswerQuestion(ModalResult::No);
+  Quit(false);
+  EXPECT_EQ(Questions(), (std::vector<std::string>{SaveQuestion(path), ChangedOnDisk(path)}));
+  EXPECT_FALSE(Ended());
+  EXPECT_EQ(FileBytes(path), written);
+  EXPECT_EQ(state().funcText, "x^3");
 }
 
 }  // namespace
