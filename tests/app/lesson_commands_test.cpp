@@ -419,6 +419,7 @@ TEST_F(LessonAtQuit, OnlyALessonChangedSinceItWasOpenedOrSavedIsAskedAbout) {
   for (const PlotMode mode : {kRectangular, kPolar, kParametric, kDataPoints, kIntegration}) {
     SCOPED_TRACE(ModeChar(mode));
     Open(Write("as-opened.grafyx", EveryFieldSet(mode)));
+    Draw();  // drawn again: still the lesson as opened
     Quit(true);
     EXPECT_TRUE(Ended());
     program->mainMenu()->show();
