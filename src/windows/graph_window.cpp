@@ -221,10 +221,13 @@ void GraphWindow::CreateControls() {
 
   parameterPanel_ = MakePanel(surface_, "Panel10");
   parameterPanel_->setGeometry(32, 0, 712, 41);
-  const int paramLefts[6] = {16, 119, 237, 356, 474, 593};
+  // Each caption reaches to the next one (the last to the panel's edge), so that a long
+  // value such as a=-1.000E+300 has all the room there is.
+  const int paramLefts[7] = {16, 119, 237, 356, 474, 593, 712 - 2};
   for (int i = 0; i < 6; ++i) {
     parameterCaptions_[i] = MakeLabel(parameterPanel_, ("Label" + std::to_string(12 + i)).c_str());
-    parameterCaptions_[i]->setGeometry(paramLefts[i], 10, 100, 20);
+    parameterCaptions_[i]->setGeometry(paramLefts[i], 10, paramLefts[i + 1] - paramLefts[i] - 2,
+                                       20);
     SetColors(parameterCaptions_[i], QColor(), kBlue);
   }
   parameterPanel_->hide();
@@ -356,8 +359,9 @@ void GraphWindow::ShowXAxisCaption(const std::string& text) {
   ShowCaption(*xAxisCaption_, text);
 }
 
+// A caption too long for its place is shown whole in smaller figures.
 void GraphWindow::SetParameterCaption(int index, const std::string& text) {
-  parameterCaptions_.at(index)->setText(QString::fromStdString(text));
+  ShowFittedText(*parameterCaptions_.at(index), QString::fromStdString(text), font().pixelSize());
 }
 
 void GraphWindow::ShowParameterPanel() {
