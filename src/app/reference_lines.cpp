@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "app/ask_entry.h"
-#include "expr/eval_entry.h"
+#include "app/number_fields.h"
 #include "graph/viewport.h"
 #include "platform/interaction.h"
 #include "state/app_state.h"
@@ -38,7 +39,15 @@ void ReferenceLines::DrawLine(double x1, double y1, double x2, double y2) {
 void ReferenceLines::DrawVerticalLine() {
   AppState& s = state_;
   if (AskOneValue("Vertical Line", "Draw a Vertical Line at", "X=") == ModalResult::Cancel) return;
-  ToValue(entryDialog_.Entry().toStdString(), s.verticalLineX, s);
+  // An empty field draws at the last place; one that does not read says so and draws
+  // nothing rather than a line where the student did not ask for one.
+  double x = s.verticalLineX;
+  if (const std::optional<QString> problem =
+          ReadField(QStringLiteral("X"), entryDialog_.Entry(), x, s)) {
+    ui_.ShowMessage(*problem);
+    return;
+  }
+  s.verticalLineX = x;
   DrawLine(s.verticalLineX, s.yMin, s.verticalLineX, s.yMax);
 }
 
@@ -51,10 +60,11 @@ void ReferenceLines::DrawRay() {
   if (result != ModalResult::Cancel) {
     const long double reach = std::sqrt(static_cast<long double>(s.xMax) * s.xMax +
                                         static_cast<long double>(s.yMax) * s.yMax);
-    const std::string text = dlg.Entry().toStdString();
+    const QString text = dlg.Entry();
     double theta = 0;
-    ToValue(text, theta, s);
-    if (!text.empty() && !s.evalError && !s.evalUndefined) {
+    const std::optional<QString> problem = ReadField(QStringLiteral("Theta"), text, theta, s);
+    if (problem) ui_.ShowMessage(*problem);
+    if (!text.isEmpty() && !problem) {
       DrawLine(0, 0, static_cast<double>(reach * std::cos(static_cast<long double>(theta))),
                static_cast<double>(reach * std::sin(static_cast<long double>(theta))));
     }

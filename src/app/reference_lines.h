@@ -14,10 +14,11 @@ class ReferenceLines {
   ReferenceLines(AppState& state, Interaction& ui, EntryDialog& entryDialog, GraphWindow& screen);
 
   // "Vert": asks for x and draws x = c across the graph (again at the last x when the
-  // field is left empty or does not evaluate).
+  // field is left empty; a field that does not read is named in a message).
   void DrawVerticalLine();
   // "Ray": asks for an angle in radians and draws a ray from the origin, as long as the
-  // distance to the upper right corner of the axes. Nothing is drawn for a bad angle.
+  // distance to the upper right corner of the axes. Nothing is drawn for a bad angle,
+  // which a message names.
   void DrawRay();
 
  private:

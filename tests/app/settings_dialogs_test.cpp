@@ -838,5 +838,44 @@ TEST_F(SettingsDialogs, SliderLimitsWithADecimalComma) {
   QLocale::setDefault(QLocale::c());
 }
 
+// The vertical line and the ray read their fields through the number entry: a text that
+// does not read is named, and no line is drawn where the student did not ask for one.
+TEST_F(SettingsDialogs, ReferenceLinesSayWhenTheirNumberDoesNotRead) {
+  const auto lineAt = [this](double x) {
+    const Point p = WorldToImage(state(), x, 2.5);
+    return screen().GraphImage().Pixel(p.x, p.y) == state().graphColor;
+  };
+  state().verticalLineX = 3;
+  const struct {
+    bool commaLocale;
+    const char* typed;
+    double lineX;
+    const char* message;  // nullptr: none
+  } cases[] = {
+      {false, "-1,5", 3, "X: please enter a number"},
+      {false, "1/0", 3, "X: please enter a number"},
+      {true, "1,5", 1.5, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    QLocale::setDefault(c.commaLocale ? QLocale(QLocale::German, QLocale::Germany) : QLocale::c());
+    ui.log.clear();
+    Answer({{"Edit1", c.typed}});
+    Item("Vert1").trigger();
+    EXPECT_EQ(state().verticalLineX, c.lineX);
+    EXPECT_EQ(ui.Messages(),
+              c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
+  }
+  EXPECT_TRUE(lineAt(1.5));
+  EXPECT_FALSE(lineAt(-1.5));
+  EXPECT_FALSE(lineAt(3)) << "no line at the last place for a text that does not read";
+
+  ui.log.clear();
+  Answer({{"Edit1", "1/0"}});
+  Item("Ray1").trigger();
+  EXPECT_EQ(ui.Messages(), std::vector<std::string>{"Theta: please enter a number"});
+  QLocale::setDefault(QLocale::c());
+}
+
 }  // namespace
 }  // namespace grafyx
