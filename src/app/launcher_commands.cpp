@@ -1,5 +1,6 @@
 #include "app/launcher_commands.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
@@ -73,7 +74,13 @@ QUrl MathSiteAddress() {
 }
 
 void LauncherCommands::OnMathSite() {
-  ui_.OpenUrl(MathSiteAddress());
+  const QUrl address = MathSiteAddress();
+  // Without a browser nothing would show: the address is given to copy instead.
+  if (!ui_.OpenUrl(address)) {
+    ui_.ShowMessage(QCoreApplication::translate(
+                        "grafyx", "No web browser could open the page. Its address, to copy:") +
+                    QLatin1Char('\n') + address.toString());
+  }
   screen_.BlinkItem(GraphCommand::MathSite);
 }
 

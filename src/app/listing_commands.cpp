@@ -82,6 +82,7 @@ void ListingCommands::SaveListingAs(const ListingParts& parts) {
 
 void ListingCommands::PrintListing(const ListingParts& parts) {
   if (!parts.listed()) return;
+  NamePrintJob(printer_, parts.job);
   if (!ui_.PrintDialog(parts.window, printer_)) return;
   const QString error = PrintListingPages(printer_, parts.heading(), parts.lines());
   if (!error.isEmpty()) ui_.ShowError(error);
@@ -103,6 +104,7 @@ void ListingCommands::ConnectFunctionValues(const CommandConnection& connection)
   parts.captionPrefix = QString::fromUtf8(kFunctionValuesCaption);
   parts.heading = [&s] { return FunctionValuesHeading(s.plotMode); };
   parts.lines = [&list] { return list.Lines(); };
+  parts.job = PrintJob::FunctionValues;
 
   // Each command runs behind the command boundary; those that read the rows wait for
   // a running drawing to stop, so they see the whole listing.
@@ -145,7 +147,8 @@ void ListingCommands::ConnectNumericListings(const CommandConnection& connection
                                  .listed = [&s] { return s.newtonListed; },
                                  .captionPrefix = QString::fromUtf8(kNewtonCaption),
                                  .heading = [] { return NewtonHeading(); },
-                                 .lines = [&newton] { return newton.Lines(); }};
+                                 .lines = [&newton] { return newton.Lines(); },
+                                 .job = PrintJob::NewtonIterations};
   ConnectFileCommands(connection, newton, newtonParts, ListingCommand::Save, ListingCommand::SaveAs,
                       ListingCommand::Print);
 
@@ -156,7 +159,8 @@ void ListingCommands::ConnectNumericListings(const CommandConnection& connection
                                  .listed = [&s] { return s.seriesListed; },
                                  .captionPrefix = QString::fromUtf8(kSeriesCaption),
                                  .heading = [] { return SeriesHeading(); },
-                                 .lines = [&series] { return series.Lines(); }};
+                                 .lines = [&series] { return series.Lines(); },
+                                 .job = PrintJob::Series};
   ConnectFileCommands(connection, series, seriesParts, SeriesCommand::Save, SeriesCommand::SaveAs,
                       SeriesCommand::Print);
 }

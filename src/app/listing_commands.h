@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "output/listing_layout.h"
+#include "windows/print_job.h"
 
 class QPlainTextEdit;
 class QPrinter;
@@ -22,7 +23,7 @@ class SeriesWindow;
 
 // What the commands shared by the listing windows work on: the window, its text box,
 // the file it was last saved to, whether it holds a listing, the caption prefix shown
-// before the file name after Save As, and its printed heading.
+// before the file name after Save As, its printed heading and the print job's name.
 struct ListingParts {
   QWidget* window = nullptr;
   QPlainTextEdit* text = nullptr;
@@ -32,6 +33,7 @@ struct ListingParts {
   std::function<ListingHeading()> heading;
   // The rows as the box shows them.
   std::function<QStringList()> lines;
+  PrintJob job = PrintJob::FunctionValues;
 };
 
 // Cut and Copy do nothing without a selection. After a cut the box is read-only.

@@ -7,6 +7,7 @@
 #include "platform/interaction.h"
 #include "state/app_state.h"
 #include "windows/graph_window.h"
+#include "windows/print_job.h"
 #include "windows/printer_output.h"
 
 namespace grafyx {
@@ -23,6 +24,7 @@ void PrintCommands::OnPrintGraph() {
   {
     const HiddenGraphControls hidden(window);
     window.CaptureGraph();
+    NamePrintJob(printer_, PrintJob::Graph);
     if (ui_.PrintDialog(&window, printer_)) {
       error = PrintGraphPicture(printer_, state_.fullBitmap.Image());
     }

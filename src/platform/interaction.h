@@ -61,7 +61,12 @@ class Interaction {
   // A message box with only an OK button.
   virtual void ShowMessage(const QString& text) = 0;
   // A message box with the given buttons; returns the ModalResult of the one pressed.
-  virtual ModalResult Ask(const QString& text, MessageKind kind, ButtonSet buttons) = 0;
+  // Enter presses `defaultButton` when it is one of them, else the toolkit's choice.
+  virtual ModalResult Ask(const QString& text, MessageKind kind, ButtonSet buttons,
+                          ModalResult defaultButton) = 0;
+  ModalResult Ask(const QString& text, MessageKind kind, ButtonSet buttons) {
+    return Ask(text, kind, buttons, ModalResult::None);
+  }
   // The toolkit's standard error box for a command abandoned on an arithmetic error.
   virtual void ShowError(const QString& text) = 0;
   // An error box with its own caption and one OK button.
@@ -86,8 +91,9 @@ class Interaction {
   // Starts a program by its name, without a shell and without waiting for it; false
   // when it could not be started.
   virtual bool StartProgram(const QString& program) = 0;
-  // Opens a web address in the default browser, without waiting.
-  virtual void OpenUrl(const QUrl& url) = 0;
+  // Opens a web address in the default browser, without waiting for the page. False
+  // when no browser could be asked, or the desktop's opener said it could not open it.
+  virtual bool OpenUrl(const QUrl& url) = 0;
 };
 
 }  // namespace grafyx

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QRect>
+#include <vector>
+
 class QWidget;
 
 namespace grafyx {
@@ -10,9 +13,16 @@ namespace grafyx {
 // dialog the companion opens goes above both.
 
 // Makes `window` a tool window of `owner`, once; a shown window stays where it is.
+// Enter presses its default button (or the push button with the focus), as in a dialog.
 void KeepAboveOwner(QWidget& window, QWidget& owner);
 
-// Shows `window` above `owner` and brings it forward.
+// Moves a window that is about to be shown to the nearest place where it covers none of
+// `keepClear` (rectangles on the screen), within its screen, where the screen allows.
+void MoveClearOf(QWidget& window, const std::vector<QRect>& keepClear);
+
+// Shows `window` above `owner`, brings it forward and gives it the keyboard. A companion
+// of the graph window that was not open is first moved clear of the graph window's menu
+// bar, results and pointer readout (GraphWindow::PartsToKeepInSight).
 void ShowAboveOwner(QWidget& window, QWidget& owner);
 
 }  // namespace grafyx

@@ -169,8 +169,9 @@ void DataWindow::CreateControls() {
   results_->setPalette(memo);
   results_->hide();
 
+  // Enter belongs to the grid (it moves the cursor down): Alt+P presses the button.
   plotButton_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
-                                QStringLiteral("Plot Your Data"), client);
+                                QStringLiteral("&Plot Your Data"), client);
   plotButton_->setObjectName(QStringLiteral("CloseToPlot"));
   plotButton_->setFont(PixelFont(QStringLiteral("DejaVu Sans"), 16));
   plotButton_->setDefault(true);

@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <QPoint>
+#include <QRect>
 #include <array>
 #include <functional>
 #include <map>
@@ -161,6 +162,9 @@ class GraphWindow final : public QMainWindow {
   // Where a companion window beside the graph goes, on the screen: 40 pixels below the
   // graph image's top, at the left edge of the Cancel Draw button.
   QPoint CompanionWindowPlace() const;
+  // What a companion window must leave in sight, on the screen: the menu bar, the
+  // integration results while they show, and the status area with the pointer readout.
+  std::vector<QRect> PartsToKeepInSight() const;
 
   // The Sequence menu's check marks.
   bool PlotAsSequence() const;

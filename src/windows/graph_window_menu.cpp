@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QShortcut>
 #include <QStatusTipEvent>
 #include <functional>
 
@@ -136,12 +138,18 @@ void GraphWindow::BuildMenu() {
   AddItem(edit, C::ClearScreen, "ClearScreen1", "C&lear Screen");
 
   AddBarItem(C::Function, "Function1", "Fu&nction");
-  // The hidden Draw item keeps its Alt+D accelerator in the menu; the button draws.
+  // The hidden Draw item names Alt+D in the menu. A hidden item's key does nothing, so
+  // the window's own Alt+D presses Draw, as Enter does.
   auto* hiddenDraw = new QAction(QStringLiteral("Draw"), this);
   hiddenDraw->setObjectName(QStringLiteral("Draw1"));
   hiddenDraw->setShortcut(QKeySequence(Qt::ALT | Qt::Key_D));
   hiddenDraw->setVisible(false);
   bar->addAction(hiddenDraw);
+  auto* drawKey = new QShortcut(hiddenDraw->shortcut(), this);
+  drawKey->setContext(Qt::WidgetWithChildrenShortcut);
+  connect(drawKey, &QShortcut::activated, this, [this] {
+    if (drawButton_->isVisible() && drawButton_->isEnabled()) drawButton_->click();
+  });
 
   QMenu* sequence = AddMenu(bar, "Sequence1", "&Sequence");
   sequenceMenu_ = sequence->menuAction();

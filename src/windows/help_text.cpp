@@ -161,10 +161,11 @@ Every command can be reached without the mouse.
                   Alt+G GrafyxHelp (only the commands of the current mode are shown).
                   F10 opens the first menu. In a menu, the underlined letter or the
                   arrow keys and Enter choose a command; Escape closes the menu.
-    Draw          Enter draws the function; Escape stops a drawing (Cancel Draw).
+    Draw          Enter or Alt+D draws the function; Escape stops a drawing (Cancel Draw).
     Dialogs       Tab moves from field to field, Enter is OK, Escape is Cancel.
     Other windows The listings, the series window and the data table have menus with
-                  underlined letters too, and F10 opens their first menu.
+                  underlined letters too, and F10 opens their first menu. Enter computes
+                  the sum in the series window and closes the sliders and the colours.
 
 
 SCREENSHOTS
@@ -195,9 +196,9 @@ The data table holds up to five columns of numbers. Type them in, or load a text
 save your table as a text file. A cell may hold an expression such as sqrt(2); a cell
 that is not a number shows nan and is left out. The table computes the mean, standard
 deviation, median and mode of each column, and the least-squares line through two
-columns with its correlation coefficient. The "Plot your data" button, or Plot Data on
-the graph window, plots one column against another. Data Table shows the table again;
-Features chooses the columns, the symbols and whether the points are joined.
+columns with its correlation coefficient. The "Plot your data" button (Alt+P), or Plot
+Data on the graph window, plots one column against another. Data Table shows the table
+again; Features chooses the columns, the symbols and whether the points are joined.
 
 INTEGRATING A FUNCTION
 

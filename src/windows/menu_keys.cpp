@@ -22,6 +22,38 @@ bool IsEnter(int key) {
   return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
 }
 
+// The title of a tool window's menu bar that Alt and a letter chooses. Qt lets the
+// owner's shortcuts work in its tool windows too, so where the graph window has the same
+// Alt+letter (Plot Data, even hidden, Axes, Edit) the two collide and neither runs: Alt+P
+// in the function values would not print. The tool window's own title goes first.
+QAction* ToolWindowTitleFor(const QObject* watched, const QKeyEvent& key) {
+  const auto* widget = qobject_cast<const QWidget*>(watched);
+  if (widget == nullptr || key.modifiers() != Qt::AltModifier) return nullptr;
+  QWidget* window = widget->window();
+  if (window->windowType() != Qt::Tool) return nullptr;
+  QMenuBar* bar = MenuBarOf(*window);
+  if (bar == nullptr) return nullptr;
+  const QKeySequence pressed(key.keyCombination());
+  for (QAction* item : bar->actions()) {
+    if (item->isVisible() && item->isEnabled() && !item->isSeparator() &&
+        QKeySequence::mnemonic(item->text()) == pressed) {
+      return item;
+    }
+  }
+  return nullptr;
+}
+
+// Opens the title's menu, or runs the title when it is a command of its own.
+void Choose(QAction& title) {
+  if (title.menu() == nullptr) {
+    title.trigger();
+    return;
+  }
+  for (QObject* owner : title.associatedObjects()) {
+    if (auto* bar = qobject_cast<QMenuBar*>(owner)) bar->setActiveAction(&title);
+  }
+}
+
 }  // namespace
 
 MenuKeys::MenuKeys() {
@@ -69,11 +101,15 @@ void MenuKeys::GiveFocusBack() {
 bool MenuKeys::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::ShortcutOverride: {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      // A tool window's own title takes its Alt+letter before the owner's shortcuts.
+      if (ToolWindowTitleFor(watched, *key) != nullptr) {
+        event->accept();
+        return true;
+      }
       // Enter on a highlighted title is the bar's, before any shortcut of the window.
       auto* bar = qobject_cast<QMenuBar*>(watched);
-      if (bar == nullptr || bar->activeAction() == nullptr ||
-          !IsEnter(static_cast<QKeyEvent*>(event)->key()))
-        return false;
+      if (bar == nullptr || bar->activeAction() == nullptr || !IsEnter(key->key())) return false;
       event->accept();
       return true;
     }
@@ -83,6 +119,10 @@ bool MenuKeys::eventFilter(QObject* watched, QEvent* event) {
       return false;
     case QEvent::KeyPress: {
       const auto* key = static_cast<QKeyEvent*>(event);
+      if (QAction* title = ToolWindowTitleFor(watched, *key)) {
+        Choose(*title);
+        return true;
+      }
       auto* widget = qobject_cast<QWidget*>(watched);
       if (key->key() != Qt::Key_F10 || key->modifiers() != Qt::NoModifier || widget == nullptr)
         return false;

@@ -12,6 +12,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 #include <algorithm>
 
@@ -51,10 +52,13 @@ void QtInteraction::ShowMessage(const QString& text) {
   shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n');
   QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), shown, QMessageBox::Ok,
                   QApplication::activeWindow());
+  // What a message names (a web address, a file) can be selected and copied.
+  box.setTextInteractionFlags(Qt::TextSelectableByMouse);
   box.exec();
 }
 
-ModalResult QtInteraction::Ask(const QString& text, MessageKind kind, ButtonSet buttons) {
+ModalResult QtInteraction::Ask(const QString& text, MessageKind kind, ButtonSet buttons,
+                               ModalResult defaultButton) {
   QMessageBox::Icon icon = QMessageBox::Information;
   QString title;
   switch (kind) {
@@ -81,6 +85,9 @@ ModalResult QtInteraction::Ask(const QString& text, MessageKind kind, ButtonSet 
                                       ModalResult::No};
   for (ModalResult r : kAnswers) {
     if (buttons & Buttons({r})) box.addButton(StandardButtonFor(r));
+  }
+  if (defaultButton != ModalResult::None && (buttons & Buttons({defaultButton}))) {
+    box.setDefaultButton(StandardButtonFor(defaultButton));
   }
   const auto pressed = static_cast<QMessageBox::StandardButton>(box.exec());
   for (ModalResult r : kAnswers) {
@@ -170,8 +177,31 @@ bool QtInteraction::StartProgram(const QString& program) {
   return QProcess::startDetached(program, {});
 }
 
-void QtInteraction::OpenUrl(const QUrl& url) {
-  QDesktopServices::openUrl(url);
+// Qt hands an address to xdg-open without waiting and counts it opened once xdg-open
+// starts, so "no method available" (no browser at all) or a browser that could not start
+// would pass unseen: the classroom saw nothing happen. Where xdg-open is the desktop's
+// opener it is run here and its exit code awaited for a moment; 0 is success. One still
+// running by then has started a browser in its foreground (some desktops' handlers do)
+// and is taken to have opened the page; it goes on running. Elsewhere Qt's own answer
+// stands: false when it found no browser to start.
+bool QtInteraction::OpenUrl(const QUrl& url) {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+  const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+  if (!opener.isEmpty()) {
+    constexpr int kOpenerAnswerMs = 3000;
+    auto* process = new QProcess(QCoreApplication::instance());
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+    process->start(opener, {url.toString(QUrl::FullyEncoded)});
+    if (!process->waitForStarted()) {
+      process->deleteLater();
+      return false;
+    }
+    if (!process->waitForFinished(kOpenerAnswerMs)) return true;
+    return process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
+  }
+#endif
+  return QDesktopServices::openUrl(url);
 }
 
 }  // namespace grafyx

@@ -9,7 +9,9 @@ class QtInteraction final : public Interaction {
  public:
   ModalResult ShowModal(QDialog& dialog) override;
   void ShowMessage(const QString& text) override;
-  ModalResult Ask(const QString& text, MessageKind kind, ButtonSet buttons) override;
+  using Interaction::Ask;
+  ModalResult Ask(const QString& text, MessageKind kind, ButtonSet buttons,
+                  ModalResult defaultButton) override;
   void ShowError(const QString& text) override;
   void ShowErrorBox(const QString& caption, const QString& text) override;
   void Beep() override;
@@ -23,7 +25,7 @@ class QtInteraction final : public Interaction {
   void PutClipboardText(const QString& text) override;
   std::optional<QImage> ClipboardImage() override;
   bool StartProgram(const QString& program) override;
-  void OpenUrl(const QUrl& url) override;
+  bool OpenUrl(const QUrl& url) override;
 };
 
 }  // namespace grafyx

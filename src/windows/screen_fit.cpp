@@ -45,6 +45,8 @@ std::optional<QMargins> ShownFrameMargins(const QWidget& besides, Qt::WindowType
   return std::nullopt;
 }
 
+}  // namespace
+
 // The window manager gives a window its frame only once it is on the screen. Until then
 // the frame of another shown window of the program stands in for it (the same kind of
 // window has the same decorations; an ordinary window's are the usual ones), or failing
@@ -59,6 +61,8 @@ QMargins FrameMargins(const QWidget& window) {
   const int titleBar = window.style()->pixelMetric(QStyle::PM_TitleBarHeight);
   return {kBorderGuess, titleBar + kBorderGuess, kBorderGuess, kBorderGuess};
 }
+
+namespace {
 
 // Fits each framed window as it is shown, with the frame it will most likely get, and
 // again when it first comes on the screen: by then the window manager has framed and

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QRect>
 
 class QWidget;
@@ -17,6 +18,10 @@ namespace grafyx {
 //
 // A window that may be shrunk needs a layout or a scroll area so that all of its content
 // stays reachable; a fixed-size window is only moved (its title bar stays on the screen).
+
+// The window's frame margins: its own once the window manager has framed it, before
+// that those of a shown window of the program of the same kind, or a generous guess.
+QMargins FrameMargins(const QWidget& window);
 
 // The frame moved inside `area`, and made no larger than `area`.
 QRect FrameInside(const QRect& frame, const QRect& area);

@@ -79,6 +79,8 @@ void SeriesWindow::CreateControls() {
   range->addWidget(endEdit_, 1, 1);
   computeButton_ = new QPushButton(QStringLiteral("Compute The Sum"), central);
   computeButton_->setObjectName(QStringLiteral("Compute"));
+  // Enter in the range of k computes the sum.
+  computeButton_->setDefault(true);
   range->addWidget(computeButton_, 0, 3, 2, 1);
   range->setColumnStretch(2, 1);
   layout->addLayout(range);
@@ -167,11 +169,21 @@ void SeriesWindow::BuildMenu() {
 }
 
 void SeriesWindow::OnCommand(SeriesCommand command, std::function<void()> handler) {
-  if (command == SeriesCommand::Compute) {
-    connect(computeButton_, &QPushButton::clicked, this, std::move(handler));
+  if (command == SeriesCommand::Help) {
+    connect(items_.at(command), &QAction::triggered, this, std::move(handler));
     return;
   }
-  connect(items_.at(command), &QAction::triggered, this, std::move(handler));
+  // A dialog the command opens hands the keyboard back to the window behind it, which
+  // the window manager takes to be the graph window: the keys come back here instead.
+  auto run = [this, handler = std::move(handler)] {
+    handler();
+    if (isVisible()) activateWindow();
+  };
+  if (command == SeriesCommand::Compute) {
+    connect(computeButton_, &QPushButton::clicked, this, run);
+    return;
+  }
+  connect(items_.at(command), &QAction::triggered, this, run);
 }
 
 void SeriesWindow::OnBoundEdited(

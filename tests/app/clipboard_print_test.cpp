@@ -7,6 +7,7 @@
 #include "app/command_connection.h"
 #include "app/graph_output_fixture.h"
 #include "support/pdf_text.h"
+#include "windows/function_values_window.h"
 #include "windows/printer_output.h"
 
 namespace grafyx {
@@ -138,6 +139,30 @@ TEST_F(PrintCommands, ACancelledPrintPrintsNothingAndBringsTheControlsBack) {
   EXPECT_TRUE(Child<QPushButton>("Draw2Btn").isVisible());
   EXPECT_TRUE(Child<QLabel>("StatusBar1").isVisible());
   EXPECT_FALSE(Child<QPushButton>("DrawBtn").isVisible());
+}
+
+// The job's name is the document's title in a PDF file, as pdfinfo reads it.
+QString PdfTitle(const QString& pdf) {
+  QProcess info;
+  info.start(QStringLiteral("pdfinfo"), {pdf});
+  if (!info.waitForFinished(30000)) return {};
+  for (const QString& line : QString::fromUtf8(info.readAllStandardOutput()).split('\n')) {
+    if (line.startsWith(QStringLiteral("Title:"))) return line.mid(6).trimmed();
+  }
+  return {};
+}
+
+// Each print job is named after what it prints, so a printer that writes PDF files does
+// not give the graph and a listing the same file.
+TEST_F(PrintCommands, EachPrintJobIsNamedAfterWhatItPrints) {
+  DrawCurve();
+  ui.AnswerPrintToPdf(Path("graph.pdf"));
+  Item("PrintGraph1").trigger();
+  Item("ListFunctionvalues1").trigger();
+  ui.AnswerPrintToPdf(Path("values.pdf"));
+  ChildOf<QAction>(*program->functionValues(), "Print1").trigger();
+  EXPECT_EQ(PdfTitle(Path("graph.pdf")).toStdString(), "Graph");
+  EXPECT_EQ(PdfTitle(Path("values.pdf")).toStdString(), "Function Values");
 }
 
 TEST_F(PrintCommands, PrinterSetUpRunsTheSetUpDialogOnTheSamePrinter) {

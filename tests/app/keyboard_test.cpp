@@ -8,11 +8,15 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSlider>
+#include <QSpinBox>
 #include <QTest>
 #include <functional>
 #include <set>
@@ -94,6 +98,12 @@ class Keyboard : public GuiTest {
     return windows;
   }
 
+  // The window has the keyboard. (Qt counts a tool window active while its owner is.)
+  static bool HasTheKeyboard(const QWidget& window) {
+    return QTest::qWaitFor(
+        [&window] { return QGuiApplication::focusWindow() == window.windowHandle(); });
+  }
+
   static void Activate(QWidget& window) {
     window.show();
     window.activateWindow();
@@ -170,6 +180,143 @@ TEST_F(Keyboard, AltAndALetterRunsAShownMenuBarCommandButNotAHiddenOne) {
   });
   QTest::keyClick(&screen(), Qt::Key_N, Qt::AltModifier);  // Fu&nction
   EXPECT_EQ(opened, QStringLiteral("Change1Dlg"));
+}
+
+// Each key the help names reaches its command, in the window the help names it for: the
+// graph window, a listing and the series window kept above it (whose own Alt+letters
+// Qt would hand to the graph window), and the data window.
+TEST_F(Keyboard, EveryKeyTheHelpListsReachesItsCommand) {
+  ClickChoice('1');
+  ui.AnswerDialog([](QDialog& d) {
+    SetEditText(d, "Edit1", QStringLiteral("x"));
+    return ModalResult::Ok;
+  });
+  Item("Function1").trigger();
+  Child<QSlider>("TrackBar1").setValue(3);  // Fast
+  Activate(screen());
+  QTest::keyClick(&screen(), Qt::Key_D, Qt::AltModifier);
+  EXPECT_TRUE(state().graphDrawn) << "Alt+D draws";
+
+  FunctionValuesWindow& values = *program->functionValues();
+  SeriesWindow& series = *program->seriesWindow();
+  QString opened;
+  const auto noteDialog = [&opened](QDialog& d) {
+    opened = d.objectName();
+    return ModalResult::Cancel;
+  };
+  struct Row {
+    const char* key;
+    QWidget* window;
+    const char* opening;  // the graph window's item that opens the window
+    Qt::Key letter;
+    std::function<void()> answer;  // sets out the answer to what the command asks
+    std::function<bool()> reached;
+  };
+  const Row rows[] = {
+      {"Alt+P Print in the function values", &values, "ListFunctionvalues1", Qt::Key_P,
+       [&] { ui.AnswerPrint(false); }, [&] { return !ui.log.empty() && ui.log.back() == "print"; }},
+      {"Alt+A SaveAs in the function values", &values, "ListFunctionvalues1", Qt::Key_A,
+       [&] { ui.AnswerFile(QString()); },
+       [&] { return !ui.log.empty() && ui.log.back().rfind("save ", 0) == 0; }},
+      {"Alt+E Edit in the function values", &values, "ListFunctionvalues1", Qt::Key_E, [] {},
+       [&] { return ChildOf<QAction>(values, "Edit1").menu()->isVisible(); }},
+      {"Alt+X Exit in the function values", &values, "ListFunctionvalues1", Qt::Key_X, [] {},
+       [&] { return !values.isVisible(); }},
+      {"Alt+K K th term in the series", &series, "Series1", Qt::Key_K,
+       [&] { ui.AnswerDialog(noteDialog); }, [&] { return opened == "Change1Dlg"; }},
+      {"Alt+P Parameters in the series", &series, "Series1", Qt::Key_P,
+       [&] { ui.AnswerDialog(noteDialog); }, [&] { return opened == "ParamDlg"; }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.key);
+    opened.clear();
+    Item(row.opening).trigger();
+    ASSERT_TRUE(HasTheKeyboard(*row.window));
+    row.answer();
+    QWidget* focus = row.window->focusWidget() != nullptr ? row.window->focusWidget() : row.window;
+    QTest::keyClick(focus, row.letter, Qt::AltModifier);
+    EXPECT_TRUE(row.reached());
+    for (QMenu* menu : row.window->findChildren<QMenu*>()) menu->hide();
+  }
+
+  // The data window's "Plot Your Data" has Alt+P: back to the graph window (after the
+  // question whether to save the table, answered No).
+  Item("Exit1").trigger();
+  ClickChoice('4');
+  Item("DataTable1").trigger();
+  DataWindow& data = *program->dataWindow();
+  Activate(data);
+  ui.AnswerDialog([](QDialog&) { return ModalResult::No; });
+  QTest::keyClick(data.focusWidget() != nullptr ? data.focusWidget() : &data, Qt::Key_P,
+                  Qt::AltModifier);
+  // A button's key clicks it as a mouse would, a moment later.
+  EXPECT_TRUE(QTest::qWaitFor([&data] { return !data.isVisible(); })) << "Alt+P Plot Your Data";
+}
+
+// Enter in a window kept above the graph window presses its default button, as in a
+// dialog: Compute The Sum in the series window's range of k, Close in the sliders and the
+// colours.
+TEST_F(Keyboard, EnterPressesTheDefaultButtonOfAWindowBesideTheGraph) {
+  ClickChoice('1');
+  Activate(screen());
+  Item("Series1").trigger();
+  SeriesWindow& series = *program->seriesWindow();
+  ASSERT_TRUE(HasTheKeyboard(series));
+  ui.AnswerDialog([](QDialog& d) {
+    SetEditText(d, "Edit1", QStringLiteral("1/k^2"));
+    return ModalResult::Ok;
+  });
+  ChildOf<QAction>(series, "kthterm1").trigger();
+  ASSERT_TRUE(HasTheKeyboard(series));
+  QLineEdit& end = ChildOf<QLineEdit>(series, "Edit2");
+  end.setFocus();
+  QTest::keyClick(&end, Qt::Key_Return);
+  EXPECT_TRUE(state().seriesListed) << "Enter in End k at computes the sum";
+  EXPECT_GT(series.Lines().size(), 1);
+  EXPECT_FALSE(state().graphDrawn);
+
+  Item("Sliders1").trigger();
+  ParameterSlidersWindow& sliders = *program->sliders();
+  ASSERT_TRUE(HasTheKeyboard(sliders));
+  QTest::keyClick(&sliders.SpinEdit(1), Qt::Key_Return);
+  EXPECT_FALSE(sliders.isVisible()) << "Enter in the sliders closes them";
+
+  Item("Colors1").trigger();
+  QWidget& colors = *program->colors();
+  ASSERT_TRUE(HasTheKeyboard(colors));
+  QTest::keyClick(&ChildOf<QWidget>(colors, "RadioButton2"), Qt::Key_Return);
+  EXPECT_FALSE(colors.isVisible()) << "Enter in the colours closes them";
+}
+
+// F10 puts the keyboard on the menu bar; Escape gives it back to the control it came
+// from, in the series window (from its End k at) and in the function values (from the
+// listing).
+TEST_F(Keyboard, F10ThenEscapeGivesTheFocusBackToTheControlItCameFrom) {
+  ClickChoice('1');
+  Activate(screen());
+  struct Row {
+    const char* opening;
+    QMainWindow* window;
+    const char* control;
+  };
+  const Row rows[] = {
+      {"Series1", program->seriesWindow(), "Edit2"},
+      {"ListFunctionvalues1", program->functionValues(), "Values"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.control);
+    Item(row.opening).trigger();
+    ASSERT_TRUE(HasTheKeyboard(*row.window));
+    QWidget& control = ChildOf<QWidget>(*row.window, row.control);
+    control.setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), &control);
+    QTest::keyClick(&control, Qt::Key_F10);
+    QMenuBar& bar = *row.window->menuBar();
+    ASSERT_EQ(QApplication::focusWidget(), &bar);
+    QTest::keyClick(&bar, Qt::Key_Escape);
+    EXPECT_EQ(QApplication::focusWidget(), &control);
+    row.window->hide();
+  }
 }
 
 TEST_F(Keyboard, TheHelpListsTheKeyOfEveryGraphWindowCommandAndF10) {

@@ -39,6 +39,18 @@ TEST_F(LauncherCommands, MathSiteOpensAMathematicsPage) {
   EXPECT_TRUE(Item("MathSite1").isVisible());
 }
 
+// With no browser to show the page, MathSite says so and gives the address to copy.
+TEST_F(LauncherCommands, MathSiteWithoutABrowserShowsTheAddressToCopy) {
+  ui.AnswerUrlsOpen(false);
+  Item("MathSite1").trigger();
+  const std::vector<std::string> messages = ui.Messages();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find("No web browser could open the page"), std::string::npos)
+      << messages[0];
+  EXPECT_NE(messages[0].find(MathSiteAddress().toString().toStdString()), std::string::npos)
+      << messages[0];
+}
+
 TEST_F(LauncherCommands, HelpShowsItsSectionsInOrderAndCloses) {
   Item("GrafyxHelp1").trigger();
   auto& help = Child<QDialog>("Help1Dlg");

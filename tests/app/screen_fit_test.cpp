@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QSlider>
@@ -35,6 +36,12 @@ namespace {
 std::string Describe(const QRect& r) {
   return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) +
          "x" + std::to_string(r.height());
+}
+
+// Where a control is on the screen; nothing for one that is hidden.
+QRect PlaceOnScreen(const QWidget& control) {
+  if (!control.isVisible()) return {};
+  return QRect(control.mapToGlobal(QPoint(0, 0)), control.size());
 }
 
 TEST(FrameInside, MovesAFrameInsideTheAreaAndShrinksOneThatIsLarger) {
@@ -221,6 +228,55 @@ TEST_F(ScreenFit, CompanionWindowsStayAboveTheGraphWindowOnly) {
     // Shown again, it is still the graph window's.
     Item(row.item).trigger();
     EXPECT_EQ(row.window->windowHandle()->transientParent(), screen().windowHandle());
+    Item("Exit1").trigger();
+  }
+}
+
+// The windows opened beside the graph leave its menu bar, its integration results and
+// its pointer readout in sight wherever the screen has room for that: at 1366 x 768 (a
+// run of its own) and larger. The frames are checked with the frame the window manager
+// would most likely give them.
+class CompanionPlaces : public ScreenFit {
+ protected:
+  static bool ScreenHasRoom() { return Area().width() >= 1366 && Area().height() >= 738; }
+  QRect FrameOnScreen(const QWidget& window) {
+    return QRect(window.pos(), window.size().grownBy(FrameMargins(window)));
+  }
+};
+
+TEST_F(CompanionPlaces, CompanionsLeaveTheMenuBarResultsAndReadoutInSight) {
+  struct Row {
+    char mode;
+    const char* item;
+    QWidget* window;
+  };
+  const Row rows[] = {
+      {'1', "ListFunctionvalues1", program->functionValues()},
+      {'1', "Colors1", program->colors()},
+      {'1', "Sliders1", program->sliders()},
+      {'5', "AreaType1", program->areaChoices()},
+  };
+  if (!ScreenHasRoom()) GTEST_SKIP() << "a screen of " << Describe(Area()) << " has no room";
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.item);
+    Choose(row.mode);
+    const struct {
+      const char* name;
+      QRect place;
+    } parts[] = {
+        {"the menu bar", PlaceOnScreen(*screen().menuBar())},
+        {"the integration results", PlaceOnScreen(Child<QWidget>("Panel3"))},
+        {"the pointer readout", PlaceOnScreen(Child<QWidget>("StatusBar1"))},
+    };
+    Item(row.item).trigger();
+    ASSERT_TRUE(row.window->isVisible());
+    const QRect frame = FrameOnScreen(*row.window);
+    EXPECT_TRUE(Area().contains(frame)) << Describe(frame);
+    for (const auto& part : parts) {
+      EXPECT_FALSE(frame.intersects(part.place))
+          << row.window->objectName().toStdString() << " at " << Describe(frame) << " covers "
+          << part.name << " at " << Describe(part.place);
+    }
     Item("Exit1").trigger();
   }
 }

@@ -45,9 +45,11 @@ void ScriptedInteraction::ShowMessage(const QString& text) {
   log.push_back("message " + Str(text));
 }
 
-ModalResult ScriptedInteraction::Ask(const QString& text, MessageKind, ButtonSet) {
+ModalResult ScriptedInteraction::Ask(const QString& text, MessageKind, ButtonSet,
+                                     ModalResult defaultButton) {
   const std::string entry = "question " + Str(text);
   log.push_back(entry);
+  questionDefaults.push_back(defaultButton);
   auto answer = Next(questions_);
   if (!answer) {
     unexpected.push_back(entry);
@@ -141,8 +143,9 @@ bool ScriptedInteraction::StartProgram(const QString& program) {
   return std::find(startable_.begin(), startable_.end(), program) != startable_.end();
 }
 
-void ScriptedInteraction::OpenUrl(const QUrl& url) {
+bool ScriptedInteraction::OpenUrl(const QUrl& url) {
   log.push_back("url " + Str(url.toString()));
+  return urlsOpen_;
 }
 
 std::vector<std::string> ScriptedInteraction::Messages() const {

@@ -34,6 +34,8 @@ class ScriptedInteraction final : public Interaction {
   void AnswerPrintToPdf(const QString& pdfPath);
   // Programs that start when asked; any other fails to start.
   void AnswerProgramsThatStart(std::vector<QString> programs) { startable_ = std::move(programs); }
+  // Web addresses open in a browser unless this says none can.
+  void AnswerUrlsOpen(bool open) { urlsOpen_ = open; }
 
   // Answers still waiting: a test that leaves some expected a dialog that never came.
   std::size_t PendingAnswers() const;
@@ -50,12 +52,16 @@ class ScriptedInteraction final : public Interaction {
   };
   std::vector<ColorRequest> colorRequests;
   std::vector<std::string> unexpected;
+  // The default button of each question, in order (None: the toolkit's choice).
+  std::vector<ModalResult> questionDefaults;
   // The filter list each save dialog offered.
   std::vector<QStringList> saveFilters;
 
   ModalResult ShowModal(QDialog& dialog) override;
   void ShowMessage(const QString& text) override;
-  ModalResult Ask(const QString& text, MessageKind kind, ButtonSet buttons) override;
+  using Interaction::Ask;
+  ModalResult Ask(const QString& text, MessageKind kind, ButtonSet buttons,
+                  ModalResult defaultButton) override;
   void ShowError(const QString& text) override;
   void ShowErrorBox(const QString& caption, const QString& text) override;
   void Beep() override;
@@ -69,7 +75,7 @@ class ScriptedInteraction final : public Interaction {
   void PutClipboardText(const QString& text) override;
   std::optional<QImage> ClipboardImage() override;
   bool StartProgram(const QString& program) override;
-  void OpenUrl(const QUrl& url) override;
+  bool OpenUrl(const QUrl& url) override;
 
   // A clipboard of its own: tests never touch the system's. It holds a picture or a text.
   std::optional<QImage> clipboardImage;
@@ -85,6 +91,7 @@ class ScriptedInteraction final : public Interaction {
   std::deque<bool> prints_;
   std::deque<QString> pdfPaths_;  // parallel to prints_: empty for a plain answer
   std::vector<QString> startable_;
+  bool urlsOpen_ = true;
 };
 
 // Sets the text of the named line edit of a dialog; fails the test if there is none.
