@@ -1,5 +1,7 @@
 #include <QDir>
 #include <QWidget>
+#include <string>
+#include <vector>
 
 #include "app/lesson_commands.h"
 #include "e2e/program_run.h"
@@ -90,6 +92,37 @@ INSTANTIATE_TEST_SUITE_P(
         LessonQuitCase{"CloseBoxYes", LessonQuitBy::CloseBox, Qt::Key_unknown, "Yes", true, true},
         LessonQuitCase{"CloseBoxEscape", LessonQuitBy::CloseBox, Qt::Key_Escape, "", false, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// With typed-in data as well, the lesson is asked about first and the data table's own
+// question follows; Cancel to that keeps both the table and the changed lesson.
+TEST_F(QuitWithChangedLesson, TheLessonComesBeforeTheTable) {
+  const QString path = PathOf(QStringLiteral("parabola.grafyx"));
+  std::vector<std::string> asked;
+  Run([&] {
+    OpenDataTable();
+    TypeIntoCell(1, 1, QStringLiteral("42"));
+    OpenParabola(path);
+    program->state().funcText = "x^3";
+    answers->Expect("the lesson's save question", [&](QWidget& box) {
+      asked.push_back("lesson: " + DialogText(box).toStdString());
+      ClickButton(box, QStringLiteral("No"));
+    });
+    answers->Expect("the data table's save question", [&](QWidget& dialog) {
+      asked.push_back("table: " + dialog.objectName().toStdString());
+      ClickButton(dialog, QStringLiteral("Cancel"));
+    });
+    MainMenuWindow& menu = *program->mainMenu();
+    ASSERT_TRUE(BringToFront(menu));
+    CloseByWindowManager(menu);
+    WaitUntil([&] { return answers->AllGiven(); });
+  });
+  EXPECT_FALSE(Ended());
+  EXPECT_EQ(asked, (std::vector<std::string>{"lesson: Save the changes to the lesson " +
+                                                 QDir::toNativeSeparators(path).toStdString() + "?",
+                                             "table: File1Dlg"}));
+  EXPECT_EQ(Cell(1, 1), "     42.0000");
+  EXPECT_EQ(program->state().funcText, "x^3");
+}
 
 // Another Grafyx wrote the lesson's file since it was opened here: after Qt's own question
 // whether to replace the file, the program's real question box comes before Save Lesson
