@@ -4,6 +4,8 @@
 #include <charconv>
 #include <string>
 
+#include "expr/decimal_comma.h"
+
 namespace grafyx {
 
 namespace {
@@ -32,8 +34,11 @@ std::string WithoutPlus(std::string_view text) {
 
 }  // namespace
 
-std::optional<double> ReadPlainDecimal(std::string_view text) {
-  text = SkipLeadingBlanks(text);
+std::optional<double> ReadPlainDecimal(std::string_view typed) {
+  // "12,5" is 12.5 where the system writes a decimal comma, as in every number entry.
+  const std::optional<std::string> withPoints = WithDecimalPoints(typed);
+  if (!withPoints) return std::nullopt;
+  std::string_view text = SkipLeadingBlanks(*withPoints);
   std::size_t pos = 0;
   if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) ++pos;
   std::size_t digits = SkipDigits(text, pos);

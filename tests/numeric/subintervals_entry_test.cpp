@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QLocale>
+
 namespace grafyx {
 namespace {
 
@@ -35,6 +37,17 @@ TEST(SubintervalsEntry, APlainDecimalNumberRoundedHalvesToEven) {
       {"1e400", 10},
   };
   for (const auto& c : cases) EXPECT_EQ(SubintervalsAfterEntry(10, c.typed), c.expected) << c.typed;
+}
+
+// A decimal comma reads as the point where the system writes one, and nowhere else.
+TEST(SubintervalsEntry, ADecimalCommaWhereTheSystemWritesOne) {
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  EXPECT_EQ(SubintervalsAfterEntry(10, "12,5"), 12);
+  EXPECT_EQ(SubintervalsAfterEntry(10, "13,5"), 14);
+  EXPECT_EQ(SubintervalsAfterEntry(10, "12.5"), 12) << "the point reads everywhere";
+  EXPECT_EQ(SubintervalsAfterEntry(10, "1,"), 10);
+  QLocale::setDefault(QLocale::c());
+  EXPECT_EQ(SubintervalsAfterEntry(10, "12,5"), 10);
 }
 
 TEST(SubintervalsEntry, TheCapHoldsEvenAfterCancel) {
