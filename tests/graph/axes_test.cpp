@@ -230,28 +230,41 @@ TEST(LongTickLabels, TakeTheEFormAndStayApart) {
   }
 }
 
+// The labels keep the font in force wherever they have room, and only there draw smaller;
+// the canvas keeps the font in force for what comes after.
 TEST(LongTickLabels, ShrinkOnlyWhereTheyWouldMeet) {
-  AppState s;
-  s.graphLeft = 207;
-  s.graphTop = 95;
-  s.graphRight = 1244;
-  s.graphBottom = 713;
-  ScaledTextCanvas window;
-  EXPECT_EQ(TickLabelSize(window, s, s), s.fontSize) << "the default axes on a full screen";
-  s.xMin = -1e308;
-  s.xMax = 1e308;
-  s.graphRight = s.graphLeft + 300;
-  const int smaller = TickLabelSize(window, s, s);
-  EXPECT_LT(smaller, s.fontSize);
-  EXPECT_EQ(window.font.size, 12) << "the canvas font is left as it was";
-  // The room left of the graph is the widest y label and the 10 pixels before the graph.
-  const TickLabelRoom room = MeasureTickLabels(window, s, 12);
-  EXPECT_EQ(room.left, 4 * 8 + 10);   // "-5.0"
-  EXPECT_EQ(room.right, 11 * 8 / 2);  // half of "-1.000E+308"
-  EXPECT_EQ(room.height, 16);
-  // Along the bottom the next label's blanks (104 wide, centred) must not reach this one.
-  EXPECT_EQ(room.across, (104 + 88 + 1) / 2 + 2);
-  EXPECT_EQ(room.down, 16 + 2);
+  struct Row {
+    const char* what;
+    double xMin, xMax;
+    int graphWidth;
+    bool smaller;
+  };
+  const Row rows[] = {
+      {"the default axes on a full screen", -5, 5, 1037, false},
+      {"wide labels on a full screen", -1e308, 1e308, 1037, false},
+      {"wide labels on a narrow graph", -1e308, 1e308, 300, true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    AppState s;
+    s.xMin = row.xMin;
+    s.xMax = row.xMax;
+    s.graphLeft = 207;
+    s.graphTop = 95;
+    s.graphRight = s.graphLeft + row.graphWidth;
+    s.graphBottom = 713;
+    ScaledTextCanvas window;
+    DrawTickLabels(window, s, s);
+    for (const auto& op : window.ops) {
+      if (op.kind != RecordingCanvas::Kind::Text) continue;
+      if (row.smaller) {
+        EXPECT_LT(op.font.size, s.fontSize) << op.text;
+      } else {
+        EXPECT_EQ(op.font.size, s.fontSize) << op.text;
+      }
+    }
+    EXPECT_EQ(window.font.size, s.fontSize);
+  }
 }
 
 TEST(YCaption, CentredOnTheStripReadingUpward) {
