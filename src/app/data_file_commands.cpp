@@ -13,6 +13,7 @@
 #include "windows/confirm_dialog.h"
 #include "windows/data_window.h"
 #include "windows/graph_window.h"
+#include "windows/print_job.h"
 #include "windows/printer_output.h"
 
 namespace grafyx {
@@ -219,6 +220,7 @@ void DataFileCommands::PrintData() {
   DataTable& table = table_;
   CheckFile(table, state_);
   window.ShowTable();
+  NamePrintJob(printer_, PrintJob::DataTable);
   if (!ui_.PrintDialog(&window, printer_)) return;
   std::vector<QStringList> rows;
   for (int r = 0; r <= table.rowsUsed; ++r) {

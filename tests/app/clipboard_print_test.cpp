@@ -7,6 +7,7 @@
 #include "app/command_connection.h"
 #include "app/graph_output_fixture.h"
 #include "support/pdf_text.h"
+#include "windows/data_window.h"
 #include "windows/function_values_window.h"
 #include "windows/printer_output.h"
 
@@ -163,6 +164,13 @@ TEST_F(PrintCommands, EachPrintJobIsNamedAfterWhatItPrints) {
   ChildOf<QAction>(*program->functionValues(), "Print1").trigger();
   EXPECT_EQ(PdfTitle(Path("graph.pdf")).toStdString(), "Graph");
   EXPECT_EQ(PdfTitle(Path("values.pdf")).toStdString(), "Function Values");
+
+  ClickChoice('4');
+  Item("DataTable1").trigger();
+  ui.AnswerPrintToPdf(Path("table.pdf"));
+  ChildOf<QAction>(*program->dataWindow(), "Print1").trigger();
+  EXPECT_EQ(PdfTitle(Path("table.pdf")).toStdString(), "Data Table");
+  ui.log.clear();  // the data mode's message
 }
 
 TEST_F(PrintCommands, PrinterSetUpRunsTheSetUpDialogOnTheSamePrinter) {
