@@ -28,6 +28,13 @@ std::string FunctionText(const QString& entry) {
   return text.empty() ? "0" : text;
 }
 
+// x(t) and y(t) take no root: a comma that is no decimal comma here stays in the text,
+// and the draw reports it as any faulty function.
+std::string CurveText(const QString& entry) {
+  std::string text = FunctionText(entry);
+  return WithDecimalPoints(text).value_or(std::move(text));
+}
+
 }  // namespace
 
 FunctionEditor::FunctionEditor(AppState& state, Interaction& ui, EntryDialog& entryDialog,
@@ -97,8 +104,8 @@ void FunctionEditor::EditParametricFunctions(EditorForm form) {
   if (ui_.ShowModal(dlg) != ModalResult::Cancel) {
     const std::string keptX = state.xFuncText;
     const std::string keptY = state.yFuncText;
-    state.xFuncText = FunctionText(dlg.FirstEntry());
-    state.yFuncText = FunctionText(dlg.SecondEntry());
+    state.xFuncText = CurveText(dlg.FirstEntry());
+    state.yFuncText = CurveText(dlg.SecondEntry());
     if (state.xFuncText != keptX || state.yFuncText != keptY) state.newFunction = true;
   }
   // Give the domain dialog its own layout back.

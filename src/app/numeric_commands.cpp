@@ -11,6 +11,7 @@
 #include "app/command_connection.h"
 #include "app/number_fields.h"
 #include "app/settings_dialogs.h"
+#include "expr/decimal_comma.h"
 #include "numeric/newton_raphson.h"
 #include "numeric/series_bounds.h"
 #include "numeric/series_sum.h"
@@ -203,7 +204,9 @@ void NumericCommands::EditSeriesTerm() {
                    .entry = Text(s.termText)});
     // The term is not evaluated here: a faulty one shows when the sum is computed.
     if (const std::optional<std::string> typed = AcceptedEntry()) {
-      s.termText = typed->empty() ? "0" : *typed;
+      const std::string term = typed->empty() ? std::string("0") : *typed;
+      // A comma that is no decimal comma here stays, and the sum reports the term.
+      s.termText = WithDecimalPoints(term).value_or(term);
     }
   }
   dlg.SetPrompt({});

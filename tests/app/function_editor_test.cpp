@@ -248,5 +248,31 @@ TEST_F(FunctionEditorTest, AFunctionMendedAfterARefusedCommaIsStored) {
   EXPECT_EQ(menuItem, (std::vector<bool>{false, true})) << "a completed normal-form edit";
 }
 
+// x(t) and y(t) take no root: a decimal comma reads as the point where the system
+// writes one; elsewhere the texts stay as typed and the draw reports them.
+TEST_F(FunctionEditorTest, CurveFunctionsReadADecimalCommaWhereTheSystemWritesOne) {
+  state().plotMode = PlotMode::kParametric;
+  const struct {
+    bool commaLocale;
+    const char* x;
+    const char* y;
+  } cases[] = {
+      {true, "1.5*cos(t)", "sin(t)*2.5"},
+      {false, "1,5*cos(t)", "sin(t)*2,5"},
+  };
+  for (const auto& c : cases) {
+    QLocale::setDefault(c.commaLocale ? QLocale(QLocale::German, QLocale::Germany) : QLocale::c());
+    ui.AnswerDialog([](QDialog& d) {
+      SetEditText(d, "Edit1", QStringLiteral("1,5*cos(t)"));
+      SetEditText(d, "Edit2", QStringLiteral("sin(t)*2,5"));
+      return ModalResult::Ok;
+    });
+    Edit();
+    EXPECT_EQ(state().xFuncText, c.x);
+    EXPECT_EQ(state().yFuncText, c.y);
+  }
+  QLocale::setDefault(QLocale::c());
+}
+
 }  // namespace
 }  // namespace grafyx

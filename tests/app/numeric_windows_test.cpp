@@ -401,6 +401,16 @@ class SeriesWindowTest : public NumericWindows {
   void Compute() { QTest::mouseClick(&ChildOf<QPushButton>(Series(), "Compute"), Qt::LeftButton); }
 };
 
+// A term with a decimal comma where the system writes one is kept with a point.
+TEST_F(SeriesWindowTest, ATermWithADecimalCommaWhereTheSystemWritesOne) {
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  EnterTerm("0,5*k");
+  EXPECT_EQ(state().termText, "0.5*k");
+  QLocale::setDefault(QLocale::c());
+  EnterTerm("0,5*k");
+  EXPECT_EQ(state().termText, "0,5*k") << "left for the sum to report";
+}
+
 TEST_F(SeriesWindowTest, InverseSquaresFromOneToFive) {
   EXPECT_TRUE(Series().isVisible());
   EXPECT_EQ(Series().objectName(), QStringLiteral("SeriesForm"));
