@@ -135,8 +135,9 @@ std::string FinishCsvLoad(DataTable& table, std::string_view path, EvalContext& 
     for (int col = 1; col <= lastCol; ++col) {
       const std::string& field = table.grid.Cell(col, row);
       const std::optional<double> value = Dconvert(field, context);
-      report.Cell(col, row, field, value);
-      table.grid.SetCell(col, row, value ? CellText(*value) : std::string(kMissingValue));
+      const std::string cell = value ? CellText(*value) : std::string(kMissingValue);
+      report.Cell(col, row, field, value, cell);
+      table.grid.SetCell(col, row, cell);
     }
   }
   table.losses.valuesCut = report.Losses().valuesCut;

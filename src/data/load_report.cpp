@@ -21,8 +21,7 @@ std::string_view Trimmed(std::string_view text) {
 }
 
 // Whether the cell form of the value reads back as that same value.
-bool KeptWhole(double value) {
-  const std::string cell = CellText(value);
+bool KeptWhole(double value, std::string_view cell) {
   const std::string_view digits = Trimmed(cell);
   double back = 0;
   const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), back);
@@ -36,9 +35,10 @@ std::size_t SkipDigits(std::string_view text, std::size_t i) {
 
 }  // namespace
 
-void LoadReport::Cell(int col, int row, std::string_view written, std::optional<double> value) {
+void LoadReport::Cell(int col, int row, std::string_view written, std::optional<double> value,
+                      std::string_view cell) {
   if (value) {
-    if (!KeptWhole(*value)) ++losses_.valuesCut;
+    if (!KeptWhole(*value, cell)) ++losses_.valuesCut;
     return;
   }
   const std::string_view text = Trimmed(written);

@@ -12,8 +12,10 @@ namespace grafyx {
 // would lose, and the cells written as numbers that could not be read, for the message.
 class LoadReport {
  public:
-  // A cell of the file: its text as written and the value the table keeps of it, if any.
-  void Cell(int col, int row, std::string_view written, std::optional<double> value);
+  // A cell of the file: its text as written, and the value read from it, if any, with
+  // the cell form the table keeps of it.
+  void Cell(int col, int row, std::string_view written, std::optional<double> value,
+            std::string_view cell);
   void LeftOut(long long values) { losses_.valuesLeftOut += values; }
   // The file separates or writes its numbers otherwise than Save would.
   void OtherForm() { losses_.otherForm = true; }

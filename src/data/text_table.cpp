@@ -205,8 +205,9 @@ FileOutcome LoadTextTable(DataTable& table, std::istream& in, std::string_view p
     int col = 0;
     ForEachNumber(line, [&](std::string_view run) {
       const std::optional<double> value = RunValue(run, decimalCommas);
-      table.grid.SetCell(++col, row, value ? CellText(*value) : std::string(kMissingValue));
-      report.Cell(col, row, run, value);
+      const std::string cell = value ? CellText(*value) : std::string(kMissingValue);
+      report.Cell(++col, row, run, value, cell);
+      table.grid.SetCell(col, row, cell);
       return col < table.colsUsed;
     });
   });
