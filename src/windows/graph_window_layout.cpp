@@ -160,7 +160,13 @@ QSize GraphWindow::SmallestSize(const TickLabelRoom& labels) const {
   const int width = std::max(wide, parameterPanel_->x() + parameterPanel_->width() + kEdge);
   // The speed panel stands 150 pixels above the rectangle's bottom.
   const int graphBottom = std::max(TopmostGraph(labels) + graphHeight, kSpeedPanelRise);
-  return {width, menuBar()->sizeHint().height() + graphBottom + BottomRoom(labels)};
+  const QSize smallest(width, menuBar()->sizeHint().height() + graphBottom + BottomRoom(labels));
+  // Never larger than the window the program opens on its screen (a lesson's largest font
+  // would ask for more than any screen has); the labels are drawn smaller there.
+  const GraphGeometry& g = state_.geometry;
+  if (g.screenWidth <= 0 || g.screenHeight <= 0) return smallest;
+  const WindowSize opened = GraphWindowSize(g.screenWidth, g.screenHeight);
+  return smallest.boundedTo(QSize(opened.width, opened.height));
 }
 
 // Where the window is large enough the rectangle is the one computed from its size;

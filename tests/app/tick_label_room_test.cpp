@@ -187,6 +187,12 @@ TEST_F(TickLabelRoomTest, TheWindowMadeAsSmallAsItGoesKeepsEverythingApart) {
     SetAxes(axes.lo, axes.hi);
     ExpectLabelsWholeAndApart();
   }
+  // A lesson's largest font asks for more room than the screen has: the window still fits.
+  state().fontSize = 72;
+  SetAxes(-5, 5);
+  const WindowSize opened = GraphWindowSize(1366, 768);
+  EXPECT_LE(screen().minimumWidth(), opened.width);
+  EXPECT_LE(screen().minimumHeight(), opened.height);
 }
 
 // On a right-to-left desktop (-reverse) the labels are numbers still: "-5.0" keeps its
