@@ -41,8 +41,8 @@ constexpr int kDataFileCaptionLeft = 583;
 constexpr int kDataFileCaptionTop = 10;
 constexpr int kDataFileCaptionWidth = 300;
 
-// The room the tick labels of the axes in force take in the graph's font, measured as the
-// window canvas measures them (it has no state a measure reads but its font).
+// The room the tick labels of the axes in force take in the graph's font, measured on a
+// canvas of its own in the font the window canvas draws them in.
 TickLabelRoom LabelRoom(const GraphWindowParts& s) {
   ImageCanvas probe(1, 1);
   return MeasureTickLabels(probe, s.View(), s.looks.fontSize);
@@ -105,8 +105,8 @@ void GraphWindow::LayoutGraph() {
     s.snapshots.graphBitmap.brush.color = s.looks.backColor;
     s.snapshots.graphBitmap.pen.color = s.looks.graphColor;
     // Wide enough for the last x label, which reaches past the rectangle.
-    s.geometry.labelMargin =
-        s.geometry.graphLeft + std::max(windowCanvas_.TextWidth("0.00"), LabelRoom(s).right + kGap);
+    s.geometry.labelMargin = s.geometry.graphLeft +
+                             std::max(windowCanvas_.TextWidth("0.00"), laidOutLabels_.right + kGap);
     s.geometry.menuHeight = menuBar()->sizeHint().height();
     s.geometry.fullRect = {0, 0, graphImage_->width() + s.geometry.labelMargin,
                            height() - s.geometry.menuHeight};
@@ -158,7 +158,7 @@ QSize GraphWindow::SmallestSize(const TickLabelRoom& labels) const {
   const int wide = LeftmostGraph(labels) + graphWidth + RightRoom(labels);
   // The parameter panel keeps its width whatever the graph's.
   const int width = std::max(wide, parameterPanel_->x() + parameterPanel_->width() + kEdge);
-  // The speed panel stands 150 pixels above the rectangle's bottom.
+  // The speed panel's top stands kSpeedPanelRise above the rectangle's bottom, in the window.
   const int graphBottom = std::max(TopmostGraph(labels) + graphHeight, kSpeedPanelRise);
   const QSize smallest(width, menuBar()->sizeHint().height() + graphBottom + BottomRoom(labels));
   // Never larger than the window the program opens on its screen (a lesson's largest font
