@@ -5,6 +5,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
+#include "windows/companion_window.h"
 #include "windows/dialog_style.h"
 
 namespace grafyx {
@@ -23,6 +24,7 @@ AreaChoicesWindow::AreaChoicesWindow() {
   setModal(false);
   ApplyDialogStyle(*this);
   setFixedSize(kWidth, kHeight);
+  LeaveGraphPartsInSight(*this);
 
   heading_ = new QLabel(QStringLiteral("Select A Method"), this);
   heading_->setObjectName(QStringLiteral("Label1"));

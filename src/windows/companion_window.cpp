@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QVariant>
 #include <QWidget>
 
 #include "windows/clear_place.h"
@@ -14,6 +15,8 @@
 namespace grafyx {
 
 namespace {
+
+constexpr const char* kLeavesGraphPartsInSight = "leavesGraphPartsInSight";
 
 // The button Enter presses in `window`: a push button with the focus, else the window's
 // default button, if either is there to press.
@@ -79,10 +82,15 @@ void MoveClearOf(QWidget& window, const std::vector<QRect>& keepClear) {
   if (placed.topLeft() != wanted.topLeft()) window.move(placed.topLeft());
 }
 
+void LeaveGraphPartsInSight(QWidget& window) {
+  window.setProperty(kLeavesGraphPartsInSight, true);
+}
+
 void ShowAboveOwner(QWidget& window, QWidget& owner) {
   KeepAboveOwner(window, owner);
   // A window already open stays where it is, perhaps where the user put it.
-  if (const auto* graph = qobject_cast<const GraphWindow*>(&owner); graph && !window.isVisible()) {
+  const auto* graph = qobject_cast<const GraphWindow*>(&owner);
+  if (graph && !window.isVisible() && window.property(kLeavesGraphPartsInSight).toBool()) {
     MoveClearOf(window, graph->PartsToKeepInSight());
   }
   window.show();

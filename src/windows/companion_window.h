@@ -20,9 +20,14 @@ void KeepAboveOwner(QWidget& window, QWidget& owner);
 // `keepClear` (rectangles on the screen), within its screen, where the screen allows.
 void MoveClearOf(QWidget& window, const std::vector<QRect>& keepClear);
 
-// Shows `window` above `owner`, brings it forward and gives it the keyboard. A companion
-// of the graph window that was not open is first moved clear of the graph window's menu
-// bar, results and pointer readout (GraphWindow::PartsToKeepInSight).
+// Marks a companion of the graph window that opens where it would hide the graph
+// window's menu bar, integration results or pointer readout (the function values, the
+// rule chooser, the colours): ShowAboveOwner moves it clear of them.
+void LeaveGraphPartsInSight(QWidget& window);
+
+// Shows `window` above `owner`, brings it forward and gives it the keyboard. A window
+// marked by LeaveGraphPartsInSight that was not open is first moved clear of the graph
+// window's parts (GraphWindow::PartsToKeepInSight).
 void ShowAboveOwner(QWidget& window, QWidget& owner);
 
 }  // namespace grafyx

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <utility>
 
+#include "windows/companion_window.h"
+
 namespace grafyx {
 
 namespace {
@@ -67,6 +69,7 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, 
 DrawingColorsWindow::DrawingColorsWindow() {
   setObjectName(QStringLiteral("ColorForm"));
   setWindowTitle(QStringLiteral("Deawing Colors"));
+  LeaveGraphPartsInSight(*this);
   setFixedSize(kWidth, kHeight);
   Paint(*this, kSkyBlue);
 

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "platform/number_format.h"
+#include "windows/companion_window.h"
 #include "windows/listing_box.h"
 
 namespace grafyx {
@@ -16,6 +17,7 @@ FunctionValuesWindow::FunctionValuesWindow() {
   setObjectName(QStringLiteral("FuncList"));
   setWindowTitle(QStringLiteral("Function Values"));
   resize(460, 520);
+  LeaveGraphPartsInSight(*this);
 
   auto* central = new QWidget(this);
   auto* layout = new QVBoxLayout(central);
