@@ -1,5 +1,6 @@
 #include "app/reference_lines.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -43,7 +44,7 @@ void ReferenceLines::DrawVerticalLine() {
   // nothing rather than a line where the student did not ask for one.
   double x = s.verticalLineX;
   if (const std::optional<QString> problem =
-          ReadField(QStringLiteral("X"), entryDialog_.Entry(), x, s)) {
+          ReadField(QCoreApplication::translate("grafyx", "X"), entryDialog_.Entry(), x, s)) {
     ui_.ShowMessage(*problem);
     return;
   }
@@ -62,7 +63,8 @@ void ReferenceLines::DrawRay() {
                                         static_cast<long double>(s.yMax) * s.yMax);
     const QString text = dlg.Entry();
     double theta = 0;
-    const std::optional<QString> problem = ReadField(QStringLiteral("Theta"), text, theta, s);
+    const std::optional<QString> problem =
+        ReadField(QCoreApplication::translate("grafyx", "Theta"), text, theta, s);
     if (problem) ui_.ShowMessage(*problem);
     if (!text.isEmpty() && !problem) {
       DrawLine(0, 0, static_cast<double>(reach * std::cos(static_cast<long double>(theta))),

@@ -1,5 +1,6 @@
 #include "app/slider_commands.h"
 
+#include <QCoreApplication>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -182,8 +183,9 @@ void SliderCommands::LeaveLimitField(int slider, bool start, Interaction& ui) {
   // Typing may pass through texts that do not read; the one left behind must, or the
   // field would show a limit other than the one in force.
   if (!text.trimmed().isEmpty()) {
-    ui.ShowMessage(
-        LimitProblem(start ? QStringLiteral("Start") : QStringLiteral("End"), text, state_));
+    ui.ShowMessage(LimitProblem(start ? QCoreApplication::translate("grafyx", "Start")
+                                      : QCoreApplication::translate("grafyx", "End"),
+                                text, state_));
   }
   if (start) {
     sliders.SetStartText(slider, LimitText(sliders.Minimum(slider)));
