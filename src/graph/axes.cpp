@@ -14,6 +14,7 @@ namespace {
 constexpr const char* kBlanks = "             ";  // 13 blanks hide an older, longer label
 // Pixels kept free between two labels, and the smallest size labels shrink to.
 constexpr int kLabelGap = 2;
+constexpr int kXLabelOffset = 7;  // the bottom labels' top below the rectangle
 constexpr int kSmallestLabelSize = 6;
 
 struct TickFormat {
@@ -78,10 +79,22 @@ TickLabelRoom RoomInCurrentFont(Canvas& window, const Viewport& view) {
           extent.height + kLabelGap};
 }
 
-bool LabelsFit(Canvas& window, const Viewport& view) {
+// Whether the labels in the canvas's current font stay apart, the bottom ones in `rows`
+// rows (two rows leave each label twice the room to the next one in its row).
+bool LabelsFit(Canvas& window, const Viewport& view, int rows) {
   const TickLabelRoom room = RoomInCurrentFont(window, view);
-  return room.across <= (view.graph.right - view.graph.left) / 5.0L &&
+  return room.across <= rows * (view.graph.right - view.graph.left) / 5.0L &&
          room.down <= (view.graph.bottom - view.graph.top) / 5.0L;
+}
+
+// The largest size from `fontSize` down to the smallest at which the labels fit in `rows`
+// rows, or 0 where none does.
+int LargestFittingSize(Canvas& window, const Viewport& view, int fontSize, int rows) {
+  for (int size = fontSize; size >= std::min(fontSize, kSmallestLabelSize); --size) {
+    window.font.size = size;
+    if (LabelsFit(window, view, rows)) return size;
+  }
+  return 0;
 }
 
 }  // namespace
@@ -157,22 +170,27 @@ TickLabelRoom MeasureTickLabels(Canvas& window, const Viewport& view, int fontSi
   return room;
 }
 
-int TickLabelSize(Canvas& window, const Viewport& view, const Appearance& looks) {
+TickLabelFit FitTickLabels(Canvas& window, const Viewport& view, const Appearance& looks) {
   const Font kept = window.font;
   window.font.orientation = 0;
-  int size = looks.fontSize;
-  for (; size > kSmallestLabelSize; --size) {
-    window.font.size = size;
-    if (LabelsFit(window, view)) break;
+  // One row in the largest size that fits, else two rows, else two rows in the smallest.
+  TickLabelFit fit{std::min(looks.fontSize, kSmallestLabelSize), true, 0};
+  if (const int one = LargestFittingSize(window, view, looks.fontSize, 1)) {
+    fit = {one, false, 0};
+  } else if (const int two = LargestFittingSize(window, view, looks.fontSize, 2)) {
+    fit = {two, true, 0};
   }
+  window.font.size = fit.size;
+  fit.depth = kXLabelOffset + (fit.twoRows ? 2 : 1) * window.TextHeight(kBlanks);
   window.font = kept;
-  return size;
+  return fit;
 }
 
 void DrawTickLabels(Canvas& window, const Viewport& view, const Appearance& looks) {
   window.pen.color = looks.tickColor;
   window.font.color = looks.fontColor;
-  window.font.size = TickLabelSize(window, view, looks);
+  const TickLabelFit fit = FitTickLabels(window, view, looks);
+  window.font.size = fit.size;
   const long double dx = Tenth(view.xMin, view.xMax);
   const long double dy = Tenth(view.yMin, view.yMax);
   const Point corner = WorldToPixel(view, view.xMin, view.yMin);
@@ -186,8 +204,10 @@ void DrawTickLabels(Canvas& window, const Viewport& view, const Appearance& look
     window.LineTo(p.x, p.y + 4);
     if (i % 2 == 0) {
       const std::string label = FormatXTick(x, view.xMin, view.xMax);
-      window.TextOut(p.x - blankWidth / 2, corner.y + 7, kBlanks);
-      window.TextOut(p.x - window.TextWidth(label) / 2, corner.y + 7, label);
+      const bool lower = fit.twoRows && i % 4 == 2;
+      const int top = corner.y + kXLabelOffset + (lower ? blankHeight : 0);
+      window.TextOut(p.x - blankWidth / 2, top, kBlanks);
+      window.TextOut(p.x - window.TextWidth(label) / 2, top, label);
     }
   }
   for (int i = 0; i <= 10; ++i) {

@@ -25,7 +25,7 @@ void DrawAxes(Canvas& image, const Viewport& view, const Appearance& looks);
 void DrawImageTicks(Canvas& image, const Viewport& view, const Appearance& looks);
 
 // Outer ticks on the bottom, left and right edges, and a label at every second tick
-// of the bottom and left edges, each written over 13 blanks, in TickLabelSize.
+// of the bottom and left edges, each written over 13 blanks, set as FitTickLabels says.
 void DrawTickLabels(Canvas& window, const Viewport& view, const Appearance& looks);
 
 // The room the tick labels of these axes take around the graph rectangle, measured in
@@ -43,9 +43,16 @@ struct TickLabelRoom {
 };
 TickLabelRoom MeasureTickLabels(Canvas& window, const Viewport& view, int fontSize);
 
-// The font size the labels are drawn in: fontSize, or smaller where the labels (and the
-// blanks under them) would run into each other on a rectangle this small.
-int TickLabelSize(Canvas& window, const Viewport& view, const Appearance& looks);
+// How the labels are set on this rectangle: in fontSize where they have room, smaller
+// where the labels (and the blanks under them) would run into each other, and along the
+// bottom in two rows, every other label one line lower, where even small figures would
+// meet side by side. depth is how far below the rectangle the bottom labels reach.
+struct TickLabelFit {
+  int size = 0;
+  bool twoRows = false;
+  int depth = 0;
+};
+TickLabelFit FitTickLabels(Canvas& window, const Viewport& view, const Appearance& looks);
 
 // Tick label texts: fixed point with a point, width and decimals by the axis range; a
 // text longer than the 13 blanks under it takes the E-form (-1.000E+308) instead.

@@ -67,9 +67,15 @@ int PanelLeft(const GraphGeometry& geometry, const TickLabelRoom& labels) {
   return geometry.graphRight + RightOffset(kPanelOffset, labels);
 }
 
-// The x caption stands under the x labels, however large their font.
-int XCaptionOffset(const TickLabelRoom& labels) {
-  return std::max(kXCaptionOffset, kXLabelOffset + labels.height + kGap);
+// The x caption stands under the x labels, however large their font, and under their
+// second row where a narrow graph sets them in two.
+int XCaptionOffset(const TickLabelRoom& labels, int labelDepth = 0) {
+  return std::max({kXCaptionOffset, kXLabelOffset + labels.height + kGap, labelDepth + kGap});
+}
+
+int XLabelDepth(const GraphWindowParts& s) {
+  ImageCanvas probe(1, 1);
+  return FitTickLabels(probe, s.View(), s.looks).depth;
 }
 
 // A caption's height: its design height, or more for a larger font.
@@ -264,7 +270,8 @@ void GraphWindow::PlacePanels() {
   const int imageTop = s.geometry.graphTop + 1;
   // The title and the x caption grow with their font (the graph's fontSize).
   const int titleHeight = CaptionHeight(*titleCaption_, 28);
-  xAxisCaption_->setGeometry(imageLeft, s.geometry.graphBottom + XCaptionOffset(labels),
+  xAxisCaption_->setGeometry(imageLeft,
+                             s.geometry.graphBottom + XCaptionOffset(labels, XLabelDepth(s)),
                              graphImage_->width(), CaptionHeight(*xAxisCaption_, 25));
   // Under the x caption, however large its font, and clear of the column right of the
   // graph (the readout, Cancel Draw) where a narrow graph brings that column over it.

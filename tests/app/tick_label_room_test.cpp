@@ -152,15 +152,18 @@ TEST_F(TickLabelRoomTest, LabelsStandWholeInTheirMarginOnSmallScreens) {
     const QSize own = QGuiApplication::primaryScreen()->size();
     if (size.width() > own.width() || size.height() > own.height()) continue;
     program->SetScreenSize([size] { return size; });
-    ClickChoice('1');
-    ShowEveryControl();
-    for (const AxesRow& axes : kAxes) {
-      SCOPED_TRACE("screen " + Where(QRect(QPoint(), size)) + ", axes " + std::to_string(axes.lo) +
-                   ".." + std::to_string(axes.hi));
-      SetAxes(axes.lo, axes.hi);
-      ExpectLabelsWholeAndApart();
+    // Rectangular, polar (a square graph) and integration (the results beside it).
+    for (const char mode : {'1', '2', '5'}) {
+      ClickChoice(mode);
+      ShowEveryControl();
+      for (const AxesRow& axes : kAxes) {
+        SCOPED_TRACE("mode " + std::string(1, mode) + ", screen " + Where(QRect(QPoint(), size)) +
+                     ", axes " + std::to_string(axes.lo) + ".." + std::to_string(axes.hi));
+        SetAxes(axes.lo, axes.hi);
+        ExpectLabelsWholeAndApart();
+      }
+      Item("Exit1").trigger();
     }
-    Item("Exit1").trigger();
   }
 }
 

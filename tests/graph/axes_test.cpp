@@ -194,8 +194,9 @@ TEST(LongTickLabels, TakeTheEFormAndStayApart) {
       {100000, 100000.1, "100000.000", "100000.00"},  // ten characters: still fixed
       {-1e12, 1e12, "-1.000E+12", "-1.000E+12"},      // 15 characters in fixed point
   };
-  // A graph as wide as on a full screen, and one a small window leaves.
-  const Rect graphs[] = {{207, 95, 1244, 713}, {120, 60, 420, 300}};
+  // A graph as wide as on a full screen, one a small window leaves, and the square of a
+  // polar graph in a small window (where wide labels take two rows).
+  const Rect graphs[] = {{207, 95, 1244, 713}, {120, 60, 420, 300}, {120, 60, 270, 210}};
   for (const Row& row : rows) {
     for (const Rect& graph : graphs) {
       SCOPED_TRACE(std::to_string(row.min) + ".." + std::to_string(row.max) + " on a graph " +
