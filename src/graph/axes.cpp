@@ -14,8 +14,8 @@ namespace {
 constexpr const char* kBlanks = "             ";  // 13 blanks hide an older, longer label
 // Pixels kept free between two labels, and the smallest size labels shrink to.
 constexpr int kLabelGap = 2;
-constexpr int kXLabelOffset = 7;  // the bottom labels' top below the rectangle
 constexpr int kSmallestLabelSize = 6;
+constexpr int kXLabelOffset = 7;  // the bottom labels' top below the rectangle
 
 struct TickFormat {
   int width;
