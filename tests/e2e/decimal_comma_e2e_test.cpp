@@ -9,6 +9,7 @@
 #include "state/app_state.h"
 #include "windows/graph_window.h"
 #include "windows/main_menu_window.h"
+#include "windows/parameter_sliders_window.h"
 
 namespace grafyx::e2e {
 
@@ -95,6 +96,48 @@ TEST_F(DecimalComma, TheFunctionEditorAndTheNewtonStartReadItAsTheSystemWritesNu
     EXPECT_TRUE(message.contains(QStringLiteral("please enter a number"))) << message.toStdString();
     EXPECT_EQ(startAgain, QStringLiteral("1,5"));
     EXPECT_EQ(s.newtonStart, 0) << "Escape keeps the start";
+  }
+}
+
+// A slider's Start typed with a decimal comma and left with Tab, with the real focus and
+// the real message box: the limit it reads as, or a message and the limit in force.
+TEST_F(DecimalComma, ASliderStartLeftWithTab) {
+  const bool comma = SystemWritesAComma();
+  ParameterSlidersWindow* sliders = nullptr;
+  QString message;
+  QString fieldAfter;
+  Run([&] {
+    OpenGraphWindow();
+    Press(Qt::Key_L, Qt::AltModifier);
+    sliders = program->sliders();
+    ASSERT_TRUE(WaitUntil([&] { return sliders->isVisible(); }));
+    ASSERT_TRUE(BringToFront(*sliders));
+    auto* start = sliders->findChild<QLineEdit*>(QStringLiteral("Edit1"));
+    ASSERT_NE(start, nullptr);
+    Click(*start);
+    // The field selects its text once it has the focus, so that typing replaces it.
+    ASSERT_TRUE(
+        WaitUntil([&] { return start->hasFocus() && start->selectedText() == start->text(); }));
+    if (!comma) {
+      answers->Expect("the message", [&](QWidget& box) {
+        message = DialogText(box);
+        Press(Qt::Key_Return);
+      });
+    }
+    Type(QStringLiteral("-1,5"));
+    Press(Qt::Key_Tab);
+    ASSERT_TRUE(WaitUntil([&] { return answers->AllGiven() && !start->hasFocus(); }));
+    fieldAfter = start->text();
+  });
+  ASSERT_NE(sliders, nullptr);
+  if (comma) {
+    EXPECT_EQ(sliders->Minimum(0), -2) << "-1.5, rounded half to even";
+    EXPECT_EQ(fieldAfter, QStringLiteral("-1,5"));
+  } else {
+    EXPECT_TRUE(message.contains(QStringLiteral("Start: please enter a number")))
+        << message.toStdString();
+    EXPECT_EQ(sliders->Minimum(0), -1) << "the limit the keys on the way set";
+    EXPECT_EQ(fieldAfter, QStringLiteral(" -1")) << "the field shows the limit in force";
   }
 }
 
