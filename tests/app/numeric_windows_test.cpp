@@ -249,6 +249,26 @@ TEST_F(NumericWindows, ZerosListsTheIterationsModally) {
   EXPECT_EQ(state().newtonStart, 0) << "the start typed stays, not the last iterate";
 }
 
+// exp(1000) lies beyond the double range: the listing says the value is undefined
+// rather than 0, and the conclusion says the function is undefined there.
+TEST_F(NumericWindows, TheIterationsListAnUndefinedValueAsSuch) {
+  Choose(PlotMode::kRectangular);
+  state().funcText = "exp(x)";
+  Answer(QStringLiteral("1000"));
+  QStringList lines;
+  ui.AnswerDialog([&lines](QDialog& d) {
+    lines = BoxLines(d, "Values");
+    return ModalResult::Close;
+  });
+  Item("Zeros1").trigger();
+  EXPECT_EQ(lines,
+            QStringList({QStringLiteral("       1   1000.00000000       undefined"),
+                         QStringLiteral("       2   1000.00000000       undefined"), QString(),
+                         QString(), QStringLiteral("  A zero couldn't be found after"),
+                         QStringLiteral("  1 iteration."),
+                         QStringLiteral("  The function is undefined at X =   1000.00000000")}));
+}
+
 // The Newton start typed with a decimal comma: read as 1.5 where the system writes a
 // comma; elsewhere, like "1..5" everywhere, named in a message and asked again, never
 // started silently from another value.
