@@ -1,3 +1,4 @@
+#include <QByteArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -21,6 +22,15 @@ namespace {
 // system writes one, and elsewhere it is refused aloud.
 class DecimalComma : public ProgramRun {
  protected:
+  void SetUp() override {
+    ProgramRun::SetUp();
+    // The run under LANG=de_DE.UTF-8 must see the comma, or it checks nothing new.
+    const QByteArray all = qgetenv("LC_ALL");
+    if ((all.isEmpty() ? qgetenv("LANG") : all).startsWith("de_DE")) {
+      ASSERT_TRUE(SystemWritesAComma()) << "de_DE.UTF-8 is missing: run scripts/setup.sh";
+    }
+  }
+
   static bool SystemWritesAComma() { return LocalDecimalSeparator() == ','; }
 
   void OpenGraphWindow() {
