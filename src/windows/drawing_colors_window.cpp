@@ -96,8 +96,6 @@ DrawingColorsWindow::DrawingColorsWindow() {
   fontButton_ = MakeButton(buttonPanel_, "FontBtn", "FontColor", 13, 90);
   backButton_ = MakeButton(buttonPanel_, "BackBtn", "BackGround", 13, 130);
   closeButton_ = MakeButton(this, "CloseBtn", "Close", 193, 234);
-  // Enter closes the window, as OK does in a dialog.
-  closeButton_->setDefault(true);
 }
 
 void DrawingColorsWindow::OnChoice(const std::function<void(int choice)>& handler) {

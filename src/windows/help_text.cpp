@@ -164,8 +164,8 @@ Every command can be reached without the mouse.
     Draw          Enter or Alt+D draws the function; Escape stops a drawing (Cancel Draw).
     Dialogs       Tab moves from field to field, Enter is OK, Escape is Cancel.
     Other windows The listings, the series window and the data table have menus with
-                  underlined letters too, and F10 opens their first menu. Enter computes
-                  the sum in the series window and closes the sliders and the colours.
+                  underlined letters too, and F10 opens their first menu. In the series
+                  window Enter computes the sum.
 
 
 SCREENSHOTS

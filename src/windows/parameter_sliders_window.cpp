@@ -87,8 +87,6 @@ ParameterSlidersWindow::ParameterSlidersWindow() {
   closeButton_ = new QPushButton(QStringLiteral("Close"), this);
   closeButton_->setObjectName(QStringLiteral("Button1"));
   closeButton_->setGeometry(kEndLeft - 10, bottomRow, 80, kFieldHeight + 2);
-  // Enter closes the window, as OK does in a dialog.
-  closeButton_->setDefault(true);
 
   Reset();
 }

@@ -253,10 +253,9 @@ TEST_F(Keyboard, EveryKeyTheHelpListsReachesItsCommand) {
   EXPECT_TRUE(QTest::qWaitFor([&data] { return !data.isVisible(); })) << "Alt+P Plot Your Data";
 }
 
-// Enter in a window kept above the graph window presses its default button, as in a
-// dialog: Compute The Sum in the series window's range of k, Close in the sliders and the
-// colours.
-TEST_F(Keyboard, EnterPressesTheDefaultButtonOfAWindowBesideTheGraph) {
+// Enter in the series window, kept above the graph window, presses its default button as
+// in a dialog: Compute The Sum, from the range of k, and not the graph window's Draw.
+TEST_F(Keyboard, EnterInTheSeriesWindowComputesTheSum) {
   ClickChoice('1');
   Activate(screen());
   Item("Series1").trigger();
@@ -274,18 +273,6 @@ TEST_F(Keyboard, EnterPressesTheDefaultButtonOfAWindowBesideTheGraph) {
   EXPECT_TRUE(state().seriesListed) << "Enter in End k at computes the sum";
   EXPECT_GT(series.Lines().size(), 1);
   EXPECT_FALSE(state().graphDrawn);
-
-  Item("Sliders1").trigger();
-  ParameterSlidersWindow& sliders = *program->sliders();
-  ASSERT_TRUE(HasTheKeyboard(sliders));
-  QTest::keyClick(&sliders.SpinEdit(1), Qt::Key_Return);
-  EXPECT_FALSE(sliders.isVisible()) << "Enter in the sliders closes them";
-
-  Item("Colors1").trigger();
-  QWidget& colors = *program->colors();
-  ASSERT_TRUE(HasTheKeyboard(colors));
-  QTest::keyClick(&ChildOf<QWidget>(colors, "RadioButton2"), Qt::Key_Return);
-  EXPECT_FALSE(colors.isVisible()) << "Enter in the colours closes them";
 }
 
 // F10 puts the keyboard on the menu bar; Escape gives it back to the control it came

@@ -21,29 +21,40 @@ namespace {
 class CompanionKeyboard : public ProgramRun {
  protected:
   // Chooses a menu item of the graph window and expects `window` to come up in front,
-  // with the keyboard, and Enter to press its default button, which closes it.
+  // with the keyboard.
+  void OpenInFront(std::initializer_list<const char*> item, QWidget& window, const char* what) {
+    ChooseMenuItem(*program->graphWindow(), item);
+    ASSERT_TRUE(WaitUntil([&window] { return window.isVisible(); })) << what << " did not open";
+    ASSERT_TRUE(WaitInFront(window)) << what;
+  }
+  // As OpenInFront; then Enter presses the window's default button, which closes it.
   void OpenAndPressEnter(std::initializer_list<const char*> item, QWidget& window,
                          const char* what) {
     SCOPED_TRACE(what);
-    ChooseMenuItem(*program->graphWindow(), item);
-    ASSERT_TRUE(WaitUntil([&window] { return window.isVisible(); })) << what << " did not open";
-    ASSERT_TRUE(WaitInFront(window));
+    OpenInFront(item, window, what);
     Press(Qt::Key_Return);
     EXPECT_TRUE(WaitUntil([&window] { return !window.isVisible(); }))
         << "Enter did not press the default button of " << what;
   }
+  // As OpenInFront; then its Close button closes it.
+  void OpenAndClose(std::initializer_list<const char*> item, QWidget& window, const char* what) {
+    SCOPED_TRACE(what);
+    OpenInFront(item, window, what);
+    ClickButton(window, QStringLiteral("Close"));
+    EXPECT_TRUE(WaitUntil([&window] { return !window.isVisible(); }));
+  }
   void ExitGraphWindow() { ChooseMenuItem(*program->graphWindow(), {"File1", "Exit1"}); }
 };
 
-// The windows the graph window opens beside itself take the keyboard when they open, and
-// Enter there presses their default button (Close, in all four).
+// The windows the graph window opens beside itself take the keyboard when they open; in
+// the two that have a default button (Close), Enter presses it.
 TEST_F(CompanionKeyboard, EachWindowBesideTheGraphTakesTheKeyboardAndEnterPressesItsButton) {
   Run([&] {
     GraphWindow& graph = *program->graphWindow();
     ChooseOnMainMenu('1');
     ASSERT_TRUE(WaitInFront(graph));
-    OpenAndPressEnter({"Sliders1"}, *program->sliders(), "the sliders");
-    OpenAndPressEnter({"Edit1", "Colors1"}, *program->colors(), "the colours");
+    OpenAndClose({"Sliders1"}, *program->sliders(), "the sliders");
+    OpenAndClose({"Edit1", "Colors1"}, *program->colors(), "the colours");
     ExitGraphWindow();
 
     ChooseOnMainMenu('5');
