@@ -229,6 +229,15 @@ void NumericCommands::OnSeriesBoundEdited(SeriesBound bound, const QString& text
 
 void NumericCommands::OnSeriesBoundLeft(SeriesBound bound) {
   const AppState& s = state_;
+  // Typing may pass through texts that give no k; the one left behind says so, and the
+  // field then shows the k in force.
+  const std::string typed = windows_.series.BoundText(bound).toStdString();
+  if (!typed.empty() && !SeriesBoundReads(typed)) {
+    const QString caption =
+        bound == SeriesBound::Start ? QStringLiteral("Start k at") : QStringLiteral("End k at");
+    ui_.ShowMessage(caption + QStringLiteral(": ") +
+                    QCoreApplication::translate("grafyx", "please enter a whole number"));
+  }
   const std::int32_t value = bound == SeriesBound::Start ? s.seriesFrom : s.seriesTo;
   windows_.series.SetBoundText(bound, Text(SeriesBoundTextOnExit(value)));
 }

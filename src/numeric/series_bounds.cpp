@@ -8,11 +8,17 @@ namespace grafyx {
 
 namespace {
 
+// The typed whole number, or nothing for a malformed or negative text.
+std::optional<std::int32_t> Typed(std::string_view text) {
+  const std::optional<std::int32_t> typed = ReadPlainInteger(text);
+  if (typed && *typed >= 0) return typed;
+  return std::nullopt;
+}
+
 // The typed whole number, or `old` for an empty, malformed or negative text.
 std::int32_t TypedOr(std::string_view text, std::int32_t old) {
   if (text.empty()) return old;
-  const std::optional<std::int32_t> typed = ReadPlainInteger(text);
-  return typed && *typed >= 0 ? *typed : old;
+  return Typed(text).value_or(old);
 }
 
 std::string RightAligned(std::int32_t value, std::size_t width) {
@@ -32,6 +38,10 @@ std::int32_t SeriesEndAfterEdit(std::string_view text, std::int32_t from, std::i
   to = TypedOr(text, to);
   if (to > kMaxSeriesEnd) to = kMaxSeriesEnd;
   return from >= to ? from : to;
+}
+
+bool SeriesBoundReads(std::string_view text) {
+  return Typed(text).has_value();
 }
 
 std::string SeriesBoundTextOnOpen(std::int32_t value) {

@@ -18,6 +18,9 @@ std::int32_t SeriesStartAfterEdit(std::string_view text, std::int32_t from, std:
 // start.
 std::int32_t SeriesEndAfterEdit(std::string_view text, std::int32_t from, std::int32_t to);
 
+// True when the text of a start or end edit gives a k: a whole number, not negative.
+bool SeriesBoundReads(std::string_view text);
+
 // The text of a start or end edit when the window opens (6 characters) and when the
 // edit loses the focus (5 characters).
 std::string SeriesBoundTextOnOpen(std::int32_t value);

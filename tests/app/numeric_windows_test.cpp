@@ -494,6 +494,32 @@ TEST_F(SeriesWindowTest, RangeEditsHoldTheirBoundsAsTheUserTypes) {
   }
 }
 
+// A start or end left holding a text that gives no k says so; the field then shows the
+// k in force. A decimal comma gives no k either: k counts whole terms.
+TEST_F(SeriesWindowTest, ABoundThatGivesNoKSaysSo) {
+  const struct {
+    const char* edit;
+    const char* typed;
+    const char* message;  // nullptr: none
+  } steps[] = {
+      {"Edit1", "abc", "Start k at: please enter a whole number"},
+      {"Edit1", "-3", "Start k at: please enter a whole number"},
+      {"Edit2", "2,5", "End k at: please enter a whole number"},
+      {"Edit2", "25", nullptr},
+      {"Edit1", "3", nullptr},
+  };
+  for (const auto& s : steps) {
+    ui.log.clear();
+    Type(s.edit, s.typed);
+    EXPECT_EQ(ui.Messages(),
+              s.message ? std::vector<std::string>{s.message} : std::vector<std::string>{})
+        << s.edit << " " << s.typed;
+  }
+  EXPECT_EQ(state().seriesFrom, 3);
+  EXPECT_EQ(state().seriesTo, 25);
+  EXPECT_EQ(Bound("Edit2").text(), QStringLiteral("   25"));
+}
+
 // Enter in a window kept above the graph window belongs to that window: it does not
 // press the Draw button of the graph behind it.
 TEST_F(SeriesWindowTest, EnterInTheSeriesWindowDoesNotDrawTheGraphBehindIt) {
