@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QFrame>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -177,7 +178,7 @@ void SeriesWindow::OnCommand(SeriesCommand command, std::function<void()> handle
   // the window manager takes to be the graph window: the keys come back here instead.
   auto run = [this, handler = std::move(handler)] {
     handler();
-    if (isVisible()) activateWindow();
+    if (isVisible() && QGuiApplication::focusWindow() != windowHandle()) activateWindow();
   };
   if (command == SeriesCommand::Compute) {
     connect(computeButton_, &QPushButton::clicked, this, run);
