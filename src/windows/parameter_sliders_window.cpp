@@ -91,6 +91,15 @@ ParameterSlidersWindow::ParameterSlidersWindow() {
   Reset();
 }
 
+// Taking the window down moves the focus out of a field it holds, which is no edit of
+// the user's: no handler may then reach a window half gone.
+ParameterSlidersWindow::~ParameterSlidersWindow() {
+  for (int i = 0; i < kSliders; ++i) {
+    starts_[i]->disconnect(this);
+    ends_[i]->disconnect(this);
+  }
+}
+
 void ParameterSlidersWindow::OnValueChanged(const std::function<void(int slider)>& handler) {
   for (int i = 0; i < kSliders; ++i) {
     connect(spins_[i], &QSpinBox::valueChanged, this, [handler, i](int) { handler(i); });

@@ -21,6 +21,7 @@ class ParameterSlidersWindow final : public QWidget {
 
  public:
   ParameterSlidersWindow();
+  ~ParameterSlidersWindow() override;
 
   static constexpr int kSliders = 4;  // a .. d
 
