@@ -801,31 +801,34 @@ TEST_F(SettingsDialogs, ADomainWithADecimalCommaReadsOnlyWhereTheSystemWritesOne
 // the limit the system's way of writing numbers gives, or a message and the field
 // showing the limit in force again.
 TEST_F(SettingsDialogs, SliderLimitsWithADecimalComma) {
+  enum Limit { kStartOfB, kEndOfB };
   const struct {
     bool commaLocale;
-    const char* field;  // Edit3: Start of b, Edit4: its End
+    Limit limit;
     const char* typed;
     int minimum, maximum;
     const char* fieldAfter;
     const char* message;  // nullptr: none
   } cases[] = {
-      {true, "Edit3", "-1,5", -2, 5, "-1,5", nullptr},  // -1.5, rounded half to even
-      {true, "Edit4", "2,7", -5, 3, "2,7", nullptr},
-      {false, "Edit3", "-1,5", -1, 5, " -1", "Start: please enter a number"},
-      {false, "Edit4", "2,7", -5, 2, "  2", "End: please enter a number"},
+      {true, kStartOfB, "-1,5", -2, 5, "-1,5", nullptr},  // -1.5, rounded half to even
+      {true, kEndOfB, "2,7", -5, 3, "2,7", nullptr},
+      {false, kStartOfB, "-1,5", -1, 5, " -1", "Start: please enter a number"},
+      {false, kEndOfB, "2,7", -5, 2, "  2", "End: please enter a number"},
       // The keys on the way set the limit their text reads ("1", "1E1"); the message
       // and the field then show it.
-      {false, "Edit3", "1..5", 1, 5, "  1", "Start: please enter a number"},
-      {false, "Edit3", "1E12", 10, 11, " 10", "Start: the number is too large"},
+      {false, kStartOfB, "1..5", 1, 5, "  1", "Start: please enter a number"},
+      {false, kStartOfB, "1E12", 10, 11, " 10", "Start: the number is too large"},
   };
   ParameterSlidersWindow& sliders = *program->sliders();
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.field) + " " + c.typed + (c.commaLocale ? " with a comma" : ""));
+    const char* fieldName = c.limit == kStartOfB ? "Edit3" : "Edit4";
+    SCOPED_TRACE(std::string(c.limit == kStartOfB ? "Start" : "End") + " " + c.typed +
+                 (c.commaLocale ? " with a comma" : ""));
     QLocale::setDefault(c.commaLocale ? QLocale(QLocale::German, QLocale::Germany) : QLocale::c());
     sliders.Reset();
     ui.log.clear();
     Item("Sliders1").trigger();
-    auto& field = ChildOf<QLineEdit>(sliders, c.field);
+    auto& field = ChildOf<QLineEdit>(sliders, fieldName);
     field.selectAll();
     QTest::keyClicks(&field, QString::fromUtf8(c.typed));
     QTest::keyClick(&field, Qt::Key_Return);
