@@ -12,6 +12,7 @@ struct AnalysisParts {
   template <class State>
   AnalysisParts(State& s)  // implicit: the record is passed as it is
       : context(s), choices(s) {}
+  AnalysisParts(EvalContext& context, DataChoices& choices) : context(context), choices(choices) {}
 
   EvalContext& context;
   DataChoices& choices;

@@ -5,7 +5,9 @@
 #include "state/appearance.h"
 #include "state/data_choices.h"
 #include "state/eval_context.h"
+#include "state/graph_geometry.h"
 #include "state/viewport.h"
+#include "state/world_window.h"
 
 namespace grafyx {
 
@@ -18,6 +20,12 @@ struct PlotParts {
   template <class State>
   PlotParts(State& s)  // implicit: the record is passed as it is
       : context(s), view(ViewportOf(s, s)), looks(s), choices(s) {}
+  PlotParts(EvalContext& context, const Viewport& view, const Appearance& looks,
+            const DataChoices& choices)
+      : context(context), view(view), looks(looks), choices(choices) {}
+  PlotParts(EvalContext& context, const WorldWindow& world, const GraphGeometry& geometry,
+            const Appearance& looks, const DataChoices& choices)
+      : PlotParts(context, ViewportOf(world, geometry), looks, choices) {}
 
   EvalContext& context;
   Viewport view;

@@ -62,6 +62,14 @@ struct TraceParts {
   template <typename State>
   TraceParts(State& s)  // implicit: the record is passed as it is
       : context(s), results(s), texts(s), world(s), geometry(s), looks(s) {}
+  TraceParts(EvalContext& context, DrawResults& results, const FunctionTexts& texts,
+             const WorldWindow& world, const GraphGeometry& geometry, const Appearance& looks)
+      : context(context),
+        results(results),
+        texts(texts),
+        world(world),
+        geometry(geometry),
+        looks(looks) {}
 
   Viewport View() const { return ViewportOf(world, geometry); }
 

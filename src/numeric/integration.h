@@ -8,6 +8,7 @@
 #include "state/area_rule.h"
 #include "state/eval_context.h"
 #include "state/function_texts.h"
+#include "state/graph_geometry.h"
 #include "state/numeric_settings.h"
 #include "state/viewport.h"
 #include "state/world_window.h"
@@ -35,6 +36,14 @@ struct IntegrationParts {
   template <class State>
   IntegrationParts(State& s)  // implicit: the record is passed as it is
       : texts(s), context(s), settings(s), looks(s), world(s), view(ViewportOf(s, s)) {}
+  IntegrationParts(const FunctionTexts& texts, EvalContext& context, NumericSettings& settings,
+                   Appearance& looks, const WorldWindow& world, const GraphGeometry& geometry)
+      : texts(texts),
+        context(context),
+        settings(settings),
+        looks(looks),
+        world(world),
+        view(ViewportOf(world, geometry)) {}
 
   const FunctionTexts& texts;
   EvalContext& context;

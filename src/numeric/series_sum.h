@@ -31,6 +31,9 @@ struct SeriesParts {
   template <class State>
   SeriesParts(State& s)  // implicit: the record is passed as it is
       : texts(s), context(s), settings(s), results(s) {}
+  SeriesParts(const FunctionTexts& texts, EvalContext& context, NumericSettings& settings,
+              DrawResults& results)
+      : texts(texts), context(context), settings(settings), results(results) {}
 
   const FunctionTexts& texts;
   EvalContext& context;

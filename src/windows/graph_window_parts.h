@@ -20,6 +20,17 @@ struct GraphWindowParts {
   template <class State>
   GraphWindowParts(State& s)  // implicit: the record is passed as it is
       : texts(s), world(s), looks(s), data(s), flow(s), results(s), geometry(s), snapshots(s) {}
+  GraphWindowParts(const FunctionTexts& texts, const WorldWindow& world, const Appearance& looks,
+                   DataChoices& data, const DrawFlow& flow, DrawResults& results,
+                   GraphGeometry& geometry, Snapshots& snapshots)
+      : texts(texts),
+        world(world),
+        looks(looks),
+        data(data),
+        flow(flow),
+        results(results),
+        geometry(geometry),
+        snapshots(snapshots) {}
 
   Viewport View() const { return ViewportOf(world, geometry); }
 
