@@ -18,6 +18,7 @@
 #include "graph/parameter_caption.h"
 #include "graph/tracer.h"
 #include "graph/viewport.h"
+#include "output/lesson_settings.h"
 #include "platform/events.h"
 #include "platform/interaction.h"
 #include "state/app_state.h"
@@ -142,54 +143,24 @@ QString CorrectionsMessage(const std::vector<std::string>& corrected) {
 void LessonCommands::ApplySettings(const Lesson& l) {
   AppState& s = state_;
   GraphWindow& screen = windows_.graph;
-  s.funcText = l.funcText;
-  s.xFuncText = l.xFuncText;
-  s.yFuncText = l.yFuncText;
-  s.termText = l.termText;
-  s.funcHistory = l.funcHistory;
-  s.xHistory = l.xHistory;
-  s.yHistory = l.yHistory;
+  // The settings the state holds; the windows below take the ones they keep.
+  CopyLessonToState(l, LessonStateParts{s, s, s, s, s});
   // The texts are the drawn ones already in the history, and the colours are no change
   // to record there.
   s.newFunction = false;
   s.colorChanged = false;
+  // The axes are erased in the background the colours window chose.
+  s.axesEraseColor = s.prevBackColor;
 
-  s.xMin = l.xMin;
-  s.xMax = l.xMax;
-  s.yMin = l.yMin;
-  s.yMax = l.yMax;
-  s.domainStart = l.domainStart;
-  s.domainEnd = l.domainEnd;
-  s.tStart = l.tStart;
-  s.tEnd = l.tEnd;
-  s.stepSize = l.stepSize;
-
-  s.paramValue = l.parameters;
   for (int i = 0; i < 6; ++i) screen.SetParameterCaption(i, ParameterCaption(i, s.paramValue[i]));
   if (std::ranges::any_of(s.paramValue, [](double v) { return v != 0; })) {
     screen.ShowParameterPanel();
   }
   ApplySliderLimits(windows_.sliders, l);
   ApplySequenceOptions(screen, l);
-
-  s.graphTitle = l.graphTitle;
-  s.xAxisLabel = l.xAxisLabel;
-  s.yAxisLabel = l.yAxisLabel;
-  s.fontSize = l.fontSize;
-  s.graphColor = l.graphColor;
-  s.axesColor = l.axesColor;
-  s.tickColor = l.tickColor;
-  s.fontColor = l.fontColor;
-  s.prevBackColor = s.axesEraseColor = l.backgroundColor;
   screen.WindowCanvas().pen.color = s.graphColor;
   screen.WindowCanvas().font.color = s.fontColor;
-
-  s.areaMethod = l.areaMethod;
   windows_.areaChoices.ShowRule(s.areaMethod);
-  s.subintervals = l.subintervals;
-  s.seriesFrom = l.seriesFrom;
-  s.seriesTo = l.seriesTo;
-  s.newtonStart = l.newtonStart;
 }
 
 // The lesson's picture: the empty graph in its colours and captions, then its function,
@@ -222,44 +193,13 @@ Lesson LessonCommands::CurrentLesson() const {
   const AppState& s = state_;
   const GraphWindow& screen = windows_.graph;
   Lesson l;
-  l.mode = s.plotMode;
-  l.funcText = s.funcText;
-  l.xFuncText = s.xFuncText;
-  l.yFuncText = s.yFuncText;
-  l.termText = s.termText;
-  l.funcHistory = s.funcHistory;
-  l.xHistory = s.xHistory;
-  l.yHistory = s.yHistory;
-  l.domainStart = s.domainStart;
-  l.domainEnd = s.domainEnd;
-  l.tStart = s.tStart;
-  l.tEnd = s.tEnd;
-  l.xMin = s.xMin;
-  l.xMax = s.xMax;
-  l.yMin = s.yMin;
-  l.yMax = s.yMax;
-  l.stepSize = s.stepSize;
-  l.parameters = s.paramValue;
+  CopyStateToLesson(LessonStateView{s, s, s, s, s}, l);
   for (int i = 0; i < ParameterSlidersWindow::kSliders; ++i) {
     l.sliders.at(i) = {windows_.sliders.Minimum(i), windows_.sliders.Maximum(i)};
   }
   l.plotAsSequence = screen.PlotAsSequence();
   l.joinPoints = screen.JoinPoints();
   l.dotSymbol = screen.DotSymbol();
-  l.graphTitle = s.graphTitle;
-  l.xAxisLabel = s.xAxisLabel;
-  l.yAxisLabel = s.yAxisLabel;
-  l.fontSize = s.fontSize;
-  l.graphColor = s.graphColor;
-  l.axesColor = s.axesColor;
-  l.tickColor = s.tickColor;
-  l.fontColor = s.fontColor;
-  l.backgroundColor = s.prevBackColor;
-  l.areaMethod = s.areaMethod;
-  l.subintervals = s.subintervals;
-  l.seriesFrom = s.seriesFrom;
-  l.seriesTo = s.seriesTo;
-  l.newtonStart = s.newtonStart;
   return l;
 }
 

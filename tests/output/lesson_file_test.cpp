@@ -85,6 +85,159 @@ TEST(LessonFile, EveryFieldComesBackAsItWasWrittenWithNothingCorrected) {
   EXPECT_FALSE(read.lesson == Lesson{});
 }
 
+// The file as this program has always written it: the keys in order, whole numbers without
+// a point, colours in lower-case hex.
+TEST(LessonFile, IsWrittenAsBeforeByteForByte) {
+  const char* const written = R"golden({
+    "axes": {
+        "xMax": 9.5,
+        "xMin": -7.25,
+        "yMax": 12.125,
+        "yMin": -3
+    },
+    "colors": {
+        "axes": "#008000",
+        "background": "#fffbf0",
+        "curve": "#ff0000",
+        "text": "#563412",
+        "ticks": "#800080"
+    },
+    "domain": {
+        "end": 8,
+        "start": -6.5
+    },
+    "fontSize": 14,
+    "format": 1,
+    "functions": {
+        "f": "a*x^2+b*x+c",
+        "term": "1/k^2",
+        "x": "cos(3*t)",
+        "y": "sin(2*t)"
+    },
+    "histories": {
+        "f": [
+            {
+                "color": "#00141e",
+                "text": "x^1"
+            },
+            {
+                "color": "#0a141e",
+                "text": "x^2"
+            },
+            {
+                "color": "#14141e",
+                "text": "x^3"
+            },
+            {
+                "color": "#1e141e",
+                "text": "x^4"
+            },
+            {
+                "color": "#28141e",
+                "text": "x^5"
+            }
+        ],
+        "x": [
+            {
+                "color": "#010003",
+                "text": "cos(0*t)"
+            },
+            {
+                "color": "#010203",
+                "text": "cos(1*t)"
+            },
+            {
+                "color": "#010403",
+                "text": "cos(2*t)"
+            },
+            {
+                "color": "#010603",
+                "text": "cos(3*t)"
+            },
+            {
+                "color": "#010803",
+                "text": "cos(4*t)"
+            }
+        ],
+        "y": [
+            {
+                "color": "#c86400",
+                "text": "sin(t)+0"
+            },
+            {
+                "color": "#c86401",
+                "text": "sin(t)+1"
+            },
+            {
+                "color": "#c86402",
+                "text": "sin(t)+2"
+            },
+            {
+                "color": "#c86403",
+                "text": "sin(t)+3"
+            },
+            {
+                "color": "#c86404",
+                "text": "sin(t)+4"
+            }
+        ]
+    },
+    "integration": {
+        "rule": "simpson",
+        "subintervals": 24
+    },
+    "mode": "integration",
+    "newton": {
+        "start": 1.75
+    },
+    "parameters": [
+        1.5,
+        -2,
+        2e-04,
+        123456789,
+        -0.5,
+        3.14159
+    ],
+    "sequence": {
+        "joinPoints": true,
+        "plot": true,
+        "symbol": "dot"
+    },
+    "series": {
+        "from": 3,
+        "to": 300
+    },
+    "sliders": {
+        "a": {
+            "end": 10,
+            "start": -10
+        },
+        "b": {
+            "end": 3,
+            "start": 0
+        },
+        "c": {
+            "end": 7,
+            "start": -1
+        },
+        "d": {
+            "end": 20,
+            "start": 2
+        }
+    },
+    "step": 0.03125,
+    "t": {
+        "end": 12.566,
+        "start": 0.5
+    },
+    "title": "Parabolas \"quoted\" and é",
+    "xCaption": "time (s)",
+    "yCaption": "height (m)"
+}
+)golden";
+  EXPECT_EQ(LessonJson(EveryFieldSet()).toStdString(), written);
+}
+
 TEST(LessonFile, IsVersionedJsonWithReadableNames) {
   const QJsonObject root = QJsonDocument::fromJson(LessonJson(EveryFieldSet())).object();
   EXPECT_EQ(root.value("format").toInt(), 1);
