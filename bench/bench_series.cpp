@@ -51,7 +51,7 @@ void BM_EvaluateTermsAlone(benchmark::State& state) {
   PrepareSeries(s);
   for (auto _ : state) {
     double sum = 0;
-    for (std::int32_t k = 1; k <= 60000; ++k) sum += EvalA(k, s, s);
+    for (std::int32_t k = 1; k <= 60000; ++k) sum += EvalA(k, s, s).value;
     benchmark::DoNotOptimize(sum);
   }
 }

@@ -11,17 +11,18 @@
 namespace grafyx {
 
 std::optional<QString> ReadField(const QString& caption, const QString& text, double& value,
-                                 AppState& state) {
-  if (text.isEmpty()) return std::nullopt;
+                                 const EvalContext& variables) {
+  std::optional<Evaluation> read;
   try {
-    ToValue(text.toStdString(), value, state);
+    read = ToValue(text.toStdString(), variables);
   } catch (const ArithmeticError& error) {
     if (std::string_view(error.what()) == kOverflowMessage)
       return caption + QStringLiteral(": the number is too large");
     return caption + QStringLiteral(": please enter a number");
   }
-  if (state.evalError || state.evalUndefined)
-    return caption + QStringLiteral(": please enter a number");
+  if (!read) return std::nullopt;  // an empty field keeps its number
+  if (!read->HasValue()) return caption + QStringLiteral(": please enter a number");
+  value = read->value;
   return std::nullopt;
 }
 

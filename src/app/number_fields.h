@@ -11,6 +11,7 @@ class QDialog;
 namespace grafyx {
 
 struct AppState;
+struct EvalContext;
 class Interaction;
 
 // The number fields of a dialog: the caption each one shows, its text, and how to put
@@ -24,7 +25,7 @@ struct NumberFields {
 // Reads one field into `value` through the number entry. An empty field keeps the value;
 // a field that does not read, or overflows, gives the message that names it.
 std::optional<QString> ReadField(const QString& caption, const QString& text, double& value,
-                                 AppState& state);
+                                 const EvalContext& variables);
 
 // Shows the dialog until it is cancelled or every field reads as a number; returns true
 // with `values` (holding the current values) replaced by what was read. A field that does

@@ -34,19 +34,16 @@ constexpr double kLargestLimit = 1e9;
 // The integer a Start or End field stands for. Nothing while the text does not read
 // (a lone minus sign on the way to a negative number, an overflow) or names a limit
 // too large for the control.
-std::optional<int> ReadLimit(const QString& text, AppState& s) {
-  const std::string entry = text.toStdString();
-  if (entry.empty()) return std::nullopt;
-  double value = 0;
-  s.evalError = s.evalUndefined = false;
+std::optional<int> ReadLimit(const QString& text, const EvalContext& variables) {
+  std::optional<Evaluation> read;
   try {
-    ToValue(entry, value, s);
+    read = ToValue(text.toStdString(), variables);
   } catch (const ArithmeticError&) {
     return std::nullopt;
   }
-  if (s.evalError || s.evalUndefined) return std::nullopt;
-  if (!(std::fabs(value) <= kLargestLimit)) return std::nullopt;
-  return static_cast<int>(Nearest(value));
+  if (!read || !read->HasValue()) return std::nullopt;
+  if (!(std::fabs(read->value) <= kLargestLimit)) return std::nullopt;
+  return static_cast<int>(Nearest(read->value));
 }
 
 // What a Start or End field left holding no limit says: the number entry's message, or

@@ -12,9 +12,10 @@ struct AnalysisParts {
   template <class State>
   AnalysisParts(State& s)  // implicit: the record is passed as it is
       : context(s), choices(s) {}
-  AnalysisParts(EvalContext& context, DataChoices& choices) : context(context), choices(choices) {}
+  AnalysisParts(const EvalContext& context, DataChoices& choices)
+      : context(context), choices(choices) {}
 
-  EvalContext& context;
+  const EvalContext& context;
   DataChoices& choices;
 };
 

@@ -91,20 +91,19 @@ std::string CellText(double value) {
   return ShortestScientific(value);
 }
 
-std::optional<double> Dconvert(std::string_view text, EvalContext& context) {
+std::optional<double> Dconvert(std::string_view text, const EvalContext& context) {
   if (text.empty() || text == kMissingValue || text == "NAN") return std::nullopt;
-  context.evalError = context.evalUndefined = false;
   if (const std::optional<double> value = PlainNumberValue(text)) return 0.0 + *value;
-  double result = 0;
+  std::optional<Evaluation> result;
   try {
-    ToValue(text, result, context);
+    result = ToValue(text, context);
   } catch (const ArithmeticError&) {
     // A cell is data: one whose value lies beyond the double range has none, and the
     // command that reads the table goes on with the other cells.
     return std::nullopt;
   }
-  if (context.evalError || context.evalUndefined) return std::nullopt;
-  return 0.0 + result;
+  if (!result || !result->HasValue()) return std::nullopt;
+  return 0.0 + result->value;
 }
 
 }  // namespace grafyx

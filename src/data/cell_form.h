@@ -24,6 +24,6 @@ std::string CellText(double value);
 // from `context`. Empty text, "nan", "NAN", texts the evaluator rejects and texts whose
 // arithmetic goes beyond the double range (1e400) have none. A negative zero comes back
 // as zero.
-std::optional<double> Dconvert(std::string_view text, EvalContext& context);
+std::optional<double> Dconvert(std::string_view text, const EvalContext& context);
 
 }  // namespace grafyx

@@ -125,7 +125,7 @@ FileOutcome LoadCsvFile(DataTable& table, const std::string& path, std::optional
   return LoadCsvTable(table, in, separator);
 }
 
-std::string FinishCsvLoad(DataTable& table, std::string_view path, EvalContext& context) {
+std::string FinishCsvLoad(DataTable& table, std::string_view path, const EvalContext& context) {
   table.hasData = false;
   table.saved = false;
   NameLoadedTable(table, path);
@@ -147,7 +147,7 @@ std::string FinishCsvLoad(DataTable& table, std::string_view path, EvalContext& 
   return report.UnreadMessage();
 }
 
-void WriteCsvTable(const DataTable& table, EvalContext& context, std::ostream& out) {
+void WriteCsvTable(const DataTable& table, const EvalContext& context, std::ostream& out) {
   const int lastCol = std::min(table.colsUsed, kDataColumns);
   for (int row = 1; row <= table.rowsUsed; ++row) {
     for (int col = 1; col <= lastCol; ++col) {

@@ -34,11 +34,11 @@ FileOutcome LoadCsvFile(DataTable& table, const std::string& path,
 // expression; an empty one has no value), and the table holds saved data. Returns the
 // message on the fields written as numbers that could not be read (how many, the first),
 // empty when there are none; what a save over the file would lose joins the losses.
-std::string FinishCsvLoad(DataTable& table, std::string_view path, EvalContext& context);
+std::string FinishCsvLoad(DataTable& table, std::string_view path, const EvalContext& context);
 
 // Writes the used area (checked before) as comma-separated values: one record per row
 // ended by CR LF, each field the cell form of its value without the leading blanks, or
 // "nan". Read back through LoadCsvTable and FinishCsvLoad it gives the same table.
-void WriteCsvTable(const DataTable& table, EvalContext& context, std::ostream& out);
+void WriteCsvTable(const DataTable& table, const EvalContext& context, std::ostream& out);
 
 }  // namespace grafyx

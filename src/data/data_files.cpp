@@ -42,7 +42,7 @@ FileOutcome ReplaceFile(const std::string& path, const std::string& bytes) {
 
 }  // namespace
 
-FileOutcome OpenDataFile(DataTable& table, const std::string& path, EvalContext& context) {
+FileOutcome OpenDataFile(DataTable& table, const std::string& path, const EvalContext& context) {
   FileOutcome outcome;
   switch (DataFileKindOf(path)) {
     case DataFileKind::Text: outcome = LoadTextFile(table, path, LocalDecimalSeparator()); break;
@@ -58,7 +58,7 @@ FileOutcome OpenDataFile(DataTable& table, const std::string& path, EvalContext&
   return outcome;
 }
 
-FileOutcome SaveDataFile(DataTable& table, EvalContext& context) {
+FileOutcome SaveDataFile(DataTable& table, const EvalContext& context) {
   if (table.dataFileName.empty()) return {FileResult::NothingDone, {}};
   CheckFile(table, context);
   if (!table.validData) {

@@ -14,7 +14,7 @@ struct DataTable;
 // turns them into values; any other ending loads nothing and says nothing. The message
 // tells of values left out and of cells that could not be read; the table keeps the
 // file's stamp.
-FileOutcome OpenDataFile(DataTable& table, const std::string& path, EvalContext& context);
+FileOutcome OpenDataFile(DataTable& table, const std::string& path, const EvalContext& context);
 
 // Save to dataFileName, which the window has chosen by Save As when it was empty
 // (NothingDone otherwise). The table is checked first; without a single value nothing
@@ -23,6 +23,6 @@ FileOutcome OpenDataFile(DataTable& table, const std::string& path, EvalContext&
 // old one and renamed over it only when complete, so a failed save leaves the old file
 // as it was; the message says why it failed and `saved` is unchanged. Once written, the
 // file loses nothing of the table: the losses go, and the table keeps the new stamp.
-FileOutcome SaveDataFile(DataTable& table, EvalContext& context);
+FileOutcome SaveDataFile(DataTable& table, const EvalContext& context);
 
 }  // namespace grafyx

@@ -33,8 +33,9 @@ const SymbolShape& ShapeOf(int dataSymbol) {
   return kSymbols[dataSymbol >= 1 && dataSymbol <= 4 ? dataSymbol - 1 : 0];
 }
 
-std::optional<std::pair<double, double>> RowPoint(const DataTable& table, EvalContext& context,
-                                                  int xColumn, int yColumn, int row) {
+std::optional<std::pair<double, double>> RowPoint(const DataTable& table,
+                                                  const EvalContext& context, int xColumn,
+                                                  int yColumn, int row) {
   const std::optional<double> x = Dconvert(table.grid.Cell(xColumn, row), context);
   const std::optional<double> y = Dconvert(table.grid.Cell(yColumn, row), context);
   if (!x || !y) return std::nullopt;

@@ -20,14 +20,14 @@ struct PlotParts {
   template <class State>
   PlotParts(State& s)  // implicit: the record is passed as it is
       : context(s), view(ViewportOf(s, s)), looks(s), choices(s) {}
-  PlotParts(EvalContext& context, const Viewport& view, const Appearance& looks,
+  PlotParts(const EvalContext& context, const Viewport& view, const Appearance& looks,
             const DataChoices& choices)
       : context(context), view(view), looks(looks), choices(choices) {}
-  PlotParts(EvalContext& context, const WorldWindow& world, const GraphGeometry& geometry,
+  PlotParts(const EvalContext& context, const WorldWindow& world, const GraphGeometry& geometry,
             const Appearance& looks, const DataChoices& choices)
       : PlotParts(context, ViewportOf(world, geometry), looks, choices) {}
 
-  EvalContext& context;
+  const EvalContext& context;
   Viewport view;
   const Appearance& looks;
   const DataChoices& choices;

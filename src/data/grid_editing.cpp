@@ -40,7 +40,7 @@ void BeginEdit(DataTable& table, int col, int row) {
 }
 
 std::string CommitEdit(DataTable& table, int col, int row, std::string_view entry,
-                       EvalContext& context) {
+                       const EvalContext& context) {
   table.saved = false;
   std::string text;
   if (!entry.empty()) {

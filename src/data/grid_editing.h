@@ -24,6 +24,6 @@ void BeginEdit(DataTable& table, int col, int row);
 // value, or "nan" when it has none; an empty entry stays empty. Returns the cell's
 // new text.
 std::string CommitEdit(DataTable& table, int col, int row, std::string_view entry,
-                       EvalContext& context);
+                       const EvalContext& context);
 
 }  // namespace grafyx

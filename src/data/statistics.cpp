@@ -29,7 +29,7 @@ std::optional<double> ModeOfSorted(const std::vector<double>& sorted) {
   return mode;
 }
 
-std::vector<double> ColumnValues(const DataTable& table, int col, EvalContext& context) {
+std::vector<double> ColumnValues(const DataTable& table, int col, const EvalContext& context) {
   std::vector<double> values;
   values.reserve(static_cast<std::size_t>(std::max(table.rowsUsed, 0)));
   for (int row = 1; row <= table.rowsUsed; ++row) {

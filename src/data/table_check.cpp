@@ -19,7 +19,7 @@ void CountTheRows(DataTable& table) {
   table.rowsUsed = longest;
 }
 
-void CheckFile(DataTable& table, EvalContext& context) {
+void CheckFile(DataTable& table, const EvalContext& context) {
   CountTheRows(table);
   table.validData = false;
   const int lastCol = std::min(table.colsUsed, kDataColumns);

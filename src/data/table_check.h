@@ -12,6 +12,6 @@ void CountTheRows(DataTable& table);
 // Normalises the used area before it is saved, printed or analysed: rows are counted
 // again, then every cell becomes the cell form of its value or "nan" (empty cells
 // inside the area included). validData tells whether any cell had a value.
-void CheckFile(DataTable& table, EvalContext& context);
+void CheckFile(DataTable& table, const EvalContext& context);
 
 }  // namespace grafyx

@@ -229,7 +229,7 @@ FileOutcome LoadTextFile(DataTable& table, const std::string& path, char decimal
   return LoadTextTable(table, in, path, decimalSeparator);
 }
 
-void WriteTextTable(const DataTable& table, EvalContext& context, std::ostream& out) {
+void WriteTextTable(const DataTable& table, const EvalContext& context, std::ostream& out) {
   const int lastCol = std::min(table.colsUsed, kDataColumns);
   for (int row = 1; row <= table.rowsUsed; ++row) {
     for (int col = 1; col <= lastCol; ++col) {

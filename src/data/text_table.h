@@ -31,6 +31,6 @@ FileOutcome LoadTextFile(DataTable& table, const std::string& path, char decimal
 // CR LF, per column the cell form of the value right-aligned in 12 characters, or
 // "nan" so aligned. A field that fills its 12 characters gets one blank before it, so
 // it never runs into the field before it.
-void WriteTextTable(const DataTable& table, EvalContext& context, std::ostream& out);
+void WriteTextTable(const DataTable& table, const EvalContext& context, std::ostream& out);
 
 }  // namespace grafyx

@@ -5,7 +5,6 @@
 
 #include "expr/compiled_expression.h"
 #include "expr/decimal_comma.h"
-#include "expr/evaluator.h"
 #include "expr/variables.h"
 #include "state/eval_context.h"
 #include "state/function_texts.h"
@@ -22,81 +21,72 @@ Variables VariablesOf(const EvalContext& context) {
           .n = context.rootN};
 }
 
-// Evaluates a text or its compiled form for the variables `context` holds and leaves the
-// flags there. They are cleared first, so an arithmetic error leaves none set.
-template <class Expression>
-double EvaluateIn(const Expression& expression, EvalContext& context) {
-  context.evalError = false;
-  context.evalUndefined = false;
-  const Evaluation result = Evaluate(expression, VariablesOf(context));
-  context.evalError = result.error;
-  context.evalUndefined = result.undefined;
-  return result.value;
+Variables AtX(double x, const EvalContext& context) {
+  Variables variables = VariablesOf(context);
+  variables.x = x;
+  return variables;
+}
+
+Variables AtT(double t, const EvalContext& context) {
+  Variables variables = VariablesOf(context);
+  variables.t = t;
+  return variables;
+}
+
+Variables AtK(std::int32_t k, const EvalContext& context) {
+  Variables variables = VariablesOf(context);
+  variables.k = k;
+  return variables;
 }
 
 }  // namespace
 
-double EvalF(double x, const FunctionTexts& texts, EvalContext& context) {
-  context.curX = x;
-  return EvaluateIn(std::string_view(texts.funcText), context);
+Evaluation EvalF(double x, const FunctionTexts& texts, const EvalContext& variables) {
+  return Evaluate(std::string_view(texts.funcText), AtX(x, variables));
 }
 
-double EvalR(double theta, const FunctionTexts& texts, EvalContext& context) {
-  context.curT = theta;
-  return EvaluateIn(std::string_view(texts.funcText), context);
+Evaluation EvalR(double theta, const FunctionTexts& texts, const EvalContext& variables) {
+  return Evaluate(std::string_view(texts.funcText), AtT(theta, variables));
 }
 
-double EvalX(double t, const FunctionTexts& texts, EvalContext& context) {
-  context.curT = t;
-  return EvaluateIn(std::string_view(texts.xFuncText), context);
+Evaluation EvalX(double t, const FunctionTexts& texts, const EvalContext& variables) {
+  return Evaluate(std::string_view(texts.xFuncText), AtT(t, variables));
 }
 
-double EvalY(double t, const FunctionTexts& texts, EvalContext& context) {
-  context.curT = t;
-  return EvaluateIn(std::string_view(texts.yFuncText), context);
+Evaluation EvalY(double t, const FunctionTexts& texts, const EvalContext& variables) {
+  return Evaluate(std::string_view(texts.yFuncText), AtT(t, variables));
 }
 
-double EvalA(std::int32_t k, const FunctionTexts& texts, EvalContext& context) {
-  context.seriesK = k;
-  return EvaluateIn(std::string_view(texts.termText), context);
+Evaluation EvalA(std::int32_t k, const FunctionTexts& texts, const EvalContext& variables) {
+  return Evaluate(std::string_view(texts.termText), AtK(k, variables));
 }
 
-double EvalF(double x, const CompiledExpression& f, EvalContext& context) {
-  context.curX = x;
-  return EvaluateIn(f, context);
+Evaluation EvalF(double x, const CompiledExpression& f, const EvalContext& variables) {
+  return Evaluate(f, AtX(x, variables));
 }
 
-double EvalR(double theta, const CompiledExpression& r, EvalContext& context) {
-  context.curT = theta;
-  return EvaluateIn(r, context);
+Evaluation EvalR(double theta, const CompiledExpression& r, const EvalContext& variables) {
+  return Evaluate(r, AtT(theta, variables));
 }
 
-double EvalX(double t, const CompiledExpression& x, EvalContext& context) {
-  context.curT = t;
-  return EvaluateIn(x, context);
+Evaluation EvalX(double t, const CompiledExpression& x, const EvalContext& variables) {
+  return Evaluate(x, AtT(t, variables));
 }
 
-double EvalY(double t, const CompiledExpression& y, EvalContext& context) {
-  context.curT = t;
-  return EvaluateIn(y, context);
+Evaluation EvalY(double t, const CompiledExpression& y, const EvalContext& variables) {
+  return Evaluate(y, AtT(t, variables));
 }
 
-double EvalA(std::int32_t k, const CompiledExpression& a, EvalContext& context) {
-  context.seriesK = k;
-  return EvaluateIn(a, context);
+Evaluation EvalA(std::int32_t k, const CompiledExpression& a, const EvalContext& variables) {
+  return Evaluate(a, AtK(k, variables));
 }
 
-void ToValue(std::string_view text, double& target, EvalContext& context) {
-  if (text.empty()) return;
+std::optional<Evaluation> ToValue(std::string_view text, const EvalContext& variables) {
+  if (text.empty()) return std::nullopt;
   const std::optional<std::string> read = WithDecimalPoints(text);
-  if (!read) {
-    // A decimal comma where the system does not write one: no number we could be sure of.
-    context.evalUndefined = false;
-    context.evalError = true;
-    return;
-  }
-  const double value = EvaluateIn(std::string_view(*read), context);
-  if (!context.evalError && !context.evalUndefined) target = value;
+  // A decimal comma where the system does not write one: no number we could be sure of.
+  if (!read) return Evaluation{.error = true};
+  return Evaluate(std::string_view(*read), VariablesOf(variables));
 }
 
 }  // namespace grafyx

@@ -11,6 +11,8 @@ struct Evaluation {
   double value = 0;
   bool error = false;      // not a well-formed expression, or one too deep or too long
   bool undefined = false;  // well formed, but without a value for these variables
+
+  bool HasValue() const { return !error && !undefined; }
 };
 
 // The value of an expression text for `variables`. A text that is not a well-formed

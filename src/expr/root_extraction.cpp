@@ -1,5 +1,7 @@
 #include "expr/root_extraction.h"
 
+#include <optional>
+
 #include "expr/eval_entry.h"
 #include "state/eval_context.h"
 
@@ -30,14 +32,11 @@ RootExtraction ExtractRoot(std::string& text, EvalContext& state) {
     }
   }
 
-  state.evalError = false;
-  state.evalUndefined = false;
-  if (!foreign) ToValue(root, state.rootN, state);
-  if (foreign || state.evalError || state.evalUndefined || state.rootN <= 0) {
-    state.evalError = false;
-    state.evalUndefined = true;
-    return RootExtraction::Rejected;
-  }
+  if (foreign) return RootExtraction::Rejected;
+  const std::optional<Evaluation> read = ToValue(root, state);
+  if (read && !read->HasValue()) return RootExtraction::Rejected;
+  if (read) state.rootN = read->value;
+  if (state.rootN <= 0) return RootExtraction::Rejected;
   text = text.substr(0, comma) + (close == std::string::npos ? "" : text.substr(close));
   return RootExtraction::Extracted;
 }

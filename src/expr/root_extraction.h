@@ -16,8 +16,9 @@ enum class RootExtraction {
 // becomes "nroot(x)": the evaluator's functions take one argument. Only the first
 // comma is looked at; the root runs from it to the next ")" and may hold digits, "-",
 // "." and blanks. An empty root keeps the root in force. Any other root (a letter, a
-// malformed or non-positive number) is rejected: evalUndefined is set and, for a
-// number that was read, rootN keeps it, so NROOT stays undefined until a good root.
+// malformed or non-positive number) is rejected and the text left as typed, which
+// then draws no curve; a number that was read stays in rootN, so NROOT stays undefined
+// until a good root.
 RootExtraction ExtractRoot(std::string& text, EvalContext& state);
 
 }  // namespace grafyx

@@ -81,7 +81,7 @@ class Curve {
   virtual double& Var() = 0;
   virtual double From() const = 0;
   virtual double To() const = 0;
-  // Sets the flags; undefined and fatal are read from the context afterwards.
+  // Evaluates the current point, keeping whether it is undefined or fatal (Keep).
   virtual void Evaluate() = 0;
   virtual void MoveToPoint() = 0;
   // Draws to the current point, or lifts the pen when the curve jumps.
@@ -99,8 +99,12 @@ class Curve {
   StepTooSmall Stall() const { return {s_.world.stepSize, From(), To()}; }
 
  protected:
-  bool Undefined() const { return s_.context.evalUndefined; }
-  bool Fatal() const { return s_.context.evalError; }
+  bool Undefined() const { return undefined_; }
+  bool Fatal() const { return fatal_; }
+  void Keep(const Evaluation& point) {
+    undefined_ = point.undefined;
+    fatal_ = point.error;
+  }
   void ListRow(bool first) {
     if (session_.Flow().sliderRedraw) return;
     const ValueRow row = Row(first);
@@ -111,11 +115,17 @@ class Curve {
   DrawSession& session_;
   TraceHost& host_;
   bool penPlaced_ = false;
+
+ private:
+  // What the evaluation of the current point said; the probes of the jump test and the
+  // listing's evaluations leave it alone.
+  bool undefined_ = false;
+  bool fatal_ = false;
 };
 
 Ending Curve::Trace() {
   if (!(session_.Flow().sliderRedraw && KeepsListingOnSliderRedraw())) host_.ClearRows();
-  s_.context.evalUndefined = s_.context.evalError = s_.results.evalFailed = false;
+  s_.results.evalFailed = false;
   const double b = To();
   double& v = Var();
   RangeSteps steps(v, From(), static_cast<long double>(s_.world.stepSize), b);
@@ -126,7 +136,6 @@ Ending Curve::Trace() {
     return Ending::Stopped;
   }
   while (Undefined() && steps.Next() <= b) {
-    s_.context.evalUndefined = false;
     if (!steps.StepOn()) return Ending::Stalled;
     Evaluate();
   }
@@ -149,7 +158,6 @@ Ending Curve::Trace() {
     }
     if (Undefined()) {
       while (Undefined() && steps.Next() <= b) {
-        s_.context.evalUndefined = false;
         if (!steps.StepOn()) return Ending::Stalled;
         Evaluate();
       }
@@ -160,7 +168,6 @@ Ending Curve::Trace() {
       JumpTest();
       penPlaced_ = true;
     }
-    s_.context.evalUndefined = false;
     ListRow(false);
     endListed = v == b;
     if (!steps.StepOn()) return Ending::Stalled;
@@ -202,9 +209,9 @@ class RectangularCurve final : public Curve {
   double To() const override { return s_.world.domainEnd; }
   void FollowTexts() override { Follow(f_, s_.texts.funcText); }
   void Evaluate() override {
-    y_ = EvalF(s_.context.curX, f_, s_.context);
-    yError_ = s_.context.evalError;
-    yUndefined_ = s_.context.evalUndefined;
+    const Evaluation point = EvalF(s_.context.curX, f_, s_.context);
+    y_ = point.value;
+    Keep(point);
   }
   void MoveToPoint() override { MoveToWorld(s_.View(), s_.looks, host_, s_.context.curX, y_); }
   void LineToPoint() override {
@@ -221,9 +228,9 @@ class RectangularCurve final : public Curve {
     double& x = s_.context.curX;
     const double x0 = x;
     x = static_cast<double>(x - step - h_);
-    const double yPrev = EvalF(x, f_, s_.context);
+    const double yPrev = EvalF(x, f_, s_.context).value;
     x = static_cast<double>((step + x) + 2.0L * h_);
-    const double yNext = EvalF(x, f_, s_.context);
+    const double yNext = EvalF(x, f_, s_.context).value;
     // Given back exactly, not worked back from the probes: the point is drawn and
     // listed with its own value (int(x) at 2 - 2.2e-16 would list 1 for 2).
     x = x0;
@@ -232,15 +239,13 @@ class RectangularCurve final : public Curve {
     if (Crosses(s_.world, yPrev, yNext) || bothBelow || bothAbove) {
       MoveToWorld(s_.View(), s_.looks, host_, x, yNext);
     } else {
-      LineToWorld(s_.View(), s_.looks, session_, host_, x, EvalF(x, f_, s_.context));
+      LineToWorld(s_.View(), s_.looks, session_, host_, x, EvalF(x, f_, s_.context).value);
     }
   }
 
-  // The row is listed at the point just evaluated, whose value and flags are kept:
-  // evaluating it again would give the same, at the cost of a fourth evaluation.
+  // The row is listed at the point just evaluated, whose value is kept: evaluating it
+  // again would give the same, at the cost of a fourth evaluation.
   ValueRow Row(bool first) override {
-    s_.context.evalError = yError_;
-    s_.context.evalUndefined = yUndefined_;
     return {first ? ValueRow::Form::RectangularFirst : ValueRow::Form::Rectangular, s_.context.curX,
             y_};
   }
@@ -249,8 +254,6 @@ class RectangularCurve final : public Curve {
   double h_;
   CompiledExpression f_;
   double y_ = 0;
-  bool yError_ = false;
-  bool yUndefined_ = false;
 };
 
 // Polar and parametric curves step t over tStart..tEnd; a gap reaching the end stops them.
@@ -268,7 +271,11 @@ class PolarCurve final : public CurveInT {
   using CurveInT::CurveInT;
 
   void FollowTexts() override { Follow(rText_, s_.texts.funcText); }
-  void Evaluate() override { r_ = EvalR(s_.context.curT, rText_, s_.context); }
+  void Evaluate() override {
+    const Evaluation point = EvalR(s_.context.curT, rText_, s_.context);
+    r_ = point.value;
+    Keep(point);
+  }
   void MoveToPoint() override { MoveToWorld(s_.View(), s_.looks, host_, X(r_), Y(r_)); }
   void LineToPoint() override { LineToWorld(s_.View(), s_.looks, session_, host_, X(r_), Y(r_)); }
   bool HasFinalPoint() const override { return true; }
@@ -277,9 +284,9 @@ class PolarCurve final : public CurveInT {
     const long double step = s_.world.stepSize;
     const double t0 = s_.context.curT;
     Advance(s_.context.curT, -step);
-    const double rPrev = EvalR(s_.context.curT, rText_, s_.context);
+    const double rPrev = EvalR(s_.context.curT, rText_, s_.context).value;
     s_.context.curT = t0;  // exactly back, not worked back
-    r_ = EvalR(s_.context.curT, rText_, s_.context);
+    r_ = EvalR(s_.context.curT, rText_, s_.context).value;
     if (Crosses(s_.world, rPrev, r_)) {
       MoveToPoint();
     } else {
@@ -288,7 +295,8 @@ class PolarCurve final : public CurveInT {
   }
 
   ValueRow Row(bool) override {
-    return {ValueRow::Form::Polar, s_.context.curT, EvalR(s_.context.curT, rText_, s_.context)};
+    return {ValueRow::Form::Polar, s_.context.curT,
+            EvalR(s_.context.curT, rText_, s_.context).value};
   }
 
  private:
@@ -313,11 +321,11 @@ class ParametricCurve final : public CurveInT {
 
   // The point is undefined, or fatal, when either evaluation says so.
   void Evaluate() override {
-    x_ = EvalX(s_.context.curT, xText_, s_.context);
-    const bool undefined = s_.context.evalUndefined, error = s_.context.evalError;
-    y_ = EvalY(s_.context.curT, yText_, s_.context);
-    s_.context.evalUndefined = s_.context.evalUndefined || undefined;
-    s_.context.evalError = s_.context.evalError || error;
+    const Evaluation x = EvalX(s_.context.curT, xText_, s_.context);
+    const Evaluation y = EvalY(s_.context.curT, yText_, s_.context);
+    x_ = x.value;
+    y_ = y.value;
+    Keep({.error = x.error || y.error, .undefined = x.undefined || y.undefined});
   }
   void MoveToPoint() override { MoveToWorld(s_.View(), s_.looks, host_, x_, y_); }
   void LineToPoint() override { LineToWorld(s_.View(), s_.looks, session_, host_, x_, y_); }
@@ -327,11 +335,11 @@ class ParametricCurve final : public CurveInT {
     const long double step = s_.world.stepSize;
     const double t0 = s_.context.curT;
     Advance(s_.context.curT, -step);
-    const double yPrev = EvalY(s_.context.curT, yText_, s_.context);
+    const double yPrev = EvalY(s_.context.curT, yText_, s_.context).value;
     s_.context.curT = t0;  // exactly back, not worked back
-    const double y = EvalY(s_.context.curT, yText_, s_.context);
-    const double px = EvalX(s_.context.curT, xText_, s_.context);
-    const double py = EvalY(s_.context.curT, yText_, s_.context);
+    const double y = EvalY(s_.context.curT, yText_, s_.context).value;
+    const double px = EvalX(s_.context.curT, xText_, s_.context).value;
+    const double py = EvalY(s_.context.curT, yText_, s_.context).value;
     if (Crosses(s_.world, yPrev, y)) {
       MoveToWorld(s_.View(), s_.looks, host_, px, py);
     } else {
@@ -340,8 +348,8 @@ class ParametricCurve final : public CurveInT {
   }
 
   ValueRow Row(bool) override {
-    const double x = EvalX(s_.context.curT, xText_, s_.context);
-    const double y = EvalY(s_.context.curT, yText_, s_.context);
+    const double x = EvalX(s_.context.curT, xText_, s_.context).value;
+    const double y = EvalY(s_.context.curT, yText_, s_.context).value;
     return {ValueRow::Form::Parametric, s_.context.curT, x, y};
   }
 
@@ -370,11 +378,10 @@ bool StepToNextTerm(double& n) {
   return true;
 }
 
-// Steps n over undefined terms while a next term lies in the domain; false when n
-// can no longer be stepped.
-bool SkipSequenceGap(const TraceParts& s, const CompiledExpression& f, double& n, double& y) {
-  while (s.context.evalUndefined && n + 1 <= s.world.domainEnd) {
-    s.context.evalUndefined = false;
+// Steps n over undefined terms while a next term lies in the domain, leaving in y the
+// term at the last n; false when n can no longer be stepped.
+bool SkipSequenceGap(const TraceParts& s, const CompiledExpression& f, double& n, Evaluation& y) {
+  while (y.undefined && n + 1 <= s.world.domainEnd) {
     if (!StepToNextTerm(n)) return false;
     y = EvalF(n, f, s.context);
   }
@@ -382,7 +389,8 @@ bool SkipSequenceGap(const TraceParts& s, const CompiledExpression& f, double& n
 }
 
 void ListTerm(const TraceParts& s, const CompiledExpression& f, TraceHost& host) {
-  host.AddRow({ValueRow::Form::Sequence, s.context.curX, EvalF(s.context.curX, f, s.context)});
+  host.AddRow(
+      {ValueRow::Form::Sequence, s.context.curX, EvalF(s.context.curX, f, s.context).value});
 }
 
 }  // namespace
@@ -417,41 +425,39 @@ std::optional<StepTooSmall> TraceSequence(const TraceParts& s, DrawSession& sess
                                           TraceHost& host) {
   DrawingPass pass(host.GraphCanvas());
   host.ClearRows();
-  s.context.evalUndefined = s.context.evalError = s.results.evalFailed = false;
+  s.results.evalFailed = false;
   const StepTooSmall stall{1, s.world.domainStart, s.world.domainEnd};
   CompiledExpression f = Compile(s.texts.funcText);
   double& n = s.context.curX;
   n = static_cast<double>(Nearest(s.world.domainStart));
-  double y = EvalF(n, f, s.context);
-  if (s.context.evalError) {
+  Evaluation y = EvalF(n, f, s.context);
+  if (y.error) {
     s.results.evalFailed = true;
     return std::nullopt;
   }
-  if (s.context.evalUndefined) {
+  if (y.undefined) {
     if (!SkipSequenceGap(s, f, n, y)) return stall;
     if (n >= s.world.domainStart + 1) Advance(n, -1);
   } else {
-    DrawTerm(s, session, host, n, y);
+    DrawTerm(s, session, host, n, y.value);
     ListTerm(s, f, host);
   }
   if (!StepToNextTerm(n)) return stall;
-  s.context.evalUndefined = false;
   while (n <= s.world.domainEnd && session.Flow().drawing) {
     if (!session.Continue(host)) return std::nullopt;
     Follow(f, s.texts.funcText);
     y = EvalF(n, f, s.context);
-    if (s.context.evalError) {
+    if (y.error) {
       s.results.evalFailed = true;
       return std::nullopt;
     }
-    if (s.context.evalUndefined) {
+    if (y.undefined) {
       if (!SkipSequenceGap(s, f, n, y)) return stall;
-      if (s.context.evalUndefined || !(n < s.world.domainEnd)) return std::nullopt;
+      if (y.undefined || !(n < s.world.domainEnd)) return std::nullopt;
       continue;  // the first defined term after the gap is drawn next, at this n
     }
-    DrawTerm(s, session, host, n, y);
+    DrawTerm(s, session, host, n, y.value);
     ListTerm(s, f, host);
-    s.context.evalUndefined = false;
     if (!StepToNextTerm(n)) return stall;
   }
   return std::nullopt;

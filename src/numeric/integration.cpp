@@ -53,6 +53,13 @@ class Grid {
   double h_;
 };
 
+// f's value at x, 0 where it has none. The x of the state follows the points evaluated,
+// so that a number typed as x afterwards reads the last of them.
+double ValueAt(const IntegrationParts& s, const CompiledExpression& f, double x) {
+  s.context.curX = x;
+  return EvalF(x, f, s.context).value;
+}
+
 // A four-cornered shape from the axis at x1 and x2 up (or down) to y1 and y2.
 void DrawAxisQuad(const Viewport& view, Canvas& image, double x1, double x2, double y1, double y2) {
   const Point corners[] = {WorldToImage(view, x1, 0), WorldToImage(view, x2, 0),
@@ -71,9 +78,9 @@ AreaSums IntegrateRectangles(const IntegrationParts& s, Canvas& image,
     const double x0 = grid.X(i), x1 = grid.X(i + 1);
     double y = 0;
     switch (s.settings.areaMethod) {
-      case AreaRule::kLeftEnds: y = EvalF(x0, f, s.context); break;
-      case AreaRule::kRightEnds: y = EvalF(x1, f, s.context); break;
-      default: y = EvalF(static_cast<double>(h / 2 + x0), f, s.context); break;  // the midpoint
+      case AreaRule::kLeftEnds: y = ValueAt(s, f, x0); break;
+      case AreaRule::kRightEnds: y = ValueAt(s, f, x1); break;
+      default: y = ValueAt(s, f, static_cast<double>(h / 2 + x0)); break;  // the midpoint
     }
     sums.Add(y, h);
     DrawAreaRectangle(s.looks, image, WorldToImage(s.view, x0, 0), WorldToImage(s.view, x1, y));
@@ -103,10 +110,10 @@ void ShadeUnderCurve(const IntegrationParts& s, Canvas& image, const CompiledExp
   image.brush.color = s.looks.areaFillColor;
   image.brush.style = BrushStyle::Solid;
   double left = u(0);
-  double fLeft = EvalF(left, f, s.context);
+  double fLeft = ValueAt(s, f, left);
   for (int j = 0; j < strips; ++j) {
     const double right = u(j + 1);
-    const double fRight = EvalF(right, f, s.context);
+    const double fRight = ValueAt(s, f, right);
     DrawAxisQuad(s.view, image, left, right, fLeft, fRight);
     left = right;
     fLeft = fRight;
@@ -125,7 +132,7 @@ AreaSums Trapezoids(const IntegrationParts& s, Canvas& image, const CompiledExpr
     image.brush.style = BrushStyle::Solid;
     for (std::int32_t i = 0; i < n; ++i) {
       const double x0 = grid.X(i), x1 = grid.X(i + 1);
-      const double ya = EvalF(x0, f, s.context), yb = EvalF(x1, f, s.context);
+      const double ya = ValueAt(s, f, x0), yb = ValueAt(s, f, x1);
       // A trapezoid across the axis adds its net value to the area, not its two parts.
       sums.Add(static_cast<long double>(ya) + yb, h, 2);
       DrawAxisQuad(s.view, image, x0, x1, ya, yb);
@@ -150,16 +157,15 @@ AreaSums Simpson(const IntegrationParts& s, Canvas& image, const CompiledExpress
   const Grid grid(s.world, n);
   for (std::int32_t i = 0; i <= n; ++i) {
     const double x = grid.X(i);
-    const Point foot = WorldToImage(s.view, x, 0),
-                top = WorldToImage(s.view, x, EvalF(x, f, s.context));
+    const Point foot = WorldToImage(s.view, x, 0), top = WorldToImage(s.view, x, ValueAt(s, f, x));
     image.MoveTo(foot.x, foot.y);
     image.LineTo(top.x, top.y);
   }
   const long double h = grid.H();
   for (std::int32_t i = 0; i <= n - 2; i += 2) {
-    const long double y0 = EvalF(grid.X(i), f, s.context);
-    const long double y1 = EvalF(grid.X(i + 1), f, s.context);
-    const long double y2 = EvalF(grid.X(i + 2), f, s.context);
+    const long double y0 = ValueAt(s, f, grid.X(i));
+    const long double y1 = ValueAt(s, f, grid.X(i + 1));
+    const long double y2 = ValueAt(s, f, grid.X(i + 2));
     sums.Add((4 * y1 + y0) + y2, h, 3);
   }
   return sums.Result();

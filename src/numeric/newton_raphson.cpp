@@ -36,10 +36,17 @@ std::string Translated(const char* text) {
   return QCoreApplication::translate("grafyx", text).toStdString();
 }
 
-// f's value for the listing: nullopt where the evaluation just made had none.
-std::optional<double> Listed(double fx, const EvalContext& context) {
-  if (context.evalUndefined) return std::nullopt;
-  return fx;
+// f's value for the listing: nullopt where it has none.
+std::optional<double> Listed(const Evaluation& fx) {
+  if (fx.undefined) return std::nullopt;
+  return fx.value;
+}
+
+// f at x. The x of the state follows the points evaluated, so that a number typed as x
+// afterwards reads the last of them.
+Evaluation At(double x, const CompiledExpression& f, EvalContext& context) {
+  context.curX = x;
+  return EvalF(x, f, context);
 }
 
 std::string IterationCount(int iterations) {
@@ -51,8 +58,7 @@ std::string IterationCount(int iterations) {
 void Iterate(double& x, const FunctionTexts& texts, EvalContext& context,
              std::vector<std::string>& lines) {
   const CompiledExpression f = Compile(texts.funcText);
-  const double fStart = EvalF(x, f, context);
-  lines.push_back(NewtonRow(1, x, Listed(fStart, context)));
+  lines.push_back(NewtonRow(1, x, Listed(At(x, f, context))));
 
   int row = 2;
   int iterations = 0;
@@ -61,9 +67,9 @@ void Iterate(double& x, const FunctionTexts& texts, EvalContext& context,
   bool undefined = false;  // f has none there (a syntax error is neither)
   long double step = 0;
   do {
-    const double y0 = EvalF(x, f, context);
+    const double y0 = At(x, f, context).value;
     const double y1 =
-        EvalF(static_cast<double>(kDifferenceStep + static_cast<long double>(x)), f, context);
+        At(static_cast<double>(kDifferenceStep + static_cast<long double>(x)), f, context).value;
     const long double rise = static_cast<long double>(y1) - y0;
     double next = x;
     if (rise == 0) {
@@ -71,10 +77,10 @@ void Iterate(double& x, const FunctionTexts& texts, EvalContext& context,
     } else {
       next = ToStackValue(x - kDifferenceStep * static_cast<long double>(y0) / rise);
     }
-    const double fNext = EvalF(next, f, context);
-    defined = !context.evalUndefined && !context.evalError;
-    undefined = context.evalUndefined;
-    lines.push_back(NewtonRow(row++, next, Listed(fNext, context)));
+    const Evaluation fNext = At(next, f, context);
+    defined = fNext.HasValue();
+    undefined = fNext.undefined;
+    lines.push_back(NewtonRow(row++, next, Listed(fNext)));
     step = static_cast<long double>(x) - next;
     x = next;
     ++iterations;

@@ -24,12 +24,15 @@ std::optional<double> ListTerms(const SeriesParts& s, std::vector<std::string>& 
   const char separator = LocalDecimalSeparator();
   double sum = 0;
   for (std::int32_t k = s.settings.seriesFrom;; ++k) {
-    const double term = EvalA(k, a, s.context);
-    if (s.context.evalError) return std::nullopt;
+    // The k of the state follows the terms, so that a number typed as k afterwards reads
+    // the last of them.
+    s.context.seriesK = k;
+    const Evaluation term = EvalA(k, a, s.context);
+    if (term.error) return std::nullopt;
     // Only the first term is left out where it has no value; later ones count as 0.
-    if (!(k == s.settings.seriesFrom && s.context.evalUndefined)) {
-      sum = ToStackValue(static_cast<long double>(term) + sum);
-      rows.push_back(SeriesRow(k, term, sum, separator));
+    if (!(k == s.settings.seriesFrom && term.undefined)) {
+      sum = ToStackValue(static_cast<long double>(term.value) + sum);
+      rows.push_back(SeriesRow(k, term.value, sum, separator));
     }
     if (k >= s.settings.seriesTo) return sum;
   }
@@ -47,7 +50,7 @@ SeriesSum ComputeSeries(const SeriesParts& s) {
   result.caption = kUnfinishedCaption;
   if (s.settings.seriesFrom < 0) s.settings.seriesFrom = 0;
   if (s.settings.seriesTo > kMaxSeriesEnd) s.settings.seriesTo = kMaxSeriesEnd;
-  s.context.evalError = s.context.evalUndefined = s.settings.seriesFailed = false;
+  s.settings.seriesFailed = false;
   if (s.settings.seriesTo >= s.settings.seriesFrom)
     result.rows.reserve(s.settings.seriesTo - s.settings.seriesFrom + 1);
 

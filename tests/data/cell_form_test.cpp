@@ -56,13 +56,11 @@ TEST(Dconvert, EvaluatesTheCellTextAsAnExpression) {
   }
 }
 
-TEST(Dconvert, ClearsStaleFlagsAndNeverGivesNegativeZero) {
+TEST(Dconvert, NeverGivesNegativeZero) {
   AppState state;
-  state.evalError = state.evalUndefined = true;
   const std::optional<double> zero = Dconvert("-0", state);
   ASSERT_TRUE(zero.has_value());
   EXPECT_FALSE(std::signbit(*zero));
-  EXPECT_FALSE(state.evalError || state.evalUndefined);
 }
 
 // Cell forms are the texts converted most often; whatever way Dconvert reads them, the
@@ -99,10 +97,9 @@ TEST(Dconvert, ReadsCellFormsAsTheEvaluatorDoes) {
     texts.push_back(text.substr(text.find_first_not_of(' ')));
   }
   for (const std::string& text : texts) {
-    double evaluated = 0;
-    ToValue(text, evaluated, state);
-    evaluated += 0.0;
-    const bool valid = !state.evalError && !state.evalUndefined;
+    const std::optional<Evaluation> read = ToValue(text, state);
+    const bool valid = read && read->HasValue();
+    const double evaluated = (valid ? read->value : 0) + 0.0;
     const std::optional<double> value = Dconvert(text, state);
     ASSERT_EQ(value.has_value(), valid) << '"' << text << '"';
     if (valid) {

@@ -30,13 +30,9 @@ class CommaLocaleEntry : public ::testing::TestWithParam<CommaEntry> {
     QLocale::setDefault(locale);
     AppState state;
     state.curX = 2;
-    double target = -7;
-    ToValue(text, target, state);
-    if (state.evalError || state.evalUndefined) {
-      EXPECT_EQ(target, -7) << text << ": a refused entry keeps the target";
-      return std::nullopt;
-    }
-    return target;
+    const std::optional<Evaluation> read = ToValue(text, state);
+    if (!read || !read->HasValue()) return std::nullopt;
+    return read->value;
   }
 };
 

@@ -7,26 +7,24 @@
 namespace grafyx {
 namespace {
 
-TEST(EntryPoints, StoreTheirArgumentAndEvaluateTheModesText) {
+// The argument stands for the text's own variable; every other letter is the state's.
+TEST(EntryPoints, EvaluateTheModesTextAtTheirArgument) {
   AppState state;
   state.funcText = "x*10+t";
   state.xFuncText = "t*2";
   state.yFuncText = "t*3+x";
-  state.termText = "k^2";
+  state.termText = "k^2+x";
+  state.curX = -1;
   state.curT = 100;
+  state.seriesK = -3;
 
-  EXPECT_EQ(EvalF(4, state, state), 140);
-  EXPECT_EQ(state.curX, 4);
+  EXPECT_EQ(EvalF(4, state, state).value, 140);
 
-  EXPECT_EQ(EvalR(5, state, state), 45);
-  EXPECT_EQ(state.curT, 5);
-
-  EXPECT_EQ(EvalX(6, state, state), 12);
-  EXPECT_EQ(EvalY(7, state, state), 25);
-  EXPECT_EQ(state.curT, 7);
-
-  EXPECT_EQ(EvalA(9, state, state), 81);
-  EXPECT_EQ(state.seriesK, 9);
+  state.curX = 4;
+  EXPECT_EQ(EvalR(5, state, state).value, 45);
+  EXPECT_EQ(EvalX(6, state, state).value, 12);
+  EXPECT_EQ(EvalY(7, state, state).value, 25);
+  EXPECT_EQ(EvalA(9, state, state).value, 85);
 }
 
 TEST(EntryPoints, ReadEveryLetterFromTheState) {
@@ -34,28 +32,34 @@ TEST(EntryPoints, ReadEveryLetterFromTheState) {
   state.funcText = "a+b+c+d+e+f+k+n+t+x";
   state.paramValue = {1, 2, 4, 8, 16, 32};
   state.seriesK = 64, state.rootN = 128, state.curT = 256;
-  EXPECT_EQ(EvalF(512, state, state), 1023);
-  EXPECT_FALSE(state.evalError || state.evalUndefined);
+  const Evaluation all = EvalF(512, state, state);
+  EXPECT_EQ(all.value, 1023);
+  EXPECT_TRUE(all.HasValue());
   state.rootN = 3;
   state.funcText = "nroot(x)";
-  EXPECT_EQ(EvalF(-8, state, state), -2) << "the root in force";
+  EXPECT_EQ(EvalF(-8, state, state).value, -2) << "the root in force";
 }
 
-TEST(EntryPoints, LeaveTheFlagsOfTheEvaluation) {
+TEST(EntryPoints, GiveTheFlagsOfTheEvaluation) {
   AppState state;
   state.funcText = "1/x";
-  EXPECT_EQ(EvalF(0, state, state), 0);
-  EXPECT_TRUE(state.evalUndefined);
-  EXPECT_EQ(EvalF(2, state, state), 0.5);
-  EXPECT_FALSE(state.evalUndefined);
+  const Evaluation pole = EvalF(0, state, state);
+  EXPECT_EQ(pole.value, 0);
+  EXPECT_TRUE(pole.undefined);
+  EXPECT_FALSE(pole.HasValue());
+  const Evaluation half = EvalF(2, state, state);
+  EXPECT_EQ(half.value, 0.5);
+  EXPECT_FALSE(half.undefined);
   state.xFuncText = "t t";
-  EXPECT_EQ(EvalX(1, state, state), 0);
-  EXPECT_TRUE(state.evalError);
+  const Evaluation broken = EvalX(1, state, state);
+  EXPECT_EQ(broken.value, 0);
+  EXPECT_TRUE(broken.error);
+  EXPECT_FALSE(broken.HasValue());
 }
 
 struct NumberEntry {
   const char* text;
-  double stored;  // the target afterwards; it starts at -7
+  double stored;  // what a field holding -7 holds afterwards
   bool error;
   bool undefined;
 };
@@ -66,12 +70,12 @@ TEST_P(ToValueEntry, StoresOnlyAGoodValue) {
   const NumberEntry& c = GetParam();
   AppState state;
   state.curX = 1;
-  state.evalError = state.evalUndefined = true;
-  double target = -7;
-  ToValue(c.text, target, state);
-  EXPECT_EQ(target, c.stored);
-  EXPECT_EQ(state.evalError, c.error);
-  EXPECT_EQ(state.evalUndefined, c.undefined);
+  const std::optional<Evaluation> read = ToValue(c.text, state);
+  EXPECT_EQ(read.has_value(), *c.text != '\0') << "only an empty text reads as nothing";
+  const Evaluation outcome = read.value_or(Evaluation{});
+  EXPECT_EQ(outcome.HasValue() && read ? outcome.value : -7, c.stored);
+  EXPECT_EQ(outcome.error, c.error);
+  EXPECT_EQ(outcome.undefined, c.undefined);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ToValueEntry,
@@ -80,8 +84,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ToValueEntry,
                                            NumberEntry{" 2.5 ", 2.5, false, false},
                                            NumberEntry{"1/0", -7, false, true},
                                            NumberEntry{"x x", -7, true, false},
-                                           // Empty: nothing happens, not even to the flags.
-                                           NumberEntry{"", -7, true, true}));
+                                           // Empty: nothing read, the field keeps its number.
+                                           NumberEntry{"", -7, false, false}));
 
 }  // namespace
 }  // namespace grafyx

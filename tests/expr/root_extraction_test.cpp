@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "expr/eval_entry.h"
 #include "state/app_state.h"
 
 namespace grafyx {
@@ -30,8 +31,10 @@ TEST_P(ExtractRootOf, MovesTheRootIntoRootN) {
   EXPECT_EQ(ExtractRoot(text, state), c.result);
   EXPECT_EQ(text, c.stored);
   EXPECT_EQ(state.rootN, c.root);
-  EXPECT_EQ(state.evalUndefined, c.result == RootExtraction::Rejected);
-  EXPECT_FALSE(state.evalError);
+  if (c.result == RootExtraction::Rejected) {
+    state.funcText = text;
+    EXPECT_FALSE(EvalF(8, state, state).HasValue()) << "a refused root draws nothing";
+  }
 }
 
 using R = RootExtraction;

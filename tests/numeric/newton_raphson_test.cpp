@@ -54,8 +54,7 @@ TEST_F(NewtonRaphsonListing, SineFromThreeAndFromPi) {
   EXPECT_EQ(rows[3].substr(0, 24), "       4      3.14159265");
   EXPECT_EQ(conclusion, std::vector<std::string>{"    A zero is at X =       3.14159265"});
 
-  double start = 0;
-  ToValue("p", start, s);  // a start typed as "p"
+  const double start = ToValue("p", s)->value;  // a start typed as "p"
   rows = Run("sin(x)", start);
   EXPECT_EQ(rows[0].substr(0, 24), "       1      3.14159265");
   EXPECT_EQ(conclusion, std::vector<std::string>{"    A zero is at X =       3.14159265"});
@@ -132,7 +131,7 @@ TEST_F(NewtonRaphsonListing, AnOverflowPartWayKeepsTheRowsBeforeIt) {
 
 TEST_F(NewtonRaphsonListing, AnEmptyStartEntryStartsAtZero) {
   s.newtonStart = 0;
-  ToValue("", s.newtonStart, s);
+  EXPECT_FALSE(ToValue("", s)) << "an empty entry leaves the start";
   s.funcText = "x-1";
   const auto listing = NewtonRaphson(s.newtonStart, s, s).lines;
   EXPECT_EQ(listing.front(), "       1      0.00000000     -1.00000000");
