@@ -5,8 +5,9 @@
 
 namespace grafyx {
 
-// What an evaluation reads besides its text, and what it says about its result: the
-// variables x, t and k, the parameters a..f, the root index n, and the two flags.
+// What an evaluation reads besides its text: the variables x, t and k, the parameters
+// a..f and the root index n. A trace, an integration, Newton-Raphson and a series leave
+// their last x, t or k here, where a number typed afterwards reads it.
 struct EvalContext {
   double curX = 0;
   double curT = 0;
@@ -14,9 +15,6 @@ struct EvalContext {
   // Parameters a..f: element 0 is a. They carry from one mode to the next.
   std::array<double, 6> paramValue{};
   double rootN = 1.0;
-  // Not a valid expression; no value at this point.
-  bool evalError = false;
-  bool evalUndefined = false;
 };
 
 }  // namespace grafyx

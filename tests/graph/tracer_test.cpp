@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "expr/eval_entry.h"
 #include "graph/viewport.h"
 #include "platform/image_canvas.h"
 #include "state/app_state.h"
@@ -64,6 +65,18 @@ TEST_F(Tracing, ThePenLiftsAtPoles) {
   for (double pole : {-3 * std::numbers::pi / 2, -std::numbers::pi / 2, std::numbers::pi / 2,
                       3 * std::numbers::pi / 2})
     ExpectNoSegmentAcross(pole);
+}
+
+// A trace steps the x or t of the state; a number typed afterwards reads where it
+// stopped, one step past the end.
+TEST_F(Tracing, ANumberTypedAfterwardsReadsWhereTheTraceEnded) {
+  s.funcText = "x";
+  TraceRectangular(s, session, host);
+  EXPECT_DOUBLE_EQ(ToValue("x", s)->value, 5.1);
+  StartDrawing();
+  s.funcText = "1";
+  TracePolar(s, session, host);
+  EXPECT_DOUBLE_EQ(ToValue("t", s)->value, 6.4);
 }
 
 TEST_F(Tracing, SegmentsUseTheCurvePenAndEveryStepPumpsEvents) {

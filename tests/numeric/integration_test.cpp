@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "expr/eval_entry.h"
 #include "graph/viewport.h"
 #include "numeric/integral_panel.h"
 #include "platform/arithmetic_error.h"
@@ -227,6 +228,25 @@ TEST_F(Integration, TrapezoidShadingOnTheGraphImage) {
   EXPECT_EQ(pixel(-1, 0.5), 0xFFFFFFu) << "left of the domain";
   EXPECT_EQ(pixel(3, 0.5), 0xFFFFFFu) << "right of the domain";
   EXPECT_EQ(pixel(1, -0.5), 0xFFFFFFu) << "below the axis";
+}
+
+// The x of the state is left at the last point a rule evaluated, as x then reads in a
+// number typed afterwards.
+TEST_F(Integration, ANumberTypedAfterwardsReadsTheLastPointEvaluated) {
+  const struct {
+    AreaRule method;
+    double lastX;
+  } cases[] = {{AreaRule::kLeftEnds, 1.5},
+               {AreaRule::kRightEnds, 2},
+               {AreaRule::kMidpoints, 1.75},
+               {AreaRule::kTrapezoids, 2},
+               {AreaRule::kSimpson, 2}};
+  for (const auto& c : cases) {
+    Domain("x*x", 0, 2, 4, c.method);
+    s.curX = -9;
+    Integrate(s, canvas);
+    EXPECT_EQ(ToValue("x", s)->value, c.lastX) << static_cast<int>(c.method);
+  }
 }
 
 TEST_F(Integration, SumsBeyondTheDoubleRangeEndTheCommand) {

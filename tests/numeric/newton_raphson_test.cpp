@@ -46,6 +46,7 @@ TEST_F(NewtonRaphsonListing, ConvergesToTheSquareRootOfTwo) {
   EXPECT_EQ(rows[5].substr(0, 24), "       6      1.41421356");
   EXPECT_EQ(conclusion, std::vector<std::string>{"    A zero is at X =       1.41421356"});
   EXPECT_NEAR(x, std::numbers::sqrt2, 1e-12) << "the last iterate is written back";
+  EXPECT_EQ(ToValue("x", s)->value, x) << "as a number typed afterwards reads x";
 }
 
 TEST_F(NewtonRaphsonListing, SineFromThreeAndFromPi) {

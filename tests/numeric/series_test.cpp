@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <string>
 
+#include "expr/eval_entry.h"
 #include "numeric/series_bounds.h"
 #include "numeric/series_rows.h"
 #include "numeric/series_sum.h"
@@ -33,6 +34,11 @@ TEST_F(Series, InverseSquaresFromOneToFive) {
   EXPECT_EQ(sum.caption, "Sum =       1.463611");
   EXPECT_TRUE(s.seriesListed);
   EXPECT_FALSE(s.seriesFailed);
+}
+
+TEST_F(Series, ANumberTypedAfterwardsReadsTheLastK) {
+  Sum("1/(k*k)", 1, 5);
+  EXPECT_EQ(ToValue("k", s)->value, 5);
 }
 
 TEST_F(Series, EachRowPutsTermAndSumInTheirOwnForms) {
