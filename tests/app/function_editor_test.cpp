@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "expr/eval_entry.h"
 #include "support/gui_fixture.h"
 #include "windows/entry_dialog.h"
 
@@ -153,7 +154,7 @@ TEST_P(FunctionEditorRoot, MovesTheRootOrRefusesIt) {
   EXPECT_EQ(state().rootN, c.root);
   if (c.rejected) {
     EXPECT_EQ(ui.Messages(), std::vector<std::string>{kBadRootMessage});
-    EXPECT_TRUE(state().evalUndefined);
+    EXPECT_FALSE(EvalF(1, state(), state()).HasValue()) << "the next draw finds no curve";
     EXPECT_FALSE(state().newFunction);
     EXPECT_TRUE(menuItem.empty());
     EXPECT_EQ(ChildOf<QLabel>(*program->entryDialog(), "Label2").text(), "Y=")

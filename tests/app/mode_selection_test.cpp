@@ -126,7 +126,7 @@ TEST_F(ModeSelection, ParametersCarryAcrossModesAndTheDialogShowsThem) {
   EXPECT_EQ(shownA, " 2.00000");
   EXPECT_EQ(state().paramValue, (std::array<double, 6>{2, -1.5, 0, 0, 0, 4}));
   double value = 0;
-  ToValue("a+b+f", value, state());
+  if (const auto read = ToValue("a+b+f", state()); read && read->HasValue()) value = read->value;
   EXPECT_DOUBLE_EQ(value, 4.5);
 }
 

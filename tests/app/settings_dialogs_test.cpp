@@ -56,9 +56,8 @@ class SettingsDialogs : public GuiTest {
 
   // What the evaluator makes of `text` now, as every dialog field reads it.
   double ValueOf(const char* text) {
-    double value = -999;
-    ToValue(text, value, state());
-    return value;
+    const std::optional<Evaluation> read = ToValue(text, state());
+    return read && read->HasValue() ? read->value : -999;
   }
 
   // Answers the next dialog with `entries` and `result`, recording what it showed.
