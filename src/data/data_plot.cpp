@@ -7,6 +7,7 @@
 
 #include "data/cell_form.h"
 #include "data/data_table.h"
+#include "graph/tracer.h"
 #include "graph/viewport.h"
 
 namespace grafyx {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "graph/draw_session.h"
-#include "graph/tracer.h"
+#include "graph/trace_host.h"
 #include "state/appearance.h"
 #include "state/data_choices.h"
 #include "state/eval_context.h"

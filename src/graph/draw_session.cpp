@@ -3,7 +3,7 @@
 #include <exception>
 #include <utility>
 
-#include "graph/tracer.h"
+#include "graph/trace_host.h"
 
 namespace grafyx {
 
@@ -13,8 +13,8 @@ DrawSession::Scope::Scope(DrawSession& session, DrawKind kind)
       outer_(session.innermost_),
       exceptionsAtBegin_(std::uncaught_exceptions()) {
   session_.innermost_ = this;
-  session_.flow_.drawing = true;
-  if (kind_ == DrawKind::SliderSweep) session_.flow_.sliderRedraw = true;
+  Write(session_.flow_.drawing, true);
+  if (kind_ == DrawKind::SliderSweep) Write(session_.flow_.sliderRedraw, true);
 }
 
 DrawSession::Scope::~Scope() noexcept(false) {
@@ -32,8 +32,8 @@ DrawSession::Scope::~Scope() noexcept(false) {
 void DrawSession::Scope::End() {
   ended_ = true;
   if (stopSeen_) return;
-  session_.flow_.drawing = false;
-  if (kind_ == DrawKind::SliderSweep) session_.flow_.sliderRedraw = false;
+  Write(session_.flow_.drawing, false);
+  if (kind_ == DrawKind::SliderSweep) Write(session_.flow_.sliderRedraw, false);
 }
 
 bool DrawSession::Scope::Outermost() const {
@@ -53,22 +53,22 @@ bool DrawSession::Continue(TraceHost& host) {
   host.PumpEvents();
   if (flow_.drawing) return true;
   if (innermost_ != nullptr && innermost_->kind_ == DrawKind::DataPlot) {
-    flow_.drawing = true;
+    Write(flow_.drawing, true);
     innermost_->stopSeen_ = true;
   }
   return false;
 }
 
 void DrawSession::RequestStop() {
-  flow_.drawing = false;
+  Write(flow_.drawing, false);
 }
 
 void DrawSession::ToggleByCancelButton() {
-  flow_.drawing = !flow_.drawing;
+  Write(flow_.drawing, !flow_.drawing);
 }
 
 void DrawSession::EndSweep() {
-  flow_.sliderRedraw = false;
+  Write(flow_.sliderRedraw, false);
 }
 
 void DrawSession::RunOrDefer(std::function<void()> command) {
@@ -112,7 +112,7 @@ DrawSession::PaceOverride DrawSession::OverridePace(std::int32_t ms) {
 }
 
 void DrawSession::ShowPause() {
-  flow_.drawDelay = override_.value_or(pace_);
+  Write(flow_.drawDelay, override_.value_or(pace_));
 }
 
 }  // namespace grafyx

@@ -18,7 +18,7 @@ enum class DrawKind { Trace, DataPlot, SliderSweep };
 // only writer of the flags in DrawFlow. A drawing lets window events run between its
 // steps, so a command may arrive in the middle of one; such a command stops the drawing
 // and waits here until it has unwound.
-class DrawSession {
+class DrawSession : private DrawFlowWriter {
  public:
   explicit DrawSession(DrawFlow& flow) : flow_(flow), pace_(flow.drawDelay) {}
   DrawSession(const DrawSession&) = delete;

@@ -6,10 +6,11 @@
 
 namespace grafyx {
 
-class DrawSession;
+class DrawFlowWriter;
 
 // A flag of the drawing under way: everyone reads it as its value, and only the drawing
-// session writes it, so that starting, pacing and stopping a drawing stay in one place.
+// session writes it (as a DrawFlowWriter), so that starting, pacing and stopping a
+// drawing stay in one place.
 template <typename T>
 class DrawFlag {
  public:
@@ -28,17 +29,25 @@ class DrawFlag {
   }
 
  private:
-  friend class DrawSession;
-  DrawFlag& operator=(T value) {
-    value_ = value;
-    return *this;
-  }
-
+  friend class DrawFlowWriter;
   T value_;
 };
 
+// What may write the flags: the drawing session derives from it, privately, and no one
+// else does.
+class DrawFlowWriter {
+ protected:
+  DrawFlowWriter() = default;
+  ~DrawFlowWriter() = default;
+
+  template <typename T>
+  static void Write(DrawFlag<T>& flag, T value) {
+    flag.value_ = value;
+  }
+};
+
 // Whether a drawing runs, whether it is a step of a slider sweep, and its pause between
-// steps. Written by DrawSession alone.
+// steps. Written by the drawing session alone.
 struct DrawFlow {
   // The pause in milliseconds before each drawn segment or symbol, until the draw-speed
   // bar sets another.
