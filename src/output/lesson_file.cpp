@@ -8,11 +8,13 @@
 #include <QJsonValue>
 #include <cmath>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "graph/settings_corrections.h"
 #include "numeric/series_bounds.h"
 #include "numeric/subintervals_entry.h"
+#include "output/lesson_settings.h"
 #include "output/whole_file_write.h"
 #include "platform/qt_text.h"
 
@@ -20,22 +22,30 @@ namespace grafyx {
 
 namespace {
 
-// Names the file uses for the modes and the integration rules, in their order '1'...
-constexpr std::array<const char*, 5> kModeNames = {"rectangular", "polar", "parametric", "data",
-                                                   "integration"};
-constexpr std::array<const char*, 5> kRuleNames = {"left", "right", "midpoint", "trapezoid",
-                                                   "simpson"};
-constexpr std::array<const char*, 4> kSliderNames = {"a", "b", "c", "d"};
+// A choice is kept as what its position stands for: a mode or a rule numbered from '1',
+// or a flag that is set by the second name.
+template <typename Stored>
+std::size_t ChoicePosition(Stored stored) {
+  if constexpr (std::is_same_v<Stored, bool>) {
+    return stored ? 1 : 0;
+  } else {
+    return static_cast<std::size_t>(static_cast<char>(stored) - '1');
+  }
+}
+template <typename Stored>
+Stored ChoiceAt(std::size_t position) {
+  if constexpr (std::is_same_v<Stored, bool>) {
+    return position == 1;
+  } else {
+    return static_cast<Stored>('1' + position);
+  }
+}
 
 QString ColorText(Color color) {
   return QStringLiteral("#%1%2%3")
       .arg(RedOf(color), 2, 16, QLatin1Char('0'))
       .arg(GreenOf(color), 2, 16, QLatin1Char('0'))
       .arg(BlueOf(color), 2, 16, QLatin1Char('0'));
-}
-
-QJsonObject StartEnd(double start, double end) {
-  return {{QStringLiteral("start"), start}, {QStringLiteral("end"), end}};
 }
 
 QJsonArray HistoryJson(const FuncArray& history) {
@@ -45,6 +55,50 @@ QJsonArray HistoryJson(const FuncArray& history) {
                                {QStringLiteral("color"), ColorText(entry.color)}});
   }
   return entries;
+}
+
+QJsonValue JsonValue(AsNumber /*format*/, double value) {
+  return value;
+}
+QJsonValue JsonValue(AsWhole /*format*/, std::int32_t value) {
+  return value;
+}
+QJsonValue JsonValue(AsFlag /*format*/, bool value) {
+  return value;
+}
+QJsonValue JsonValue(AsText /*format*/, const std::string& value) {
+  return Text(value);
+}
+QJsonValue JsonValue(AsColour /*format*/, Color value) {
+  return ColorText(value);
+}
+template <std::size_t N, typename Stored>
+QJsonValue JsonValue(const AsChoice<N>& format, Stored value) {
+  return QLatin1String(format.names.at(ChoicePosition(value)));
+}
+QJsonValue JsonValue(AsHistory /*format*/, const FuncArray& history) {
+  return HistoryJson(history);
+}
+template <std::size_t N>
+QJsonValue JsonValue(AsNumberList /*format*/, const std::array<double, N>& numbers) {
+  QJsonArray list;
+  for (double value : numbers) list.append(value);
+  return list;
+}
+
+// Puts `value` under `key` in the object at the dotted `path`, making the objects on the way.
+void InsertAt(QJsonObject& parent, std::string_view path, const QString& key,
+              const QJsonValue& value) {
+  if (path.empty()) {
+    parent.insert(key, value);
+    return;
+  }
+  const std::size_t dot = path.find('.');
+  const QString step = QString::fromLatin1(path.substr(0, dot));
+  QJsonObject inner = parent.value(step).toObject();
+  InsertAt(inner, dot == std::string_view::npos ? std::string_view() : path.substr(dot + 1), key,
+           value);
+  parent.insert(step, inner);
 }
 
 // Reads the fields of a lesson one by one. The first problem is kept and ends the
@@ -159,24 +213,27 @@ class LessonReader {
     Colour(parent.value(QLatin1String(key)), Join(path, key), target);
   }
 
-  // One of `names`, stored as its position's character '1', '2', ... (or the choice that
-  // character stands for).
-  template <std::size_t N, typename Stored>
-  void Choice(const QJsonObject& parent, const QString& path, const char* key,
-              const std::array<const char*, N>& names, Stored& target) {
+  // One of `names`: true with its position in `index` when the field is there and one of them.
+  template <std::size_t N>
+  bool Choice(const QJsonObject& parent, const QString& path, const char* key,
+              const std::array<const char*, N>& names, std::size_t& index) {
     const QJsonValue value = parent.value(QLatin1String(key));
-    if (Failed() || value.isUndefined()) return;
+    if (Failed() || value.isUndefined()) return false;
     const QString name = Join(path, key);
-    if (!value.isString()) return WrongType(name, "a text");
+    if (!value.isString()) {
+      WrongType(name, "a text");
+      return false;
+    }
     for (std::size_t i = 0; i < N; ++i) {
       if (value.toString() == QLatin1String(names[i])) {
-        target = static_cast<Stored>('1' + i);
-        return;
+        index = i;
+        return true;
       }
     }
     QStringList known;
     for (const char* n : names) known << QLatin1String(n);
     Fail(QStringLiteral("The field \"%1\" should be one of %2.").arg(name, known.join(", ")));
+    return false;
   }
 
   static QString Join(const QString& path, const char* key) {
@@ -197,10 +254,36 @@ class LessonReader {
   QString error_;
 };
 
-void ReadHistory(LessonReader& r, const QJsonObject& histories, const char* key,
-                 FuncArray& history) {
-  const QJsonArray entries = r.Array(histories, QStringLiteral("histories"), key, 5);
-  const QString name = LessonReader::Join(QStringLiteral("histories"), key);
+void ReadValue(LessonReader& r, const QJsonObject& parent, const QString& path, const char* key,
+               AsNumber /*format*/, double& target) {
+  r.Number(parent, path, key, target);
+}
+void ReadValue(LessonReader& r, const QJsonObject& parent, const QString& path, const char* key,
+               AsWhole format, std::int32_t& target) {
+  r.Whole(parent, path, key, format.lowest, format.highest, target);
+}
+void ReadValue(LessonReader& r, const QJsonObject& parent, const QString& path, const char* key,
+               AsFlag /*format*/, bool& target) {
+  r.Flag(parent, path, key, target);
+}
+void ReadValue(LessonReader& r, const QJsonObject& parent, const QString& path, const char* key,
+               AsText format, std::string& target) {
+  r.String(parent, path, key, format.longest, target);
+}
+void ReadValue(LessonReader& r, const QJsonObject& parent, const QString& path, const char* key,
+               AsColour /*format*/, Color& target) {
+  r.Colour(parent, path, key, target);
+}
+template <std::size_t N, typename Stored>
+void ReadValue(LessonReader& r, const QJsonObject& parent, const QString& path, const char* key,
+               const AsChoice<N>& format, Stored& target) {
+  std::size_t position = ChoicePosition(target);
+  if (r.Choice(parent, path, key, format.names, position)) target = ChoiceAt<Stored>(position);
+}
+void ReadValue(LessonReader& r, const QJsonObject& parent, const QString& path, const char* key,
+               AsHistory /*format*/, FuncArray& history) {
+  const QJsonArray entries = r.Array(parent, path, key, std::ssize(history));
+  const QString name = LessonReader::Join(path, key);
   for (qsizetype i = 0; i < entries.size() && !r.Failed(); ++i) {
     const QString entryName = LessonReader::Entry(name, i);
     if (!entries[i].isObject()) {
@@ -213,85 +296,35 @@ void ReadHistory(LessonReader& r, const QJsonObject& histories, const char* key,
     r.Colour(entry, entryName, "color", record.color);
   }
 }
+template <std::size_t N>
+void ReadValue(LessonReader& r, const QJsonObject& parent, const QString& path, const char* key,
+               AsNumberList /*format*/, std::array<double, N>& numbers) {
+  const QJsonArray entries = r.Array(parent, path, key, N);
+  const QString name = LessonReader::Join(path, key);
+  for (qsizetype i = 0; i < entries.size(); ++i) {
+    r.Number(entries[i], LessonReader::Entry(name, i), numbers[static_cast<std::size_t>(i)]);
+  }
+}
+
+// The object at the dotted `path`, each step of it read as the reader reads an object.
+QJsonObject ObjectAt(LessonReader& r, const QJsonObject& root, std::string_view path) {
+  QJsonObject object = root;
+  QString reached;
+  while (!path.empty()) {
+    const std::size_t dot = path.find('.');
+    const std::string step(path.substr(0, dot));
+    object = r.Object(object, reached, step.c_str());
+    reached = LessonReader::Join(reached, step.c_str());
+    path = dot == std::string_view::npos ? std::string_view() : path.substr(dot + 1);
+  }
+  return object;
+}
 
 void ReadFields(LessonReader& r, const QJsonObject& root, Lesson& l) {
-  const QString top;
-  r.Choice(root, top, "mode", kModeNames, l.mode);
-
-  const QJsonObject functions = r.Object(root, top, "functions");
-  const QString fn = QStringLiteral("functions");
-  // A longer function would reach the graph only as an error, after the rest was applied.
-  r.String(functions, fn, "f", kMaxLessonFunction, l.funcText);
-  r.String(functions, fn, "x", kMaxLessonFunction, l.xFuncText);
-  r.String(functions, fn, "y", kMaxLessonFunction, l.yFuncText);
-  r.String(functions, fn, "term", kMaxLessonFunction, l.termText);
-
-  const QJsonObject histories = r.Object(root, top, "histories");
-  ReadHistory(r, histories, "f", l.funcHistory);
-  ReadHistory(r, histories, "x", l.xHistory);
-  ReadHistory(r, histories, "y", l.yHistory);
-
-  const QJsonObject axes = r.Object(root, top, "axes");
-  const QString ax = QStringLiteral("axes");
-  r.Number(axes, ax, "xMin", l.xMin);
-  r.Number(axes, ax, "xMax", l.xMax);
-  r.Number(axes, ax, "yMin", l.yMin);
-  r.Number(axes, ax, "yMax", l.yMax);
-  const QJsonObject domain = r.Object(root, top, "domain");
-  r.Number(domain, QStringLiteral("domain"), "start", l.domainStart);
-  r.Number(domain, QStringLiteral("domain"), "end", l.domainEnd);
-  const QJsonObject t = r.Object(root, top, "t");
-  r.Number(t, QStringLiteral("t"), "start", l.tStart);
-  r.Number(t, QStringLiteral("t"), "end", l.tEnd);
-  r.Number(root, top, "step", l.stepSize);
-
-  const QJsonArray parameters = r.Array(root, top, "parameters", 6);
-  for (qsizetype i = 0; i < parameters.size(); ++i) {
-    r.Number(parameters[i], LessonReader::Entry(QStringLiteral("parameters"), i),
-             l.parameters[static_cast<std::size_t>(i)]);
-  }
-  const QJsonObject sliders = r.Object(root, top, "sliders");
-  for (std::size_t i = 0; i < kSliderNames.size(); ++i) {
-    const QString name = LessonReader::Join(QStringLiteral("sliders"), kSliderNames[i]);
-    const QJsonObject slider = r.Object(sliders, QStringLiteral("sliders"), kSliderNames[i]);
-    r.Whole(slider, name, "start", -kMaxSliderLimit, kMaxSliderLimit, l.sliders[i].start);
-    // A start at the largest limit puts the end one above it.
-    r.Whole(slider, name, "end", -kMaxSliderLimit, kMaxSliderLimit + 1, l.sliders[i].end);
-  }
-
-  const QJsonObject sequence = r.Object(root, top, "sequence");
-  const QString seq = QStringLiteral("sequence");
-  r.Flag(sequence, seq, "plot", l.plotAsSequence);
-  r.Flag(sequence, seq, "joinPoints", l.joinPoints);
-  char symbol = l.dotSymbol ? '2' : '1';
-  r.Choice(sequence, seq, "symbol", std::array<const char*, 2>{"round", "dot"}, symbol);
-  l.dotSymbol = symbol == '2';
-
-  r.String(root, top, "title", kMaxLessonTitle, l.graphTitle);
-  r.String(root, top, "xCaption", kMaxLessonText, l.xAxisLabel);
-  r.String(root, top, "yCaption", kMaxLessonText, l.yAxisLabel);
-  r.Whole(root, top, "fontSize", kSmallestFontSize, kLargestFontSize, l.fontSize);
-
-  const QJsonObject colors = r.Object(root, top, "colors");
-  const QString co = QStringLiteral("colors");
-  r.Colour(colors, co, "curve", l.graphColor);
-  r.Colour(colors, co, "axes", l.axesColor);
-  r.Colour(colors, co, "ticks", l.tickColor);
-  r.Colour(colors, co, "text", l.fontColor);
-  r.Colour(colors, co, "background", l.backgroundColor);
-
-  const QJsonObject integration = r.Object(root, top, "integration");
-  const QString in = QStringLiteral("integration");
-  r.Choice(integration, in, "rule", kRuleNames, l.areaMethod);
-  r.Whole(integration, in, "subintervals", -2147483648.0, 2147483647.0, l.subintervals);
-
-  // The series window takes no negative bound.
-  const QJsonObject series = r.Object(root, top, "series");
-  r.Whole(series, QStringLiteral("series"), "from", 0, 2147483647.0, l.seriesFrom);
-  r.Whole(series, QStringLiteral("series"), "to", 0, 2147483647.0, l.seriesTo);
-
-  const QJsonObject newton = r.Object(root, top, "newton");
-  r.Number(newton, QStringLiteral("newton"), "start", l.newtonStart);
+  ForEachLessonSetting([&](const auto& setting) {
+    const QJsonObject parent = ObjectAt(r, root, setting.object);
+    ReadValue(r, parent, QLatin1String(setting.object), setting.key, setting.format, setting.Of(l));
+  });
 }
 
 // The axes as the Axes dialog leaves them, in a scratch world window the dialogs'
@@ -316,65 +349,15 @@ void TieDomainToAxes(Lesson& l) {
   l.domainEnd = s.domainEnd;
 }
 
-// Notes the field's name when a correction changed it.
-template <typename T>
-void Compare(std::vector<std::string>& changed, const char* name, const T& before, const T& after) {
-  if (before != after) changed.emplace_back(name);
-}
-
 }  // namespace
 
 QByteArray LessonJson(const Lesson& l) {
   QJsonObject root;
   root.insert(QStringLiteral("format"), kLessonFormat);
-  root.insert(QStringLiteral("mode"), QLatin1String(kModeNames.at(ModeChar(l.mode) - '1')));
-  root.insert(QStringLiteral("functions"), QJsonObject{{QStringLiteral("f"), Text(l.funcText)},
-                                                       {QStringLiteral("x"), Text(l.xFuncText)},
-                                                       {QStringLiteral("y"), Text(l.yFuncText)},
-                                                       {QStringLiteral("term"), Text(l.termText)}});
-  root.insert(QStringLiteral("histories"),
-              QJsonObject{{QStringLiteral("f"), HistoryJson(l.funcHistory)},
-                          {QStringLiteral("x"), HistoryJson(l.xHistory)},
-                          {QStringLiteral("y"), HistoryJson(l.yHistory)}});
-  root.insert(QStringLiteral("domain"), StartEnd(l.domainStart, l.domainEnd));
-  root.insert(QStringLiteral("t"), StartEnd(l.tStart, l.tEnd));
-  root.insert(QStringLiteral("axes"), QJsonObject{{QStringLiteral("xMin"), l.xMin},
-                                                  {QStringLiteral("xMax"), l.xMax},
-                                                  {QStringLiteral("yMin"), l.yMin},
-                                                  {QStringLiteral("yMax"), l.yMax}});
-  root.insert(QStringLiteral("step"), l.stepSize);
-  QJsonArray parameters;
-  for (double value : l.parameters) parameters.append(value);
-  root.insert(QStringLiteral("parameters"), parameters);
-  QJsonObject sliders;
-  for (std::size_t i = 0; i < kSliderNames.size(); ++i) {
-    sliders.insert(QLatin1String(kSliderNames[i]),
-                   QJsonObject{{QStringLiteral("start"), l.sliders[i].start},
-                               {QStringLiteral("end"), l.sliders[i].end}});
-  }
-  root.insert(QStringLiteral("sliders"), sliders);
-  root.insert(QStringLiteral("sequence"),
-              QJsonObject{{QStringLiteral("plot"), l.plotAsSequence},
-                          {QStringLiteral("joinPoints"), l.joinPoints},
-                          {QStringLiteral("symbol"),
-                           l.dotSymbol ? QStringLiteral("dot") : QStringLiteral("round")}});
-  root.insert(QStringLiteral("title"), Text(l.graphTitle));
-  root.insert(QStringLiteral("xCaption"), Text(l.xAxisLabel));
-  root.insert(QStringLiteral("yCaption"), Text(l.yAxisLabel));
-  root.insert(QStringLiteral("fontSize"), l.fontSize);
-  root.insert(QStringLiteral("colors"),
-              QJsonObject{{QStringLiteral("curve"), ColorText(l.graphColor)},
-                          {QStringLiteral("axes"), ColorText(l.axesColor)},
-                          {QStringLiteral("ticks"), ColorText(l.tickColor)},
-                          {QStringLiteral("text"), ColorText(l.fontColor)},
-                          {QStringLiteral("background"), ColorText(l.backgroundColor)}});
-  root.insert(QStringLiteral("integration"),
-              QJsonObject{{QStringLiteral("rule"),
-                           QLatin1String(kRuleNames.at(RuleChar(l.areaMethod) - '1'))},
-                          {QStringLiteral("subintervals"), l.subintervals}});
-  root.insert(QStringLiteral("series"), QJsonObject{{QStringLiteral("from"), l.seriesFrom},
-                                                    {QStringLiteral("to"), l.seriesTo}});
-  root.insert(QStringLiteral("newton"), QJsonObject{{QStringLiteral("start"), l.newtonStart}});
+  ForEachLessonSetting([&](const auto& setting) {
+    InsertAt(root, setting.object, QLatin1String(setting.key),
+             JsonValue(setting.format, setting.Of(l)));
+  });
   return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
@@ -459,19 +442,12 @@ std::vector<std::string> CorrectLesson(Lesson& l) {
   }
 
   std::vector<std::string> changed;
-  Compare(changed, "axes.xMax", typed.xMax, l.xMax);
-  Compare(changed, "axes.yMax", typed.yMax, l.yMax);
-  Compare(changed, "domain.start", typed.domainStart, l.domainStart);
-  Compare(changed, "domain.end", typed.domainEnd, l.domainEnd);
-  Compare(changed, "t.end", typed.tEnd, l.tEnd);
-  Compare(changed, "step", typed.stepSize, l.stepSize);
-  Compare(changed, "integration.subintervals", typed.subintervals, l.subintervals);
-  Compare(changed, "series.from", typed.seriesFrom, l.seriesFrom);
-  Compare(changed, "series.to", typed.seriesTo, l.seriesTo);
-  for (std::size_t i = 0; i < kSliderNames.size(); ++i) {
-    if (typed.sliders[i] != l.sliders[i]) {
-      changed.push_back(std::string("sliders.") + kSliderNames[i] + ".end");
-    }
+  for (const LessonCorrection correction : kLessonCorrectionOrder) {
+    ForEachLessonSetting([&](const auto& setting) {
+      if (setting.correction == correction && setting.Of(typed) != setting.Of(l)) {
+        changed.push_back(setting.Name());
+      }
+    });
   }
   return changed;
 }
