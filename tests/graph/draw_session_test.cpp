@@ -4,13 +4,20 @@
 
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "graph/tracer.h"
+#include "state/app_state.h"
 #include "state/draw_flow.h"
 #include "trace_host_fixture.h"
 
 namespace grafyx {
 namespace {
+
+// Only the drawing session writes the flags; everyone else reads them.
+static_assert(!std::is_assignable_v<DrawFlag<bool>&, bool>);
+static_assert(!std::is_assignable_v<DrawFlag<std::int32_t>&, std::int32_t>);
 
 class Session : public ::testing::Test {
  protected:
@@ -68,12 +75,33 @@ TEST_F(Session, AStoppedDataPlotLeavesTheFlagToTheScopeAroundIt) {
   EXPECT_FALSE(flow.drawing);
 }
 
-TEST_F(Session, CancelDrawTurnsTheFlagOver) {
-  const DrawSession::Scope tracing = session.Begin(DrawKind::Trace);
-  session.ToggleByCancelButton();
-  EXPECT_FALSE(flow.drawing);
-  session.ToggleByCancelButton();
-  EXPECT_TRUE(flow.drawing);
+// Cancel Draw turns `drawing` over: clicked while a curve is traced, the trace stops at
+// its next step, with the listing as far as it got; a second click before that step
+// takes the first back and the curve is traced to its end.
+TEST_F(Session, CancelDrawStopsATraceAtItsNextStepUnlessClickedAgain) {
+  AppState s;
+  s.funcText = "x";  // -5 .. 5 by 0.1: 101 points
+  session.SetPace(0);
+  for (const int clicks : {1, 2}) {
+    RecordingTraceHost traced{600, 400};
+    traced.onPump = [this, clicks](int pump) {
+      if (pump != 3) return;
+      for (int i = 0; i < clicks; ++i) session.ToggleByCancelButton();
+    };
+    {
+      const DrawSession::Scope tracing = session.Begin(DrawKind::Trace);
+      TraceRectangular(s, session, traced);
+    }
+    if (clicks == 1) {
+      EXPECT_EQ(traced.pumps, 3) << "no step after the click";
+      EXPECT_EQ(traced.rows.size(), 3u);
+      EXPECT_FALSE(traced.hidden) << "a stopped trace leaves its listing on show";
+    } else {
+      EXPECT_EQ(traced.rows.size(), 101u) << "the second click takes the first back";
+      EXPECT_TRUE(traced.hidden);
+    }
+    EXPECT_FALSE(flow.drawing) << clicks << " click(s): the drawing is over";
+  }
 }
 
 TEST_F(Session, ACommandDuringADrawingStopsItAndRunsOnceItHasUnwound) {
