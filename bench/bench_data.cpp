@@ -23,6 +23,7 @@
 #include "platform/recorded_image_canvas.h"
 #include "state/app_state.h"
 #include "state/plot_mode.h"
+#include "support/program_view.h"
 #include "windows/data_window.h"
 #include "windows/qt_interaction.h"
 
@@ -191,7 +192,8 @@ BENCHMARK(BM_PlotData200000)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Ite
 // and the snapshot included.
 void BM_PlotData200000ThroughTheGraphWindow(benchmark::State& state) {
   QtInteraction ui;
-  Program program(ui);
+  Program running(ui);
+  ProgramView program(running);
   program.SetScreenSize([] { return QSize(1920, 1080); });
   // The data mode's choice asks for the table in a modal message; the plot draws the
   // same on the rectangular mode's graph.

@@ -11,6 +11,7 @@
 #include "app/program.h"
 #include "app/reset_defaults.h"
 #include "app/slider_commands.h"
+#include "support/program_view.h"
 #include "windows/parameter_sliders_window.h"
 #include "windows/qt_interaction.h"
 
@@ -19,7 +20,8 @@ namespace {
 
 void BM_SliderStep(benchmark::State& state) {
   QtInteraction ui;
-  Program program(ui);
+  Program running(ui);
+  ProgramView program(running);
   program.SetScreenSize([] { return QSize(1920, 1080); });
   program.modes().ChooseMode(PlotMode::kRectangular);
   program.state().funcText = "a*x^2";

@@ -20,6 +20,7 @@
 #include "expr/compiled_expression.h"
 #include "graph/tracer.h"
 #include "platform/image_canvas.h"
+#include "support/program_view.h"
 #include "windows/function_values_window.h"
 #include "windows/graph_window.h"
 #include "windows/main_menu_window.h"
@@ -43,7 +44,8 @@ void PrepareTrace(AppState& s, DrawSession& session) {
 // out of the timing with its first painting: showing it lists the rows of the draw before.
 void BM_DrawThroughTheGraphWindow(benchmark::State& state) {
   QtInteraction ui;
-  Program program(ui);
+  Program running(ui);
+  ProgramView program(running);
   program.SetScreenSize([] { return QSize(1920, 1080); });
   program.modes().ChooseMode(PlotMode::kRectangular);
   for (auto _ : state) {

@@ -31,6 +31,7 @@
 #include "data/data_files.h"
 #include "data/regression.h"
 #include "state/plot_mode.h"
+#include "support/program_view.h"
 #include "windows/axes_dialog.h"
 #include "windows/data_window.h"
 #include "windows/entry_dialog.h"
@@ -75,7 +76,8 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   grafyx::StyleApplication();
   grafyx::QtInteraction ui;
-  grafyx::Program program(ui);
+  grafyx::Program running(ui);
+  grafyx::ProgramView program(running);
   program.mainMenu()->show();
 
   // Chooses a mode and draws functions in it at full speed.

@@ -6,7 +6,6 @@
 #include "app/application_icon.h"
 #include "app/command_line.h"
 #include "app/program.h"
-#include "windows/main_menu_window.h"
 #include "windows/qt_interaction.h"
 
 namespace {
@@ -39,7 +38,7 @@ int main(int argc, char* argv[]) {
 
   grafyx::QtInteraction ui;
   grafyx::Program program(ui);
-  program.mainMenu()->show();
+  program.ShowMainMenu();
   if (const auto lesson = grafyx::LessonArgument(argc, argv)) {
     program.OpenLessonAtStart(QFile::decodeName(lesson->c_str()));
   }

@@ -54,11 +54,11 @@ using WindowIcons = GuiTest;
 
 TEST_F(WindowIcons, EveryWindowShowsTheApplicationIcon) {
   ClickChoice('1');  // opens the graph window
-  ASSERT_TRUE(program->graphWindow()->isVisible());
+  ASSERT_TRUE(program().graphWindow()->isVisible());
   const QWidget* windows[] = {
-      program->mainMenu(),          program->graphWindow(),      program->entryDialog(),
-      program->axesDialog(),        program->twoFieldDialog(),   program->functionValues(),
-      program->previousFunctions(), program->parametersDialog(),
+      program().mainMenu(),          program().graphWindow(),      program().entryDialog(),
+      program().axesDialog(),        program().twoFieldDialog(),   program().functionValues(),
+      program().previousFunctions(), program().parametersDialog(),
   };
   for (const QWidget* window : windows) {
     SCOPED_TRACE(window->objectName().toStdString());

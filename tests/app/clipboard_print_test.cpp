@@ -161,14 +161,14 @@ TEST_F(PrintCommands, EachPrintJobIsNamedAfterWhatItPrints) {
   Item("PrintGraph1").trigger();
   Item("ListFunctionvalues1").trigger();
   ui.AnswerPrintToPdf(Path("values.pdf"));
-  ChildOf<QAction>(*program->functionValues(), "Print1").trigger();
+  ChildOf<QAction>(*program().functionValues(), "Print1").trigger();
   EXPECT_EQ(PdfTitle(Path("graph.pdf")).toStdString(), "Graph");
   EXPECT_EQ(PdfTitle(Path("values.pdf")).toStdString(), "Function Values");
 
   ClickChoice('4');
   Item("DataTable1").trigger();
   ui.AnswerPrintToPdf(Path("table.pdf"));
-  ChildOf<QAction>(*program->dataWindow(), "Print1").trigger();
+  ChildOf<QAction>(*program().dataWindow(), "Print1").trigger();
   EXPECT_EQ(PdfTitle(Path("table.pdf")).toStdString(), "Data Table");
   ui.log.clear();  // the data mode's message
 }

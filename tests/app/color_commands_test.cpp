@@ -30,7 +30,7 @@ class Colors : public GuiTest {
     ClickChoice('1');
     Item("Colors1").trigger();
   }
-  DrawingColorsWindow& window() { return *program->colors(); }
+  DrawingColorsWindow& window() { return *program().colors(); }
   void Press(const char* button) {
     QTest::mouseClick(&ChildOf<QPushButton>(window(), button), Qt::LeftButton);
   }
@@ -200,7 +200,7 @@ TEST_F(Colors, TheChosenBackgroundStaysUntilTheModeChanges) {
   EXPECT_EQ(ImagePixelAt(2, 3), kYellow);
   EXPECT_GT(PixelsOnXAxis(state().axesColor), 100) << "Clear Screen draws the axes on it";
   Item("Sliders1").trigger();
-  ChildOf<QSpinBox>(*program->sliders(), "SpinEdit1").stepUp();
+  ChildOf<QSpinBox>(*program().sliders(), "SpinEdit1").stepUp();
   EXPECT_EQ(ImagePixelAt(2, 3), kYellow);
   ClickChoice('1');
   EXPECT_EQ(ImagePixelAt(2, 3), kWhite);

@@ -100,7 +100,7 @@ TEST_F(DataAnalysis, ATableWithoutValuesShowsNoStatistics) {
 
 TEST_F(DataAnalysis, RegressionAppendsFourLinesUnderEarlierResults) {
   TypeColumns({{"1", "2", "3"}, {"3", "5", "7"}});
-  RegressionDialog& dialog = *program->regressionDialog();
+  RegressionDialog& dialog = *program().regressionDialog();
   const QStringList run = {"Col  2 vs Col  1", "Y =    2.0000* X+1.0000",
                            "Correlation Coeff.= 1.0000", QString(43, QLatin1Char('-'))};
   for (const QStringList& expected : {run, run + run}) {
@@ -117,7 +117,7 @@ TEST_F(DataAnalysis, RegressionAppendsFourLinesUnderEarlierResults) {
 
 TEST_F(DataAnalysis, RegressionColumnsStayWithinTheColumnsInUse) {
   TypeColumns({{"1", "2", "3"}, {"3", "5", "4"}, {"2", "1", "0"}});
-  RegressionDialog& dialog = *program->regressionDialog();
+  RegressionDialog& dialog = *program().regressionDialog();
   Command("LinearRegression1");
   auto& response = ChildOf<QSpinBox>(dialog, "UpDown1");
   response.stepUp();
@@ -134,7 +134,7 @@ TEST_F(DataAnalysis, RegressionColumnsStayWithinTheColumnsInUse) {
 TEST_F(DataAnalysis, DegenerateDataShowsTheResultsBoxAndAppendsNothing) {
   TypeColumns({{"1", "1"}, {"2", "5"}});
   Command("LinearRegression1");
-  QTest::mouseClick(&ChildOf<QPushButton>(*program->regressionDialog(), "OKBtn"), Qt::LeftButton);
+  QTest::mouseClick(&ChildOf<QPushButton>(*program().regressionDialog(), "OKBtn"), Qt::LeftButton);
   EXPECT_TRUE(results().isVisible());
   EXPECT_TRUE(ResultLines().isEmpty());
 }
@@ -145,7 +145,7 @@ TEST_F(DataAnalysis, ShownResultsComeBackWithTheTableUntilExit) {
   TypeColumns({{"1", "2", "3"}, {"3", "5", "7"}});
   Command("Descriptive1");
   Command("LinearRegression1");
-  QTest::mouseClick(&ChildOf<QPushButton>(*program->regressionDialog(), "OKBtn"), Qt::LeftButton);
+  QTest::mouseClick(&ChildOf<QPushButton>(*program().regressionDialog(), "OKBtn"), Qt::LeftButton);
   ui.AnswerDialog([](QDialog&) { return ModalResult::No; });
   Command("Exit1");
   ASSERT_FALSE(data().isVisible());
@@ -156,7 +156,7 @@ TEST_F(DataAnalysis, ShownResultsComeBackWithTheTableUntilExit) {
   Command("LinearRegression1");
   Item("Exit1").trigger();
   EXPECT_FALSE(data().isVisible());
-  EXPECT_FALSE(program->regressionDialog()->isVisible());
+  EXPECT_FALSE(program().regressionDialog()->isVisible());
   EXPECT_FALSE(state().statsShown || state().regressShown);
   ClickChoice('4');
   Item("DataTable1").trigger();
@@ -175,7 +175,7 @@ const std::pair<double, double> kPoints[] = {{1, 1}, {2, -2}, {-3, 3}};
 TEST_F(DataAnalysis, PlotDataDrawsTheSymbolChosenAtEveryPoint) {
   TypeColumns({{"1", "2", "-3"}, {"1", "-2", "3"}});
   state().fontColor = MakeColor(0xFF, 0, 0);
-  PlotOptionsWindow& options = *program->plotOptions();
+  PlotOptionsWindow& options = *program().plotOptions();
   for (const char* symbol : {"RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4"}) {
     for (const auto& [x, y] : kPoints) EXPECT_EQ(PixelsNear(x, y, state().fontColor), 0) << symbol;
     Item("Features1").trigger();
@@ -197,7 +197,7 @@ TEST_F(DataAnalysis, ConnectedPointsAreJoinedRowByRow) {
   TypeColumns({{"1", "2", "3", "4"}, {"1", "-2", "x+", "3"}});
   state().fontColor = MakeColor(0xFF, 0, 0);
   Item("Features1").trigger();
-  QTest::mouseClick(&ChildOf<QCheckBox>(*program->plotOptions(), "CheckBox1"), Qt::LeftButton);
+  QTest::mouseClick(&ChildOf<QCheckBox>(*program().plotOptions(), "CheckBox1"), Qt::LeftButton);
   EXPECT_TRUE(state().dataConnect);
   PlotTheTable();
   EXPECT_GT(PixelsNear(1.5, -0.5, state().graphColor, 2), 0) << "rows 1 and 2 joined";
@@ -206,7 +206,7 @@ TEST_F(DataAnalysis, ConnectedPointsAreJoinedRowByRow) {
 
 // Showing the options again starts with the round symbol, and the controls say so.
 TEST_F(DataAnalysis, TheOptionsWindowShowsTheSymbolInForce) {
-  PlotOptionsWindow& options = *program->plotOptions();
+  PlotOptionsWindow& options = *program().plotOptions();
   Item("Features1").trigger();
   QTest::mouseClick(&ChildOf<QRadioButton>(options, "RadioButton2"), Qt::LeftButton);
   EXPECT_EQ(state().dataSymbol, 2);
@@ -219,8 +219,8 @@ TEST_F(DataAnalysis, TheOptionsWindowShowsTheSymbolInForce) {
 
 TEST_F(DataAnalysis, PlotColumnsStayWithinTheColumnsInUse) {
   Item("Features1").trigger();
-  auto& horizontal = ChildOf<QSpinBox>(*program->plotOptions(), "UpDown1");
-  auto& vertical = ChildOf<QSpinBox>(*program->plotOptions(), "UpDown2");
+  auto& horizontal = ChildOf<QSpinBox>(*program().plotOptions(), "UpDown1");
+  auto& vertical = ChildOf<QSpinBox>(*program().plotOptions(), "UpDown2");
   horizontal.stepUp();
   EXPECT_EQ(state().plotXColumn, 2);
   vertical.stepUp();
@@ -233,7 +233,7 @@ TEST_F(DataAnalysis, PlotColumnsStayWithinTheColumnsInUse) {
 TEST_F(DataAnalysis, CancelDrawStopsThePlot) {
   TypeColumns({{"1", "2", "-3"}, {"1", "-2", "3"}});
   state().fontColor = MakeColor(0xFF, 0, 0);
-  program->drawSession().SetPace(30);
+  program().drawSession().SetPace(30);
   ui.AnswerDialog([](QDialog&) { return ModalResult::No; });
   QTest::mouseClick(&ChildOf<QPushButton>(data(), "CloseToPlot"), Qt::LeftButton);
   QTimer::singleShot(10, [this] { Child<QPushButton>("DrawBtn").click(); });
@@ -242,7 +242,7 @@ TEST_F(DataAnalysis, CancelDrawStopsThePlot) {
   EXPECT_EQ(PixelsNear(-3, 3, state().fontColor), 0) << "stopped before the last row";
   EXPECT_FALSE(state().drawing);
   EXPECT_FALSE(Child<QPushButton>("DrawBtn").isVisible());
-  program->drawSession().SetPace(0);
+  program().drawSession().SetPace(0);
   Item("PlotData1").trigger();
   EXPECT_GT(PixelsNear(-3, 3, state().fontColor), 0) << "the next plot runs whole";
 }
@@ -296,7 +296,8 @@ TEST_F(DataAnalysis, FiguresGoWhenTheTableChanges) {
     TypeColumns({{"1", "2", "3"}, {"3", "5", "7"}});
     Command("Descriptive1");
     Command("LinearRegression1");
-    QTest::mouseClick(&ChildOf<QPushButton>(*program->regressionDialog(), "OKBtn"), Qt::LeftButton);
+    QTest::mouseClick(&ChildOf<QPushButton>(*program().regressionDialog(), "OKBtn"),
+                      Qt::LeftButton);
     ASSERT_EQ(Figure(1, 0), "      2.0000");
     ASSERT_EQ(ResultLines().size(), 4);
 

@@ -54,7 +54,7 @@ TEST_F(DataEditing, ValuesFitTheirColumns) {
 // The save question shows a long path in the middle of its folders cut, keeping the file's
 // name and the question mark in view, on the label's lines.
 TEST_F(DataEditing, TheSaveQuestionShowsALongPathWithItsNameAndQuestionMark) {
-  ConfirmDialog& dialog = *program->confirmDialog();
+  ConfirmDialog& dialog = *program().confirmDialog();
   const QLabel& label = ChildOf<QLabel>(dialog, "Label1");
   const std::string folder = "/home/student/" + std::string(120, 'f') + "/calculus/week3";
   table().dataFileName = folder + "/measurements.txt";
@@ -180,7 +180,7 @@ TEST_F(DataEditing, DeleteColAsksAndOnlyYesDeletes) {
     EXPECT_EQ(ShownRows(2, 1), c.left) << static_cast<int>(c.answer);
   }
   EXPECT_EQ(table().colsUsed, 1);
-  EXPECT_FALSE(program->confirmDialog()->isVisible());
+  EXPECT_FALSE(program().confirmDialog()->isVisible());
 }
 
 // Leaving the window and coming back keeps a table that holds data as it is.
@@ -229,7 +229,7 @@ TEST_F(DataEditing, QuitAsksToSaveAnUnsavedTableFirst) {
       {false, false, ModalResult::No, true, false},
   };
   QTemporaryDir dir;
-  program->mainMenu()->show();
+  program().mainMenu()->show();
   for (const QuitCase& c : cases) {
     SCOPED_TRACE(testing::Message()
                  << "close box " << c.closeBox << ", answer " << static_cast<int>(c.answer));
@@ -250,12 +250,12 @@ TEST_F(DataEditing, QuitAsksToSaveAnUnsavedTableFirst) {
     });
     if (c.answer == ModalResult::Yes && !named) ui.AnswerFile(path);
     if (c.closeBox) {
-      program->mainMenu()->close();
+      program().mainMenu()->close();
     } else {
       ClickChoice('6');
     }
     EXPECT_EQ(question, asked);
-    EXPECT_EQ(!program->mainMenu()->isVisible(), c.ends);
+    EXPECT_EQ(!program().mainMenu()->isVisible(), c.ends);
     EXPECT_EQ(QFile::exists(path), c.written);
     if (QFile saved(path); c.written && saved.open(QIODevice::ReadOnly)) {
       EXPECT_TRUE(saved.readAll().startsWith("     42.0000      7.0000"));
@@ -264,17 +264,17 @@ TEST_F(DataEditing, QuitAsksToSaveAnUnsavedTableFirst) {
     if (!c.ends) {
       EXPECT_NE(state().plotMode, PlotMode::kQuit) << "the program goes on in its mode";
     }
-    program->mainMenu()->show();
+    program().mainMenu()->show();
   }
   // Once the data is on disk, or thrown away, nothing more is asked.
   ClickChoice('6');
-  EXPECT_FALSE(program->mainMenu()->isVisible());
+  EXPECT_FALSE(program().mainMenu()->isVisible());
   EXPECT_TRUE(ui.unexpected.empty());
 }
 
 // Whatever button answered it last time, Enter answers Yes and Escape Cancel.
 TEST_F(DataEditing, TheSaveQuestionAlwaysOpensWithYesAsItsDefault) {
-  ConfirmDialog& dialog = *program->confirmDialog();
+  ConfirmDialog& dialog = *program().confirmDialog();
   for (const char* lastClicked : {"NoBtn", "CancelBtn", "YesBtn"}) {
     SCOPED_TRACE(lastClicked);
     dialog.show();

@@ -349,9 +349,9 @@ TEST_F(DataFileCommands, AnUnchangedTableIsNotAskedAbout) {
   Command("Open1");
   EXPECT_EQ(Shown(1, 2), "      0.0000");
 
-  program->mainMenu()->show();
+  program().mainMenu()->show();
   ClickChoice('6');
-  EXPECT_FALSE(program->mainMenu()->isVisible()) << "Quit went ahead";
+  EXPECT_FALSE(program().mainMenu()->isVisible()) << "Quit went ahead";
   EXPECT_TRUE(questions.empty());
   EXPECT_TRUE(ui.unexpected.empty()) << ui.unexpected.front();
   EXPECT_EQ(BytesOf("precise.csv"), kPrecise);

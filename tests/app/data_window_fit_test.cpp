@@ -25,13 +25,13 @@ TEST_F(DataWindowFit, TheDataWindowsFitTheScreenWithEveryControlInView) {
 
   const QRect area = data().screen()->availableGeometry();
   for (QWidget* window :
-       {static_cast<QWidget*>(&data()), static_cast<QWidget*>(program->regressionDialog()),
-        static_cast<QWidget*>(program->plotOptions())}) {
+       {static_cast<QWidget*>(&data()), static_cast<QWidget*>(program().regressionDialog()),
+        static_cast<QWidget*>(program().plotOptions())}) {
     SCOPED_TRACE(window->objectName().toStdString());
     ASSERT_TRUE(window->isVisible());
     EXPECT_TRUE(area.contains(window->frameGeometry()));
   }
-  QTest::mouseClick(&ChildOf<QPushButton>(*program->regressionDialog(), "OKBtn"), Qt::LeftButton);
+  QTest::mouseClick(&ChildOf<QPushButton>(*program().regressionDialog(), "OKBtn"), Qt::LeftButton);
   // What of the client area is in view: a scrolling client's viewport, or the client.
   QWidget* central = data().centralWidget();
   const auto* scroller = qobject_cast<QAbstractScrollArea*>(central);

@@ -22,15 +22,15 @@ class DataWindowTest : public GuiTest {
   void SetUp() override {
     GuiTest::SetUp();
     ClickChoice('4');
-    program->drawSession().SetPace(0);
+    program().drawSession().SetPace(0);
     Item("DataTable1").trigger();
     // Typing goes to the active window, as it does for the student.
     data().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&data()));
   }
 
-  DataWindow& data() { return *program->dataWindow(); }
-  DataTable& table() { return program->table(); }
+  DataWindow& data() { return *program().dataWindow(); }
+  DataTable& table() { return program().table(); }
   DataGridView& grid() { return ChildOf<DataGridView>(data(), "DataGrid"); }
   // A menu item of the data window, by name.
   void Command(const char* name) { ChildOf<QAction>(data(), name).trigger(); }

@@ -22,7 +22,7 @@ class DialogsFit : public GuiTest {
  protected:
   void SetUp() override {
     GuiTest::SetUp();
-    program->SetScreenSize([] { return QGuiApplication::primaryScreen()->size(); });
+    program().SetScreenSize([] { return QGuiApplication::primaryScreen()->size(); });
   }
 
   // Shows the dialog the command asks for as the program would, and checks its frame.

@@ -53,7 +53,7 @@ class DrawInterruption : public GuiTest {
     const Point p = WorldToImage(state(), x, x / 2);
     return screen().GraphImage().Pixel(p.x, p.y) == state().graphColor;
   }
-  int Rows() { return static_cast<int>(program->functionValues()->Lines().size()); }
+  int Rows() { return static_cast<int>(program().functionValues()->Lines().size()); }
 
   bool drawingWhenGiven = false;
 };
@@ -101,7 +101,7 @@ TEST_F(DrawInterruption, ExitAndModeChoicesStopTheDrawingAndNoRowsFollow) {
   DrawAndMeanwhile([this] { Item("Exit1").trigger(); });
   EXPECT_TRUE(drawingWhenGiven);
   EXPECT_FALSE(screen().isVisible());
-  EXPECT_EQ(program->functionValues()->Lines(), QStringList{QString()}) << "no rows after Exit";
+  EXPECT_EQ(program().functionValues()->Lines(), QStringList{QString()}) << "no rows after Exit";
 
   ClickChoice('1');
   state().funcText = "x/2";
@@ -165,7 +165,7 @@ TEST_F(DrawInterruption, SaveLessonDuringALessonsDrawingComesOnceItHasStopped) {
 TEST_F(DrawInterruption, ACommandDuringPlotDataRunsOnceAfterThePlotStops) {
   ClickChoice('4');
   Child<QSlider>("TrackBar1").setValue(0);  // slow: a pause at every point
-  DataTable& table = program->table();
+  DataTable& table = program().table();
   table.rowsUsed = 40;
   for (int row = 1; row <= table.rowsUsed; ++row) {
     table.grid.SetCell(1, row, std::to_string(row % 9 - 4));
@@ -199,7 +199,7 @@ TEST_F(DrawInterruption, ACommandDuringPlotDataRunsOnceAfterThePlotStops) {
 TEST_F(DrawInterruption, ASliderStepStoppedBeforeItsTraceDrawsNoChord) {
   state().funcText = "sin(x)+a";
   Item("Sliders1").trigger();
-  ParameterSlidersWindow& sliders = *program->sliders();
+  ParameterSlidersWindow& sliders = *program().sliders();
   ChildOf<QCheckBox>(sliders, "CheckBox1").setCheckState(Qt::Unchecked);  // curves stay
   QSpinBox& a = ChildOf<QSpinBox>(sliders, "SpinEdit1");
   QTimer::singleShot(0, [this, &a] {

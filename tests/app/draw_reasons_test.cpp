@@ -85,8 +85,8 @@ TEST_F(DrawReasons, ACurveBeyondTheAxesSaysSo) {
 TEST_F(DrawReasons, PlottedPointsBeyondTheAxesSaySo) {
   ClickChoice('4');
   ui.log.clear();
-  program->drawSession().SetPace(0);
-  DataTable& table = program->table();
+  program().drawSession().SetPace(0);
+  DataTable& table = program().table();
   const auto plot = [&](const std::vector<std::pair<std::string, std::string>>& points) {
     for (int row = 1; row <= static_cast<int>(points.size()); ++row) {
       table.grid.SetCell(1, row, points[row - 1].first);

@@ -49,7 +49,7 @@ TEST_F(Drawing, FunctionThenDrawTracesTheParabolaAndListsItsRows) {
   for (double x : {-2.0, -1.0, 0.5, 1.5, 2.2}) {
     EXPECT_EQ(ImagePixelAt(x, x * x), state().graphColor) << "x = " << x;
   }
-  const QStringList rows = program->functionValues()->Lines();
+  const QStringList rows = program().functionValues()->Lines();
   ASSERT_EQ(rows.size(), 101);  // -5 .. 5 by 0.1
   EXPECT_EQ(rows.front(), QStringLiteral("    -5.000      25.0000"));
   EXPECT_EQ(rows.back(), QStringLiteral("     5.000      25.0000"));
@@ -81,7 +81,7 @@ TEST_F(Drawing, ASyntaxErrorReopensTheEditorInItsErrorForm) {
 TEST_F(Drawing, CancelDrawStopsATraceMidway) {
   Choose(1);
   state().funcText = "x";
-  program->drawSession().SetPace(0);
+  program().drawSession().SetPace(0);
   // Cancel Draw is pressed from within the trace, as the event pump delivers it.
   int rows = 0;
   QObject::connect(&Child<QPushButton>("DrawBtn"), &QPushButton::clicked, [&] { rows = 1; });
@@ -89,7 +89,7 @@ TEST_F(Drawing, CancelDrawStopsATraceMidway) {
   QTimer::singleShot(200, [&] { Child<QPushButton>("DrawBtn").click(); });
   Child<QPushButton>("Draw2Btn").click();
   EXPECT_EQ(rows, 1);
-  const QStringList listed = program->functionValues()->Lines();
+  const QStringList listed = program().functionValues()->Lines();
   EXPECT_LT(listed.size(), 60);
   EXPECT_GT(listed.size(), 1);
   EXPECT_FALSE(state().drawing);
@@ -145,7 +145,7 @@ TEST_F(Drawing, CancelDrawInIntegrationModeStopsThere) {
   QTimer::singleShot(200, [this] { Child<QPushButton>("DrawBtn").click(); });
   Child<QPushButton>("Draw2Btn").click();
   ASSERT_FALSE(state().drawing);
-  ASSERT_LT(program->functionValues()->Lines().size(), 60) << "the trace stopped midway";
+  ASSERT_LT(program().functionValues()->Lines().size(), 60) << "the trace stopped midway";
 
   const double a = state().domainStart, b = state().domainEnd;
   const auto chord = [&](double x) {
@@ -212,7 +212,7 @@ TEST_F(Drawing, RayTowardsTheUpperRightCorner) {
   Item("Ray1").trigger();
   Item("Ray1").trigger();
   for (double t : {1.0, 2.5, 4.0}) EXPECT_EQ(ImagePixelAt(t, t), state().graphColor) << t;
-  EXPECT_EQ(program->entryDialog()->findChild<QLineEdit*>(QStringLiteral("Edit1"))->x(), 24);
+  EXPECT_EQ(program().entryDialog()->findChild<QLineEdit*>(QStringLiteral("Edit1"))->x(), 24);
 
   Choose(2);
   ui.AnswerDialog([](QDialog& d) {
@@ -225,7 +225,7 @@ TEST_F(Drawing, RayTowardsTheUpperRightCorner) {
 
 TEST_F(Drawing, PreviousFunctionsListsAndRestoresAnEntry) {
   Choose(1);
-  program->drawSession().SetPace(0);
+  program().drawSession().SetPace(0);
   for (const char* f : {"x", "x^2", "x^3"}) {
     state().funcText = f;
     state().newFunction = true;
@@ -254,9 +254,9 @@ TEST_F(Drawing, ListingWindowHeadingFollowsTheMode) {
   for (const auto& [mode, heading] : cases) {
     Choose(mode);
     Item("ListFunctionvalues1").trigger();
-    EXPECT_TRUE(program->functionValues()->isVisible());
-    EXPECT_EQ(program->functionValues()->windowTitle(), QStringLiteral("Function Values "));
-    EXPECT_EQ(ChildOf<QLabel>(*program->functionValues(), "Label1").text().toStdString(), heading);
+    EXPECT_TRUE(program().functionValues()->isVisible());
+    EXPECT_EQ(program().functionValues()->windowTitle(), QStringLiteral("Function Values "));
+    EXPECT_EQ(ChildOf<QLabel>(*program().functionValues(), "Label1").text().toStdString(), heading);
   }
 }
 

@@ -27,7 +27,7 @@ class FunctionEditorTest : public GuiTest {
  protected:
   void SetUp() override {
     GuiTest::SetUp();
-    program->drawSession().SetPace(0);
+    program().drawSession().SetPace(0);
   }
 
   // Answers the editor with `typed` (or Cancel) and records what it showed.
@@ -50,7 +50,7 @@ class FunctionEditorTest : public GuiTest {
 
   void Edit(EditorForm form = EditorForm::Normal) {
     // A blink hides the Function item and shows it again.
-    program->functionEditor().Edit(form, [this] {
+    program().functionEditor().Edit(form, [this] {
       menuItem.insert(menuItem.end(), {false, true});
     });
   }
@@ -74,7 +74,7 @@ TEST_F(FunctionEditorTest, NormalFormStoresTheTypedFunction) {
   EXPECT_EQ(state().funcText, "a*x^3+b*x");
   EXPECT_TRUE(state().newFunction);
   EXPECT_EQ(menuItem, (std::vector<bool>{false, true}));
-  EXPECT_TRUE(ChildOf<QLabel>(*program->entryDialog(), "Label2").text().isEmpty());
+  EXPECT_TRUE(ChildOf<QLabel>(*program().entryDialog(), "Label2").text().isEmpty());
 }
 
 TEST_F(FunctionEditorTest, PromptsFollowModeAndForm) {
@@ -106,8 +106,8 @@ TEST_F(FunctionEditorTest, ErrorFormRestoresTheSmallLayoutAndKeepsTheMenuItem) {
   Answer("x^2");
   Edit(EditorForm::Error);
   EXPECT_EQ(shown.width, 500);
-  EXPECT_EQ(program->entryDialog()->width(), 321);
-  EXPECT_EQ(program->entryDialog()->EditWidth(), 297);
+  EXPECT_EQ(program().entryDialog()->width(), 321);
+  EXPECT_EQ(program().entryDialog()->EditWidth(), 297);
   EXPECT_TRUE(menuItem.empty());
   EXPECT_EQ(state().funcText, "x^2");
 }
@@ -157,7 +157,7 @@ TEST_P(FunctionEditorRoot, MovesTheRootOrRefusesIt) {
     EXPECT_FALSE(EvalF(1, state(), state()).HasValue()) << "the next draw finds no curve";
     EXPECT_FALSE(state().newFunction);
     EXPECT_TRUE(menuItem.empty());
-    EXPECT_EQ(ChildOf<QLabel>(*program->entryDialog(), "Label2").text(), "Y=")
+    EXPECT_EQ(ChildOf<QLabel>(*program().entryDialog(), "Label2").text(), "Y=")
         << "the editor ended at once";
   } else {
     EXPECT_TRUE(ui.Messages().empty());

@@ -35,7 +35,7 @@ TEST_F(GraphWindowTest, LaysOutTheRectangleForTheScreen) {
   EXPECT_EQ((Rect{state().graphLeft, state().graphTop, state().graphRight, state().graphBottom}),
             (Rect{207, 95, 825, 713}));
   EXPECT_EQ(Child<ImageView>("Image1").width(), 616);
-  program->SetScreenSize([] { return QSize(1366, 768); });
+  program().SetScreenSize([] { return QSize(1366, 768); });
   Choose(1);
   EXPECT_EQ((Rect{state().graphLeft, state().graphTop, state().graphRight, state().graphBottom}),
             (Rect{147, 68, 884, 507}));
@@ -127,16 +127,17 @@ TEST_F(GraphWindowTest, ClearScreenEmptiesTheGraphImageAndDrawsTheAxes) {
 }
 
 TEST_F(GraphWindowTest, ExitHidesTheWindowAndReturnsToTheMainMenu) {
-  program->mainMenu()->show();
+  program().mainMenu()->show();
   Choose(1);
   state().valuesListed = true;
-  program->functionValues()->AddRow({ValueRow::Form::Rectangular, -5, 25});
-  program->functionValues()->show();
+  program().functionValues()->AddRow({ValueRow::Form::Rectangular, -5, 25});
+  program().functionValues()->show();
   Item("Exit1").trigger();
-  EXPECT_FALSE(program->functionValues()->isVisible());
-  EXPECT_EQ(program->functionValues()->Lines(), QStringList{QString()}) << "the listing is emptied";
+  EXPECT_FALSE(program().functionValues()->isVisible());
+  EXPECT_EQ(program().functionValues()->Lines(), QStringList{QString()})
+      << "the listing is emptied";
   EXPECT_FALSE(screen().isVisible());
-  EXPECT_TRUE(program->mainMenu()->isVisible());
+  EXPECT_TRUE(program().mainMenu()->isVisible());
   EXPECT_FALSE(state().valuesListed);
 }
 
@@ -147,7 +148,7 @@ TEST_F(GraphWindowTest, PointerReadoutFollowsThePointerButNotDuringATrace) {
   Child<ImageView>("Image1").onMouseMove(0, 0);
   EXPECT_EQ(Label("StatusBar1").text(), QStringLiteral(" x=-5.0000 , y=5.0000"));
   {
-    const DrawSession::Scope tracing = program->drawSession().Begin(DrawKind::Trace);
+    const DrawSession::Scope tracing = program().drawSession().Begin(DrawKind::Trace);
     Child<ImageView>("Image1").onMouseMove(100, 100);
     EXPECT_EQ(Label("StatusBar1").text(), QStringLiteral(" x=-5.0000 , y=5.0000"));
   }

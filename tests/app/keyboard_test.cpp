@@ -131,10 +131,10 @@ TEST_F(Keyboard, F10OpensTheFirstMenuOfTheWindowAndTheArrowsAndEnterGoOn) {
   };
   const Row rows[] = {
       {&screen(), "File1"},
-      {program->functionValues(), "Print1"},  // a command of its own: only highlighted
-      {program->newtonList(), "File1"},
-      {program->seriesWindow(), "kthterm1"},
-      {program->dataWindow(), "File1"},
+      {program().functionValues(), "Print1"},  // a command of its own: only highlighted
+      {program().newtonList(), "File1"},
+      {program().seriesWindow(), "kthterm1"},
+      {program().dataWindow(), "File1"},
   };
   for (const Row& row : rows) {
     Activate(*row.window);
@@ -197,8 +197,8 @@ TEST_F(Keyboard, EveryKeyTheHelpListsReachesItsCommand) {
   QTest::keyClick(&screen(), Qt::Key_D, Qt::AltModifier);
   EXPECT_TRUE(state().graphDrawn) << "Alt+D draws";
 
-  FunctionValuesWindow& values = *program->functionValues();
-  SeriesWindow& series = *program->seriesWindow();
+  FunctionValuesWindow& values = *program().functionValues();
+  SeriesWindow& series = *program().seriesWindow();
   QString opened;
   const auto noteDialog = [&opened](QDialog& d) {
     opened = d.objectName();
@@ -244,7 +244,7 @@ TEST_F(Keyboard, EveryKeyTheHelpListsReachesItsCommand) {
   Item("Exit1").trigger();
   ClickChoice('4');
   Item("DataTable1").trigger();
-  DataWindow& data = *program->dataWindow();
+  DataWindow& data = *program().dataWindow();
   Activate(data);
   ui.AnswerDialog([](QDialog&) { return ModalResult::No; });
   QTest::keyClick(data.focusWidget() != nullptr ? data.focusWidget() : &data, Qt::Key_P,
@@ -259,7 +259,7 @@ TEST_F(Keyboard, EnterInTheSeriesWindowComputesTheSum) {
   ClickChoice('1');
   Activate(screen());
   Item("Series1").trigger();
-  SeriesWindow& series = *program->seriesWindow();
+  SeriesWindow& series = *program().seriesWindow();
   ASSERT_TRUE(HasTheKeyboard(series));
   ui.AnswerDialog([](QDialog& d) {
     SetEditText(d, "Edit1", QStringLiteral("1/k^2"));
@@ -287,8 +287,8 @@ TEST_F(Keyboard, F10ThenEscapeGivesTheFocusBackToTheControlItCameFrom) {
     const char* control;
   };
   const Row rows[] = {
-      {"Series1", program->seriesWindow(), "Edit2"},
-      {"ListFunctionvalues1", program->functionValues(), "Values"},
+      {"Series1", program().seriesWindow(), "Edit2"},
+      {"ListFunctionvalues1", program().functionValues(), "Values"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.control);
@@ -320,10 +320,10 @@ TEST_F(Keyboard, TheHelpListsTheKeyOfEveryGraphWindowCommandAndF10) {
 }
 
 TEST_F(Keyboard, ScreenReadersSayTheCaptionsOfTheControls) {
-  program->entryDialog()->SetHeading(QStringLiteral("Edit your function of x"));
-  program->entryDialog()->SetPrompt(QStringLiteral("Y="));
-  program->twoFieldDialog()->SetPrompts(QStringLiteral("Start x at"), QStringLiteral("End x at"));
-  program->previousFunctions()->ShowRow(1, "x=cos(t)", 0, "y=sin(t)", 0);
+  program().entryDialog()->SetHeading(QStringLiteral("Edit your function of x"));
+  program().entryDialog()->SetPrompt(QStringLiteral("Y="));
+  program().twoFieldDialog()->SetPrompts(QStringLiteral("Start x at"), QStringLiteral("End x at"));
+  program().previousFunctions()->ShowRow(1, "x=cos(t)", 0, "y=sin(t)", 0);
   struct Row {
     QWidget* window;
     const char* control;
@@ -333,15 +333,15 @@ TEST_F(Keyboard, ScreenReadersSayTheCaptionsOfTheControls) {
       {&screen(), "Draw2Btn", "Draw"},
       {&screen(), "DrawBtn", "Cancel Draw"},
       {&screen(), "TrackBar1", "Draw Speed"},
-      {program->mainMenu(), "Btn1", "1 Draw functions in Rectangular Coordinates"},
-      {program->entryDialog(), "Edit1", "Edit your function of x, Y="},
-      {program->twoFieldDialog(), "Edit2", "End x at"},
-      {program->axesDialog(), "Edit3", "Min y ="},
-      {program->parametersDialog(), "Edit5", "e="},
-      {program->seriesWindow(), "Edit1", "Start k at"},
-      {program->sliders(), "Edit3", "Start [b]"},
-      {program->sliders(), "SpinEdit2", "[b]"},
-      {program->previousFunctions(), "RadioButton2", "2. x=cos(t); y=sin(t)"},
+      {program().mainMenu(), "Btn1", "1 Draw functions in Rectangular Coordinates"},
+      {program().entryDialog(), "Edit1", "Edit your function of x, Y="},
+      {program().twoFieldDialog(), "Edit2", "End x at"},
+      {program().axesDialog(), "Edit3", "Min y ="},
+      {program().parametersDialog(), "Edit5", "e="},
+      {program().seriesWindow(), "Edit1", "Start k at"},
+      {program().sliders(), "Edit3", "Start [b]"},
+      {program().sliders(), "SpinEdit2", "[b]"},
+      {program().previousFunctions(), "RadioButton2", "2. x=cos(t); y=sin(t)"},
   };
   for (const Row& row : rows) {
     row.window->show();

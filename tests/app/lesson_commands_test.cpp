@@ -98,19 +98,19 @@ TEST_F(LessonCommands, SavedLessonOpensAfterAResetToTheSameStateAndPicture) {
     const Lesson prepared = EveryFieldSet(mode);
     Open(Write("prepared.grafyx", prepared));
     ASSERT_EQ(state().plotMode, mode);
-    ASSERT_TRUE(program->lessons().CurrentLesson() == prepared) << "every field applied";
+    ASSERT_TRUE(program().lessons().CurrentLesson() == prepared) << "every field applied";
     const QImage graph = GraphPicture();
     const QImage full = FullPicture();
 
     Save(Path("saved.grafyx"));
     ClickChoice('1');
-    ASSERT_FALSE(program->lessons().CurrentLesson() == prepared);
+    ASSERT_FALSE(program().lessons().CurrentLesson() == prepared);
     const QImage reset = FullPicture();
     ASSERT_TRUE(reset.size() != full.size() || LargestChannelDifference(reset, full) != 0)
         << "the reset changed the graph";
 
     Open(Path("saved.grafyx"));
-    EXPECT_TRUE(program->lessons().CurrentLesson() == prepared);
+    EXPECT_TRUE(program().lessons().CurrentLesson() == prepared);
     EXPECT_EQ(state().plotMode, mode);
     ASSERT_EQ(GraphPicture().size(), graph.size());
     EXPECT_EQ(LargestChannelDifference(GraphPicture(), graph), 0);
@@ -180,8 +180,8 @@ TEST_F(LessonCommands, TheBackgroundAndTheSliderValuesAreTheLessons) {
   const QImage graph = GraphPicture();
   // A quarter in from the corner: away from the axes, their ticks and the curve y = 0.
   EXPECT_EQ(graph.pixelColor(graph.width() / 4, graph.height() / 4), ToQColor(0x204060));
-  EXPECT_EQ(program->sliders()->Value(0), 8);
-  EXPECT_EQ(program->sliders()->Value(1), -7);
+  EXPECT_EQ(program().sliders()->Value(0), 8);
+  EXPECT_EQ(program().sliders()->Value(1), -7);
 }
 
 // A bad file changes nothing: the lesson, the mode and the picture stay, and a message
@@ -224,7 +224,7 @@ TEST_F(LessonCommands, BadFilesChangeNothingAndSaySo) {
     const std::string message = ui.Messages().front();
     EXPECT_EQ(message.rfind("The lesson bad.grafyx was not opened.\n", 0), 0u) << message;
     EXPECT_NE(message.find(c.message), std::string::npos) << message;
-    EXPECT_TRUE(program->lessons().CurrentLesson() == before);
+    EXPECT_TRUE(program().lessons().CurrentLesson() == before);
     EXPECT_EQ(state().plotMode, PlotMode::kParametric);
     EXPECT_EQ(LargestChannelDifference(FullPicture(), picture), 0);
   }
@@ -232,7 +232,7 @@ TEST_F(LessonCommands, BadFilesChangeNothingAndSaySo) {
   Open(Path("missing.grafyx"));
   ASSERT_EQ(ui.Messages().size(), 1u);
   EXPECT_NE(ui.Messages().front().find("cannot be read"), std::string::npos);
-  EXPECT_TRUE(program->lessons().CurrentLesson() == before);
+  EXPECT_TRUE(program().lessons().CurrentLesson() == before);
 }
 
 TEST_F(LessonCommands, SaveOffersLessonFilesAndWritesWhatOpensAgain) {
@@ -259,11 +259,11 @@ TEST_F(LessonCommands, TheMainMenuButtonAndADropOpenALesson) {
   ASSERT_FALSE(screen().isVisible());
   const Lesson rose = EveryFieldSet(PlotMode::kPolar);
   ui.AnswerFile(Write("rose.grafyx", rose));
-  QTest::mouseClick(&ChildOf<QPushButton>(*program->mainMenu(), "OpenLessonBtn"), Qt::LeftButton);
+  QTest::mouseClick(&ChildOf<QPushButton>(*program().mainMenu(), "OpenLessonBtn"), Qt::LeftButton);
   EXPECT_EQ(ui.log.back(), "open Open Lesson");
   EXPECT_TRUE(screen().isVisible());
   EXPECT_EQ(state().plotMode, PlotMode::kPolar);
-  EXPECT_TRUE(program->lessons().CurrentLesson() == rose);
+  EXPECT_TRUE(program().lessons().CurrentLesson() == rose);
 
   const Lesson area = EveryFieldSet(PlotMode::kIntegration);
   QMimeData data;
@@ -274,7 +274,7 @@ TEST_F(LessonCommands, TheMainMenuButtonAndADropOpenALesson) {
   QDropEvent drop(QPointF(200, 200), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(&screen(), &drop);
   EXPECT_EQ(state().plotMode, PlotMode::kIntegration);
-  EXPECT_TRUE(program->lessons().CurrentLesson() == area);
+  EXPECT_TRUE(program().lessons().CurrentLesson() == area);
 
   // Anything else dropped is not taken.
   QMimeData other;
@@ -341,16 +341,16 @@ class LessonAtQuit : public LessonCommands {
  protected:
   void SetUp() override {
     LessonCommands::SetUp();
-    program->mainMenu()->show();
+    program().mainMenu()->show();
   }
   void Quit(bool byCloseBox) {
     if (byCloseBox) {
-      program->mainMenu()->close();
+      program().mainMenu()->close();
     } else {
       ClickChoice('6');
     }
   }
-  bool Ended() { return !program->mainMenu()->isVisible(); }
+  bool Ended() { return !program().mainMenu()->isVisible(); }
   // The questions asked, in order.
   std::vector<std::string> Questions() const {
     std::vector<std::string> questions;
@@ -404,7 +404,7 @@ TEST_F(LessonAtQuit, AChangedLessonIsAskedAboutAndSavedOnYes) {
       EXPECT_NE(state().plotMode, PlotMode::kQuit) << "the program goes on in its mode";
       EXPECT_EQ(state().funcText, "x^3");
     }
-    program->mainMenu()->show();
+    program().mainMenu()->show();
   }
 }
 
@@ -414,7 +414,7 @@ TEST_F(LessonAtQuit, OnlyALessonChangedSinceItWasOpenedOrSavedIsAskedAbout) {
   DrawCurve("x^2-3");
   Quit(false);
   EXPECT_TRUE(Ended()) << "no lesson was opened or saved";
-  program->mainMenu()->show();
+  program().mainMenu()->show();
   using enum PlotMode;
   for (const PlotMode mode : {kRectangular, kPolar, kParametric, kDataPoints, kIntegration}) {
     SCOPED_TRACE(ModeChar(mode));
@@ -422,10 +422,10 @@ TEST_F(LessonAtQuit, OnlyALessonChangedSinceItWasOpenedOrSavedIsAskedAbout) {
     Draw();  // drawn again: still the lesson as opened
     Quit(true);
     EXPECT_TRUE(Ended());
-    program->mainMenu()->show();
+    program().mainMenu()->show();
     Quit(false);
     EXPECT_TRUE(Ended());
-    program->mainMenu()->show();
+    program().mainMenu()->show();
   }
   EXPECT_TRUE(Questions().empty());
 
@@ -435,7 +435,7 @@ TEST_F(LessonAtQuit, OnlyALessonChangedSinceItWasOpenedOrSavedIsAskedAbout) {
   Quit(true);
   EXPECT_TRUE(Ended());
   EXPECT_TRUE(Questions().empty());
-  program->mainMenu()->show();
+  program().mainMenu()->show();
 
   Open(Path("changed.grafyx"));
   EnterFunction("x^5");
@@ -464,7 +464,7 @@ TEST_F(LessonAtQuit, TheLessonComesBeforeTheDataTable) {
   const QString path = Write("first.grafyx", Lesson{});
   Open(path);
   EnterFunction("x^3");
-  DataTable& table = program->table();
+  DataTable& table = program().table();
   table.grid.SetCell(1, 1, "42");
   table.hasData = true;
   table.saved = false;

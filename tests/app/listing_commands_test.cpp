@@ -15,7 +15,7 @@ namespace {
 
 class ListingCommands : public GraphOutputTest {
  protected:
-  FunctionValuesWindow& List() { return *program->functionValues(); }
+  FunctionValuesWindow& List() { return *program().functionValues(); }
   QAction& ListItem(const char* name) { return ChildOf<QAction>(List(), name); }
   QPlainTextEdit& Box() { return ChildOf<QPlainTextEdit>(List(), "Values"); }
   void OpenList() { Item("ListFunctionvalues1").trigger(); }
@@ -84,8 +84,8 @@ TEST_F(ListingCommands, NumericListingsSaveAgainToTheFileOfTheirSaveAs) {
 
   Item("Series1").trigger();
   state().termText = "1/(k*k)";
-  QTest::mouseClick(&ChildOf<QPushButton>(*program->seriesWindow(), "Compute"), Qt::LeftButton);
-  saveAsThenSave(*program->seriesWindow(), "series.txt");
+  QTest::mouseClick(&ChildOf<QPushButton>(*program().seriesWindow(), "Compute"), Qt::LeftButton);
+  saveAsThenSave(*program().seriesWindow(), "series.txt");
 }
 
 TEST_F(ListingCommands, SaveAsOffersTheCurrentNameAndACancelKeepsIt) {

@@ -30,15 +30,15 @@ TEST_F(ModeSelection, PolarSetsTheParameterRangeAndKeepsTheDomain) {
   EXPECT_EQ(state().tEnd, 6.3);
   EXPECT_EQ(state().domainStart, -2.0);
   EXPECT_EQ(state().domainEnd, 7.0);
-  EXPECT_TRUE(program->graphWindow()->isVisible());
-  EXPECT_EQ(program->graphWindow()->windowTitle().toStdString(),
+  EXPECT_TRUE(program().graphWindow()->isVisible());
+  EXPECT_EQ(program().graphWindow()->windowTitle().toStdString(),
             "        Grafyx  Polar Coordinates");
 }
 
 TEST_F(ModeSelection, DataModeAsksForDataAfterTheGraphWindowShows) {
   bool visibleAtMessage = false;
   ClickChoice('4');
-  visibleAtMessage = program->graphWindow()->isVisible();
+  visibleAtMessage = program().graphWindow()->isVisible();
   EXPECT_EQ(ui.Messages(), std::vector<std::string>{"Click on Data Table to enter your data"});
   EXPECT_TRUE(visibleAtMessage);
   EXPECT_TRUE(state().valuesListed);
@@ -143,12 +143,12 @@ TEST_F(ModeSelection, TheCommandBoundaryCatchesEveryFailure) {
 }
 
 TEST_F(ModeSelection, QuitBeepsAndEndsWithoutTheGraphWindow) {
-  program->mainMenu()->show();
+  program().mainMenu()->show();
   ClickChoice('6');
   EXPECT_EQ(state().plotMode, PlotMode::kQuit);
   EXPECT_EQ(ui.log, std::vector<std::string>{"beep"});
-  EXPECT_FALSE(program->mainMenu()->isVisible());
-  EXPECT_FALSE(program->graphWindow()->isVisible());
+  EXPECT_FALSE(program().mainMenu()->isVisible());
+  EXPECT_FALSE(program().graphWindow()->isVisible());
 }
 
 TEST_F(ModeSelection, EveryChoiceOpensTheGraphWindowWithItsCaption) {
@@ -159,8 +159,8 @@ TEST_F(ModeSelection, EveryChoiceOpensTheGraphWindowWithItsCaption) {
   };
   for (const auto& [button, caption] : cases) {
     ClickChoice(static_cast<char>('1' + button));
-    EXPECT_TRUE(program->graphWindow()->isVisible());
-    EXPECT_EQ(program->graphWindow()->windowTitle().toStdString(), caption);
+    EXPECT_TRUE(program().graphWindow()->isVisible());
+    EXPECT_EQ(program().graphWindow()->windowTitle().toStdString(), caption);
   }
 }
 
@@ -170,11 +170,12 @@ using SeenWindow = std::string;
 
 std::vector<SeenWindow> WindowsAfterTheFirstChoice(bool madeAtStart, size_t* madeBeforeChoice) {
   ScriptedInteraction ui;
-  auto program = std::make_unique<Program>(ui);
-  program->SetScreenSize([] { return QSize(1920, 1080); });
-  if (madeAtStart) program->MakeWindows();
+  auto running = std::make_unique<Program>(ui);
+  ProgramView program(*running);
+  program.SetScreenSize([] { return QSize(1920, 1080); });
+  if (madeAtStart) program.MakeWindows();
   *madeBeforeChoice = QApplication::topLevelWidgets().size();
-  QTest::mouseClick(&ChildOf<QPushButton>(*program->mainMenu(), "Btn1"), Qt::LeftButton);
+  QTest::mouseClick(&ChildOf<QPushButton>(*program.mainMenu(), "Btn1"), Qt::LeftButton);
   std::vector<SeenWindow> seen;
   for (const QWidget* window : QApplication::topLevelWidgets()) {
     const Qt::WindowType type = window->windowType();
@@ -190,7 +191,7 @@ std::vector<SeenWindow> WindowsAfterTheFirstChoice(bool madeAtStart, size_t* mad
                        .toStdString());
   }
   std::sort(seen.begin(), seen.end());
-  program.reset();
+  running.reset();
   QApplication::processEvents();
   return seen;
 }

@@ -47,7 +47,7 @@ class NumericWindows : public GuiTest {
   }
   void Choose(PlotMode mode) {
     ClickChoice(mode);
-    program->drawSession().SetPace(0);
+    program().drawSession().SetPace(0);
   }
   void Draw() {
     Child<QSlider>("TrackBar1").setValue(3);
@@ -57,8 +57,8 @@ class NumericWindows : public GuiTest {
     const Point p = WorldToImage(state(), x, y);
     return screen().GraphImage().Pixel(p.x, p.y);
   }
-  QWidget& AreaForm() { return *program->areaChoices(); }
-  QWidget& SeriesForm() { return *program->seriesWindow(); }
+  QWidget& AreaForm() { return *program().areaChoices(); }
+  QWidget& SeriesForm() { return *program().seriesWindow(); }
   QString Panel(const char* label) { return Label(label).text(); }
 
   // Answers the next one-line dialog with `text` (OK), or cancels it.
@@ -242,9 +242,9 @@ TEST_F(NumericWindows, ZerosListsTheIterationsModally) {
     EXPECT_EQ(lines.front(), QString::fromUtf8(c.first)) << c.f;
     EXPECT_TRUE(lines[c.rows].isEmpty() && lines[c.rows + 1].isEmpty()) << c.f;
     EXPECT_EQ(lines.back(), QString::fromUtf8(c.conclusion)) << c.f;
-    EXPECT_TRUE(BoxLines(*program->newtonList(), "Values").isEmpty())
+    EXPECT_TRUE(BoxLines(*program().newtonList(), "Values").isEmpty())
         << "Close empties the listing";
-    EXPECT_EQ(program->entryDialog()->width(), 321) << "the entry dialog has its width back";
+    EXPECT_EQ(program().entryDialog()->width(), 321) << "the entry dialog has its width back";
   }
   EXPECT_EQ(state().newtonStart, 0) << "the start typed stays, not the last iterate";
 }
@@ -387,7 +387,7 @@ TEST_F(NumericWindows, CancellingTheStartListsNothing) {
   Answer(std::nullopt);
   Item("Zeros1").trigger();  // a listing shown now would be an unexpected dialog
   EXPECT_EQ(state().newtonStart, 0);
-  EXPECT_EQ(program->entryDialog()->width(), 321);
+  EXPECT_EQ(program().entryDialog()->width(), 321);
 }
 
 class SeriesWindowTest : public NumericWindows {
@@ -397,7 +397,7 @@ class SeriesWindowTest : public NumericWindows {
     Choose(PlotMode::kRectangular);
     Item("Series1").trigger();
   }
-  SeriesWindow& Series() { return *program->seriesWindow(); }
+  SeriesWindow& Series() { return *program().seriesWindow(); }
   QString SeriesLabel(const char* name) { return ChildOf<QLabel>(Series(), name).text(); }
   QLineEdit& Bound(const char* name) { return ChildOf<QLineEdit>(Series(), name); }
   void EnterTerm(const char* term) {
@@ -552,7 +552,7 @@ TEST_F(SeriesWindowTest, AFailedTermOpensTheEditorTenTimes) {
   EXPECT_FALSE(state().seriesListed);
   EXPECT_EQ(state().termText, "1/k");
   EXPECT_EQ(SeriesLabel("Label1"), QStringLiteral("a(k)= 1/k"));
-  EXPECT_EQ(program->entryDialog()->width(), 321);
+  EXPECT_EQ(program().entryDialog()->width(), 321);
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 
   Compute();  // the corrected term now sums

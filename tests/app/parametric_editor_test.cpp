@@ -23,7 +23,7 @@ class ParametricEditorTest : public GuiTest {
   void SetUp() override {
     GuiTest::SetUp();
     state().plotMode = PlotMode::kParametric;
-    program->drawSession().SetPace(0);
+    program().drawSession().SetPace(0);
     state().xFuncText = "cos(t)";
     state().yFuncText = "sin(t)";
   }
@@ -49,13 +49,13 @@ class ParametricEditorTest : public GuiTest {
 
   void Edit(EditorForm form = EditorForm::Normal) {
     // A blink hides the Function item and shows it again.
-    program->functionEditor().Edit(form, [this] {
+    program().functionEditor().Edit(form, [this] {
       menuItem.insert(menuItem.end(), {false, true});
     });
   }
 
   void ExpectDomainLayoutBack() {
-    const TwoFieldDialog& dlg = *program->twoFieldDialog();
+    const TwoFieldDialog& dlg = *program().twoFieldDialog();
     EXPECT_EQ(dlg.pos(), QPoint(255, 108));
     EXPECT_EQ(dlg.width(), 243);
     EXPECT_EQ(dlg.BevelWidth(), 209);

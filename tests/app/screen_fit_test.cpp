@@ -71,7 +71,7 @@ class ScreenFit : public GuiTest {
  protected:
   void SetUp() override {
     GuiTest::SetUp();
-    program->SetScreenSize([] { return QGuiApplication::primaryScreen()->size(); });
+    program().SetScreenSize([] { return QGuiApplication::primaryScreen()->size(); });
   }
   void TearDown() override {
     ui.log.clear();  // the data mode's message is shown on the way
@@ -129,7 +129,7 @@ class ScreenFit : public GuiTest {
 };
 
 TEST_F(ScreenFit, EveryWindowIsWholeOnTheScreen) {
-  MainMenuWindow& menu = *program->mainMenu();
+  MainMenuWindow& menu = *program().mainMenu();
   menu.show();
   ExpectEveryWindowWhole();
   for (const char* name : {"Btn1", "Btn6", "Memo1", "Image1"}) {
@@ -177,7 +177,7 @@ TEST_F(ScreenFit, AWindowMovedOrResizedWhileShownIsFittedAgain) {
   };
   Choose('1');
   Item("ListFunctionvalues1").trigger();
-  QWidget& listing = *program->functionValues();
+  QWidget& listing = *program().functionValues();
   ASSERT_TRUE(listing.isVisible());
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
@@ -209,12 +209,12 @@ TEST_F(ScreenFit, CompanionWindowsStayAboveTheGraphWindowOnly) {
     QWidget* window;
   };
   const Row rows[] = {
-      {'1', "Sliders1", program->sliders()},
-      {'1', "Colors1", program->colors()},
-      {'1', "ListFunctionvalues1", program->functionValues()},
-      {'1', "Series1", program->seriesWindow()},
-      {'4', "Features1", program->plotOptions()},
-      {'5', "AreaType1", program->areaChoices()},
+      {'1', "Sliders1", program().sliders()},
+      {'1', "Colors1", program().colors()},
+      {'1', "ListFunctionvalues1", program().functionValues()},
+      {'1', "Series1", program().seriesWindow()},
+      {'4', "Features1", program().plotOptions()},
+      {'5', "AreaType1", program().areaChoices()},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.item);
@@ -251,10 +251,10 @@ TEST_F(CompanionPlaces, CompanionsLeaveTheMenuBarResultsAndReadoutInSight) {
     QWidget* window;
   };
   const Row rows[] = {
-      {'1', "ListFunctionvalues1", program->functionValues()},
-      {'1', "Colors1", program->colors()},
-      {'1', "Sliders1", program->sliders()},
-      {'5', "AreaType1", program->areaChoices()},
+      {'1', "ListFunctionvalues1", program().functionValues()},
+      {'1', "Colors1", program().colors()},
+      {'1', "Sliders1", program().sliders()},
+      {'5', "AreaType1", program().areaChoices()},
   };
   if (!ScreenHasRoom()) GTEST_SKIP() << "a screen of " << Describe(Area()) << " has no room";
   for (const Row& row : rows) {

@@ -51,7 +51,7 @@ class SettingsDialogs : public GuiTest {
 
   void Choose(PlotMode mode) {
     ClickChoice(mode);
-    program->drawSession().SetPace(0);
+    program().drawSession().SetPace(0);
   }
 
   // What the evaluator makes of `text` now, as every dialog field reads it.
@@ -91,7 +91,7 @@ TEST_F(SettingsDialogs, AxesDialogShowsTheBoundsAsFixedTexts) {
   state().yMin = 0;
   state().yMax = 2.5;
   Answer({}, ModalResult::Cancel);
-  program->settings().EditAxesBounds();
+  program().settings().EditAxesBounds();
   EXPECT_EQ(shown.title, "Axes");
   const std::array<std::pair<const char*, const char*>, 8> want{{{"Label1", "Min x ="},
                                                                  {"Label2", "Max x ="},
@@ -247,7 +247,7 @@ TEST_F(SettingsDialogs, AxesDialogReadsBoundsAndCorrectsThem) {
     state().stepSize = 0.1;
     state().axesChanged = !c.wantChanged;
     Answer(c.entries, c.result);
-    program->settings().EditAxesBounds();
+    program().settings().EditAxesBounds();
     EXPECT_DOUBLE_EQ(state().xMin, c.want.xMin);
     EXPECT_DOUBLE_EQ(state().xMax, c.want.xMax);
     EXPECT_DOUBLE_EQ(state().yMin, c.want.yMin);
@@ -320,7 +320,7 @@ TEST_F(SettingsDialogs, DomainDialogReadsItsRangeAndCorrectsIt) {
     state().tStart = 0;
     state().tEnd = 6.3;
     Answer(c.entries, c.result);
-    program->settings().EditDomain();
+    program().settings().EditDomain();
     const bool inT = c.mode == kPolar || c.mode == kParametric;
     EXPECT_EQ(shown.title, "Domain");
     EXPECT_EQ(shown.size.height(), 250);
@@ -343,7 +343,7 @@ TEST_F(SettingsDialogs, DomainCorrectionsRunAfterCancel) {
   state().domainStart = -10;
   state().domainEnd = 12;
   Answer({}, ModalResult::Cancel);
-  program->settings().EditDomain();
+  program().settings().EditDomain();
   EXPECT_EQ(state().domainStart, -5);
   EXPECT_EQ(state().domainEnd, 5);
 }
@@ -371,7 +371,7 @@ TEST_F(SettingsDialogs, StepsizeDialogReadsTheStepAndCorrectsIt) {
     Entries entries;
     if (c.typed != nullptr) entries.emplace_back("Edit1", c.typed);
     Answer(entries, c.result);
-    program->settings().EditStepSize();
+    program().settings().EditStepSize();
     EXPECT_EQ(shown.title, "Stepsize");
     EXPECT_EQ(shown.texts["Label1"], "For a smoother graph, reduce stepsize");
     EXPECT_EQ(shown.texts["Label2"], "");
@@ -506,7 +506,7 @@ TEST_F(SettingsDialogs, AFieldThatDoesNotReadIsNamedAndSelected) {
 
     Answer(c.typed);
     Answer({}, ModalResult::Cancel);
-    (program->settings().*c.edit)();
+    (program().settings().*c.edit)();
 
     EXPECT_EQ(ui.Messages(), std::vector<std::string>{c.message});
     for (const auto& [name, text] : c.typed) EXPECT_EQ(shown.texts[name], text) << name;
@@ -537,7 +537,7 @@ TEST_F(SettingsDialogs, DomainAppliesOnceTheBadStartIsMended) {
   state().domainEnd = 2;
   Answer({{"Edit1", "abc"}, {"Edit2", "3"}});
   Answer({{"Edit1", "p/4"}});
-  program->settings().EditDomain();
+  program().settings().EditDomain();
   EXPECT_EQ(ui.Messages(), std::vector<std::string>{"Start x at: please enter a number"});
   EXPECT_EQ(shown.texts["Edit1"], "abc");
   EXPECT_EQ(shown.texts["Edit2"], "3");
@@ -552,7 +552,7 @@ TEST_F(SettingsDialogs, DomainCorrectionsApplyToTheMendedEntries) {
   state().domainEnd = 2;
   Answer({{"Edit1", "abc"}, {"Edit2", "1"}});
   Answer({{"Edit1", "4"}});
-  program->settings().EditDomain();
+  program().settings().EditDomain();
   EXPECT_EQ(ui.Messages().size(), 1u);
   EXPECT_EQ(state().domainStart, 4);
   EXPECT_EQ(state().domainEnd, 4);  // the backwards range collapses onto its start
@@ -599,7 +599,7 @@ TEST_F(SettingsDialogs, AxisLabelsAreStoredAndDrawnBesideTheGraph) {
   Item("LabelAxes1").trigger();
   EXPECT_EQ(shown.title, "Axes Labels");
   EXPECT_EQ(shown.size, QSize(347, 250));
-  EXPECT_EQ(program->twoFieldDialog()->BevelWidth(), 270);
+  EXPECT_EQ(program().twoFieldDialog()->BevelWidth(), 270);
   EXPECT_EQ(shown.texts["Label3"], "Place labels on the Axes");
   EXPECT_EQ(shown.texts["Label1"], "Horizontal");
   EXPECT_EQ(shown.texts["Label2"], " Vertical ");
@@ -641,9 +641,9 @@ TEST_F(SettingsDialogs, AxisLabelsCancelLeavesTheGraphWindowAlone) {
 
 TEST_F(SettingsDialogs, DomainDialogSetsItsOwnCaptionsAfterTheAxisLabels) {
   Answer({}, ModalResult::Cancel);
-  program->settings().EditAxisLabels();
+  program().settings().EditAxisLabels();
   Answer({}, ModalResult::Cancel);
-  program->settings().EditDomain();
+  program().settings().EditDomain();
   EXPECT_EQ(shown.title, "Domain");
   EXPECT_EQ(shown.texts["Label3"], "");
   EXPECT_EQ(shown.texts["Label1"], "Start x at");
@@ -673,7 +673,7 @@ TEST_F(SettingsDialogs, ParameterCaptionsFollowChangedValues) {
     state().paramValue = {c.before, 0, 0, 0, 0, 0};
     Label("Label12").setText(QStringLiteral("old"));
     Answer({{"Edit1", c.typed}});
-    program->settings().EditParameters();
+    program().settings().EditParameters();
     EXPECT_EQ(shown.title, "Parameters");
     EXPECT_DOUBLE_EQ(state().paramValue[0], c.want);
     EXPECT_DOUBLE_EQ(ValueOf("a"), c.want);
@@ -713,7 +713,7 @@ TEST_F(SettingsDialogs, ParametersDialogShowsAllSixAndRevealsThePanel) {
 TEST_F(SettingsDialogs, CancelledParametersChangeNoCaptionButReachTheEvaluator) {
   state().paramValue = {1, 2, 3, 4, 5, 6};
   Answer({{"Edit1", "9"}, {"Edit3", "9"}}, ModalResult::Cancel);
-  program->settings().EditParameters();
+  program().settings().EditParameters();
   for (const char* caption : {"Label12", "Label13", "Label14", "Label15", "Label16", "Label17"})
     EXPECT_EQ(Label(caption).text(), "") << caption;
   EXPECT_FALSE(Child<QFrame>("Panel10").isVisibleTo(&screen()));
@@ -818,7 +818,7 @@ TEST_F(SettingsDialogs, SliderLimitsWithADecimalComma) {
       {false, kStartOfB, "1..5", 1, 5, "  1", "Start: please enter a number"},
       {false, kStartOfB, "1E12", 10, 11, " 10", "Start: the number is too large"},
   };
-  ParameterSlidersWindow& sliders = *program->sliders();
+  ParameterSlidersWindow& sliders = *program().sliders();
   for (const auto& c : cases) {
     const char* fieldName = c.limit == kStartOfB ? "Edit3" : "Edit4";
     SCOPED_TRACE(std::string(c.limit == kStartOfB ? "Start" : "End") + " " + c.typed +

@@ -31,7 +31,7 @@ class Sliders : public GuiTest {
     Item("Function1").trigger();
   }
   void OpenSliders() { Item("Sliders1").trigger(); }
-  ParameterSlidersWindow& window() { return *program->sliders(); }
+  ParameterSlidersWindow& window() { return *program().sliders(); }
   QSpinBox& Spin(int n) {
     return ChildOf<QSpinBox>(window(), ("SpinEdit" + std::to_string(n)).c_str());
   }
@@ -120,7 +120,7 @@ TEST_F(Sliders, AnErasingStepKeepsTheFramesColour) {
 TEST_F(Sliders, AStepSetsTheParameterItsCaptionTheHistoryAndFullSpeed) {
   StartWithParabola();
   DrawFast();
-  const QStringList rowsOfTheDraw = program->functionValues()->Lines();
+  const QStringList rowsOfTheDraw = program().functionValues()->Lines();
   OpenSliders();
   Spin(2).setValue(-4);  // b: the curve is the same, the caption is b's
   Spin(1).setValue(2);
@@ -132,7 +132,7 @@ TEST_F(Sliders, AStepSetsTheParameterItsCaptionTheHistoryAndFullSpeed) {
   EXPECT_EQ(state().drawDelay, 0);
   EXPECT_EQ(state().funcHistory[0].text, "a*x^2");
   EXPECT_EQ(state().funcHistory[1].text, "0") << "the function is recorded once, not per step";
-  EXPECT_EQ(program->functionValues()->Lines(), rowsOfTheDraw)
+  EXPECT_EQ(program().functionValues()->Lines(), rowsOfTheDraw)
       << "a sweep leaves the rows of the last ordinary draw";
   EXPECT_TRUE(CurveAt(1.5, 2 * 2.25));
 }
@@ -142,7 +142,7 @@ TEST_F(Sliders, APolarSweepLeavesTheListingEmpty) {
   state().funcText = "a";
   OpenSliders();
   Spin(1).setValue(3);
-  EXPECT_EQ(program->functionValues()->Lines(), QStringList{QString()});
+  EXPECT_EQ(program().functionValues()->Lines(), QStringList{QString()});
   EXPECT_TRUE(CurveAt(0, 3));  // the circle r = 3 at t = pi/2
 }
 
@@ -312,7 +312,7 @@ TEST_F(Sliders, AStepDuringADrawingStopsItAndRunsAfterwards) {
   Child<QSlider>("TrackBar1").setValue(0);
   QTimer::singleShot(200, [this] { Spin(1).setValue(2); });
   QTest::mouseClick(&Child<QPushButton>("Draw2Btn"), Qt::LeftButton);
-  EXPECT_LT(program->functionValues()->Lines().size(), 60) << "the drawing stopped";
+  EXPECT_LT(program().functionValues()->Lines().size(), 60) << "the drawing stopped";
   EXPECT_EQ(state().paramValue[0], 2.0);
   EXPECT_EQ(Label("Label12").text(), QStringLiteral("a=   2.000"));
   EXPECT_TRUE(CurveAt(1.5, 2 * 2.25));

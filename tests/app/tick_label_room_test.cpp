@@ -49,7 +49,7 @@ class TickLabelRoomTest : public GuiTest {
  protected:
   void SetUp() override {
     GuiTest::SetUp();
-    program->SetScreenSize([] { return QGuiApplication::primaryScreen()->size(); });
+    program().SetScreenSize([] { return QGuiApplication::primaryScreen()->size(); });
   }
 
   void SetAxes(double lo, double hi) {
@@ -151,7 +151,7 @@ TEST_F(TickLabelRoomTest, LabelsStandWholeInTheirMarginOnSmallScreens) {
     // A window is kept whole on the screen it is on: a larger size is no size it can have.
     const QSize own = QGuiApplication::primaryScreen()->size();
     if (size.width() > own.width() || size.height() > own.height()) continue;
-    program->SetScreenSize([size] { return size; });
+    program().SetScreenSize([size] { return size; });
     // Rectangular, polar (a square graph) and integration (the results beside it).
     for (const char mode : {'1', '2', '5'}) {
       ClickChoice(mode);
@@ -170,7 +170,7 @@ TEST_F(TickLabelRoomTest, LabelsStandWholeInTheirMarginOnSmallScreens) {
 // However small the user makes the window, it keeps a size at which nothing overlaps; and
 // that size fits the smallest screen the program is used on.
 TEST_F(TickLabelRoomTest, TheWindowMadeAsSmallAsItGoesKeepsEverythingApart) {
-  program->SetScreenSize([] { return QSize(1366, 768); });
+  program().SetScreenSize([] { return QSize(1366, 768); });
   ClickChoice('1');
   ShowEveryControl();
   const WindowSize projector = GraphWindowSize(853, 480);

@@ -78,7 +78,7 @@ TEST_F(VectorGraph, FullGraphSvgHoldsTheCurveAxesTicksAndCaptionsAsDrawn) {
   DrawTitledParabola();
   const QImage snapshot = FullSnapshot();
   const QString path = dir.filePath(QStringLiteral("parabola.svg"));
-  const VectorSave saved = SaveGraphAsVector(*program->graphWindow(), program->state().fullRect,
+  const VectorSave saved = SaveGraphAsVector(*program().graphWindow(), program().state().fullRect,
                                              GraphPart::Full, VectorFormat::Svg, path);
   ASSERT_TRUE(saved.error.isEmpty()) << saved.error.toStdString();
   EXPECT_TRUE(saved.notice.isEmpty());
@@ -112,8 +112,8 @@ TEST_F(VectorGraph, FullGraphPdfRendersAsTheSnapshotShowsIt) {
   DrawTitledParabola();
   const QImage snapshot = FullSnapshot();
   const QString path = dir.filePath(QStringLiteral("parabola.pdf"));
-  ASSERT_TRUE(SaveGraphAsVector(*program->graphWindow(), program->state().fullRect, GraphPart::Full,
-                                VectorFormat::Pdf, path)
+  ASSERT_TRUE(SaveGraphAsVector(*program().graphWindow(), program().state().fullRect,
+                                GraphPart::Full, VectorFormat::Pdf, path)
                   .error.isEmpty());
   const QImage back = RenderPdf(path, 72);
   ASSERT_EQ(back.size(), snapshot.size());
@@ -124,7 +124,7 @@ TEST_F(VectorGraph, InsideRectangleSavesTheGraphImageAlone) {
   DrawTitledParabola();
   screen().CaptureGraph();
   const QString path = dir.filePath(QStringLiteral("inside.svg"));
-  ASSERT_TRUE(SaveGraphAsVector(*program->graphWindow(), program->state().fullRect,
+  ASSERT_TRUE(SaveGraphAsVector(*program().graphWindow(), program().state().fullRect,
                                 GraphPart::InsideRectangle, VectorFormat::Svg, path)
                   .error.isEmpty());
   const SvgTexts svg = ReadSvg(path);
@@ -188,7 +188,7 @@ TEST_F(VectorGraph, AnOpenedPictureStaysUnderTheCurveDrawnOnIt) {
   QTest::mouseClick(&Child<QPushButton>("Draw2Btn"), Qt::LeftButton);
 
   const QString path = dir.filePath(QStringLiteral("watermarked.svg"));
-  ASSERT_TRUE(SaveGraphAsVector(*program->graphWindow(), program->state().fullRect,
+  ASSERT_TRUE(SaveGraphAsVector(*program().graphWindow(), program().state().fullRect,
                                 GraphPart::InsideRectangle, VectorFormat::Svg, path)
                   .error.isEmpty());
   const SvgTexts svg = ReadSvg(path);

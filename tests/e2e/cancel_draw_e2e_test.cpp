@@ -16,24 +16,24 @@ class CancelDraw : public ProgramRun {};
 // Escape pressed while an integration draw runs stops it where it is: no straight chord
 // from (a, f(a)) to (b, f(b)) across the graph, no shapes shaded, no curve traced again.
 TEST_F(CancelDraw, EscapeDuringAnIntegrationDrawStopsThere) {
-  AppState& s = program->state();
+  AppState& s = program().state();
   bool drawingAtEscape = false;
   Run([&] {
-    ASSERT_TRUE(BringToFront(*program->mainMenu()));
+    ASSERT_TRUE(BringToFront(*program().mainMenu()));
     Press(Qt::Key_5, Qt::AltModifier);
-    ASSERT_TRUE(WaitUntil([&] { return program->graphWindow()->isVisible(); }));
-    ASSERT_TRUE(WaitInFront(*program->graphWindow()));
+    ASSERT_TRUE(WaitUntil([&] { return program().graphWindow()->isVisible(); }));
+    ASSERT_TRUE(WaitInFront(*program().graphWindow()));
     answers->Expect("the function editor", [](QWidget&) {
       Type(QStringLiteral("sin(x)"));
       Press(Qt::Key_Return);
     });
     Press(Qt::Key_N, Qt::AltModifier);
     ASSERT_TRUE(WaitUntil([&] { return answers->AllGiven() && s.funcText == "sin(x)"; }));
-    ASSERT_TRUE(WaitInFront(*program->graphWindow()));
+    ASSERT_TRUE(WaitInFront(*program().graphWindow()));
 
     // The drawing runs inside Enter's command: Escape is set out first, to come while
     // the curve is drawn at the ordinary pace.
-    QTimer::singleShot(1000, program->graphWindow(), [&] {
+    QTimer::singleShot(1000, program().graphWindow(), [&] {
       drawingAtEscape = s.drawing;
       Press(Qt::Key_Escape);
     });
@@ -42,7 +42,7 @@ TEST_F(CancelDraw, EscapeDuringAnIntegrationDrawStopsThere) {
   });
   EXPECT_TRUE(drawingAtEscape) << "Escape came while the curve was drawn";
 
-  auto& image = program->graphWindow()->GraphImage();
+  auto& image = program().graphWindow()->GraphImage();
   const double a = s.domainStart, b = s.domainEnd;
   for (const double x : {1.5, 2.0, 2.5, 3.0}) {
     const double chord = std::sin(a) + (std::sin(b) - std::sin(a)) * (x - a) / (b - a);

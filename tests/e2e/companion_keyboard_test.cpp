@@ -23,7 +23,7 @@ class CompanionKeyboard : public ProgramRun {
   // Chooses a menu item of the graph window and expects `window` to come up in front,
   // with the keyboard.
   void OpenInFront(std::initializer_list<const char*> item, QWidget& window, const char* what) {
-    ChooseMenuItem(*program->graphWindow(), item);
+    ChooseMenuItem(*program().graphWindow(), item);
     ASSERT_TRUE(WaitUntil([&window] { return window.isVisible(); })) << what << " did not open";
     ASSERT_TRUE(WaitInFront(window)) << what;
   }
@@ -43,30 +43,30 @@ class CompanionKeyboard : public ProgramRun {
     ClickButton(window, QStringLiteral("Close"));
     EXPECT_TRUE(WaitUntil([&window] { return !window.isVisible(); }));
   }
-  void ExitGraphWindow() { ChooseMenuItem(*program->graphWindow(), {"File1", "Exit1"}); }
+  void ExitGraphWindow() { ChooseMenuItem(*program().graphWindow(), {"File1", "Exit1"}); }
 };
 
 // The windows the graph window opens beside itself take the keyboard when they open; in
 // the two that have a default button (Close), Enter presses it.
 TEST_F(CompanionKeyboard, EachWindowBesideTheGraphTakesTheKeyboardAndEnterPressesItsButton) {
   Run([&] {
-    GraphWindow& graph = *program->graphWindow();
+    GraphWindow& graph = *program().graphWindow();
     ChooseOnMainMenu('1');
     ASSERT_TRUE(WaitInFront(graph));
-    OpenAndClose({"Sliders1"}, *program->sliders(), "the sliders");
-    OpenAndClose({"Edit1", "Colors1"}, *program->colors(), "the colours");
+    OpenAndClose({"Sliders1"}, *program().sliders(), "the sliders");
+    OpenAndClose({"Edit1", "Colors1"}, *program().colors(), "the colours");
     ExitGraphWindow();
 
     ChooseOnMainMenu('5');
     ASSERT_TRUE(WaitInFront(graph));
-    OpenAndPressEnter({"AreaType1"}, *program->areaChoices(), "the area choices");
+    OpenAndPressEnter({"AreaType1"}, *program().areaChoices(), "the area choices");
     ExitGraphWindow();
 
     answers->Expect("the message to click on Data Table", [](QWidget&) { Press(Qt::Key_Return); });
     ChooseOnMainMenu('4');
     ASSERT_TRUE(WaitUntil([&] { return answers->AllGiven(); }));
     ASSERT_TRUE(WaitInFront(graph));
-    OpenAndPressEnter({"Features1"}, *program->plotOptions(), "the data plotting options");
+    OpenAndPressEnter({"Features1"}, *program().plotOptions(), "the data plotting options");
     ExitGraphWindow();
   });
 }
@@ -80,16 +80,16 @@ TEST_F(CompanionKeyboard, EnterInTheRegressionWindowContinuesInsteadOfMovingTheG
     TypeIntoCell(2, 1, QStringLiteral("2"));
     TypeIntoCell(1, 2, QStringLiteral("2"));
     TypeIntoCell(2, 2, QStringLiteral("4"));
-    auto* grid = program->dataWindow()->findChild<QTableView*>(QStringLiteral("DataGrid"));
+    auto* grid = program().dataWindow()->findChild<QTableView*>(QStringLiteral("DataGrid"));
     ASSERT_NE(grid, nullptr);
     const int rowBefore = grid->currentIndex().row();
-    ChooseMenuItem(*program->dataWindow(), {"Stats1", "LinearRegression1"});
-    RegressionDialog& regression = *program->regressionDialog();
+    ChooseMenuItem(*program().dataWindow(), {"Stats1", "LinearRegression1"});
+    RegressionDialog& regression = *program().regressionDialog();
     ASSERT_TRUE(WaitUntil([&] { return regression.isVisible(); }));
     ASSERT_TRUE(WaitInFront(regression));
     Press(Qt::Key_Return);
     EXPECT_TRUE(WaitUntil([&] { return !regression.isVisible(); }));
-    EXPECT_TRUE(WaitUntil([&] { return program->state().regressShown; }))
+    EXPECT_TRUE(WaitUntil([&] { return program().state().regressShown; }))
         << "Continue ran the regression";
     EXPECT_EQ(grid->currentIndex().row(), rowBefore) << "the grid's cursor moved";
   });
@@ -99,13 +99,13 @@ TEST_F(CompanionKeyboard, EnterInTheRegressionWindowContinuesInsteadOfMovingTheG
 // Enter given, the keys are the series window's again, and Enter in its range of k
 // computes the sum instead of drawing f(x) again in the graph window.
 TEST_F(CompanionKeyboard, AfterTheTermIsEnteredEnterComputesTheSum) {
-  AppState& s = program->state();
+  AppState& s = program().state();
   Run([&] {
-    GraphWindow& graph = *program->graphWindow();
+    GraphWindow& graph = *program().graphWindow();
     ChooseOnMainMenu('1');
     ASSERT_TRUE(WaitInFront(graph));
     ChooseMenuItem(graph, {"Series1"});
-    SeriesWindow& series = *program->seriesWindow();
+    SeriesWindow& series = *program().seriesWindow();
     ASSERT_TRUE(WaitUntil([&] { return series.isVisible(); }));
     ASSERT_TRUE(WaitInFront(series));
 

@@ -31,7 +31,7 @@ class DataFileSource : public ProgramRun {
           << DialogText(box).toStdString();
       Press(Qt::Key_Return);
     });
-    ChooseMenuItem(*program->dataWindow(), {"File1", "Open1"});
+    ChooseMenuItem(*program().dataWindow(), {"File1", "Open1"});
     ASSERT_TRUE(WaitUntil([&] { return answers->AllGiven() && Cell(1, 1) == "      3.1416"; }));
   }
 };
@@ -67,7 +67,7 @@ TEST_F(DataFileSource, EnterOnTheQuestionAfterAnEditLeadsToSaveAs) {
       EXPECT_EQ(files->acceptMode(), QFileDialog::AcceptSave);
       SaveAs(copy)(dialog);
     });
-    ChooseMenuItem(*program->dataWindow(), {"File1", "Close1"});
+    ChooseMenuItem(*program().dataWindow(), {"File1", "Close1"});
     ASSERT_TRUE(WaitUntil([&] { return answers->AllGiven() && Cell(1, 1).empty(); }));
   });
   EXPECT_EQ(ContentsOf(QStringLiteral("precise.csv")), kPreciseFile);

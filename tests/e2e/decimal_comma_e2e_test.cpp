@@ -34,10 +34,10 @@ class DecimalComma : public ProgramRun {
   static bool SystemWritesAComma() { return LocalDecimalSeparator() == ','; }
 
   void OpenGraphWindow() {
-    ASSERT_TRUE(BringToFront(*program->mainMenu()));
+    ASSERT_TRUE(BringToFront(*program().mainMenu()));
     Press(Qt::Key_1, Qt::AltModifier);
-    ASSERT_TRUE(WaitUntil([&] { return program->graphWindow()->isVisible(); }));
-    ASSERT_TRUE(WaitInFront(*program->graphWindow()));
+    ASSERT_TRUE(WaitUntil([&] { return program().graphWindow()->isVisible(); }));
+    ASSERT_TRUE(WaitInFront(*program().graphWindow()));
   }
 };
 
@@ -47,7 +47,7 @@ QString HeadingOf(const QWidget& dialog) {
 }
 
 TEST_F(DecimalComma, TheFunctionEditorAndTheNewtonStartReadItAsTheSystemWritesNumbers) {
-  AppState& s = program->state();
+  AppState& s = program().state();
   const bool comma = SystemWritesAComma();
   QString editorAgain;
   QString firstRow;
@@ -68,7 +68,7 @@ TEST_F(DecimalComma, TheFunctionEditorAndTheNewtonStartReadItAsTheSystemWritesNu
     }
     Press(Qt::Key_N, Qt::AltModifier);
     ASSERT_TRUE(WaitUntil([&] { return answers->AllGiven(); }));
-    ASSERT_TRUE(WaitInFront(*program->graphWindow()));
+    ASSERT_TRUE(WaitInFront(*program().graphWindow()));
 
     answers->Expect("the Newton start", [](QWidget&) {
       Type(QStringLiteral("1,5"));
@@ -119,7 +119,7 @@ TEST_F(DecimalComma, ASliderStartLeftWithTab) {
   Run([&] {
     OpenGraphWindow();
     Press(Qt::Key_L, Qt::AltModifier);
-    sliders = program->sliders();
+    sliders = program().sliders();
     ASSERT_TRUE(WaitUntil([&] { return sliders->isVisible(); }));
     ASSERT_TRUE(BringToFront(*sliders));
     auto* start = sliders->findChild<QLineEdit*>(QStringLiteral("Edit1"));

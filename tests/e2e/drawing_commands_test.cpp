@@ -29,14 +29,14 @@ bool ColourNear(const QImage& picture, Point at, int reach, Color colour) {
 // A menu command given while the curve is being drawn stops the drawing and runs once
 // it has stopped: its dialog never comes up over a drawing that still runs.
 TEST_F(DrawingCommands, AMenuCommandMidDrawRunsOnceTheDrawingHasStopped) {
-  AppState& s = program->state();
+  AppState& s = program().state();
   bool drawingAtKey = false;
   bool drawingAtDialog = true;
   Run([&] {
-    ASSERT_TRUE(BringToFront(*program->mainMenu()));
+    ASSERT_TRUE(BringToFront(*program().mainMenu()));
     Press(Qt::Key_1, Qt::AltModifier);
-    ASSERT_TRUE(WaitUntil([&] { return program->graphWindow()->isVisible(); }));
-    ASSERT_TRUE(WaitInFront(*program->graphWindow()));
+    ASSERT_TRUE(WaitUntil([&] { return program().graphWindow()->isVisible(); }));
+    ASSERT_TRUE(WaitInFront(*program().graphWindow()));
 
     answers->Expect("the function editor", [&](QWidget&) {
       drawingAtDialog = s.drawing;
@@ -45,7 +45,7 @@ TEST_F(DrawingCommands, AMenuCommandMidDrawRunsOnceTheDrawingHasStopped) {
     });
     // The drawing runs inside Enter's command, letting events run: the key for the
     // function editor is set out first, to come while the curve is drawn.
-    QTimer::singleShot(400, program->graphWindow(), [&] {
+    QTimer::singleShot(400, program().graphWindow(), [&] {
       drawingAtKey = s.drawing;
       Press(Qt::Key_N, Qt::AltModifier);
     });
@@ -60,7 +60,7 @@ TEST_F(DrawingCommands, AMenuCommandMidDrawRunsOnceTheDrawingHasStopped) {
 // Rows typed into the data window are plotted: Plot Your Data asks the real question
 // whether to save them first, No goes back to the graph, and Plot Data draws the points.
 TEST_F(DrawingCommands, TypedRowsArePlottedFromTheGraphWindow) {
-  AppState& s = program->state();
+  AppState& s = program().state();
   Run([&] {
     OpenDataTable();
     TypeIntoCell(1, 1, QStringLiteral("1"));
@@ -72,16 +72,16 @@ TEST_F(DrawingCommands, TypedRowsArePlottedFromTheGraphWindow) {
           << DialogText(box).toStdString();
       ClickButton(box, QStringLiteral("No"));
     });
-    auto* plot = program->dataWindow()->findChild<QPushButton*>(QStringLiteral("CloseToPlot"));
+    auto* plot = program().dataWindow()->findChild<QPushButton*>(QStringLiteral("CloseToPlot"));
     ASSERT_NE(plot, nullptr);
     Click(*plot);
     ASSERT_TRUE(WaitUntil([&] { return answers->AllGiven(); }));
-    ASSERT_TRUE(WaitInFront(*program->graphWindow()));
+    ASSERT_TRUE(WaitInFront(*program().graphWindow()));
 
-    program->drawSession().SetPace(0);
-    ChooseMenuItem(*program->graphWindow(), {"PlotData1"});
+    program().drawSession().SetPace(0);
+    ChooseMenuItem(*program().graphWindow(), {"PlotData1"});
     auto pointShown = [&](double x, double y) {
-      return ColourNear(program->graphWindow()->GraphImage().Image(), WorldToImage(s, x, y), 8,
+      return ColourNear(program().graphWindow()->GraphImage().Image(), WorldToImage(s, x, y), 8,
                         s.fontColor);
     };
     ASSERT_TRUE(WaitUntil([&] { return !s.drawing && pointShown(3, -1); }))
@@ -89,7 +89,7 @@ TEST_F(DrawingCommands, TypedRowsArePlottedFromTheGraphWindow) {
     EXPECT_TRUE(pointShown(1, 2));
   });
   EXPECT_EQ(Cell(2, 2), "     -1.0000");
-  EXPECT_FALSE(program->dataWindow()->isVisible());
+  EXPECT_FALSE(program().dataWindow()->isVisible());
 }
 
 }  // namespace

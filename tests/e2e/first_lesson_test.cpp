@@ -20,12 +20,12 @@ class KeyboardAlone : public ProgramRun {};
 // The first lesson without a mouse, on a real desktop: choose the mode, type the
 // function, set the domain, draw, stop a drawing half-way, and list the values.
 TEST_F(KeyboardAlone, TheFirstLesson) {
-  AppState& s = program->state();
+  AppState& s = program().state();
   Run([&] {
-    ASSERT_TRUE(BringToFront(*program->mainMenu()));  // the desktop gives it the keyboard
-    Press(Qt::Key_1, Qt::AltModifier);                // a button's key clicks it a moment later
-    ASSERT_TRUE(WaitUntil([&] { return program->graphWindow()->isVisible(); }));
-    ASSERT_TRUE(WaitInFront(*program->graphWindow()));
+    ASSERT_TRUE(BringToFront(*program().mainMenu()));  // the desktop gives it the keyboard
+    Press(Qt::Key_1, Qt::AltModifier);                 // a button's key clicks it a moment later
+    ASSERT_TRUE(WaitUntil([&] { return program().graphWindow()->isVisible(); }));
+    ASSERT_TRUE(WaitInFront(*program().graphWindow()));
 
     answers->Expect("the function editor", [](QWidget&) {
       Type(QStringLiteral("x^2-3"));
@@ -48,25 +48,25 @@ TEST_F(KeyboardAlone, TheFirstLesson) {
 
     // Enter draws; Escape, pressed while the curve is being drawn, stops it. The drawing
     // runs inside the key's command, letting events run, so the Escape is set out first.
-    ASSERT_TRUE(WaitInFront(*program->graphWindow()));
+    ASSERT_TRUE(WaitInFront(*program().graphWindow()));
     bool escapedMidDraw = false;
-    QTimer::singleShot(400, program->graphWindow(), [&] {
+    QTimer::singleShot(400, program().graphWindow(), [&] {
       escapedMidDraw = s.drawing;
       Press(Qt::Key_Escape);
     });
     Press(Qt::Key_Return);
     ASSERT_TRUE(WaitUntil([&] { return !s.drawing && escapedMidDraw; }));
-    EXPECT_LT(program->functionValues()->Lines().size(), 81) << "the drawing ran to its end";
+    EXPECT_LT(program().functionValues()->Lines().size(), 81) << "the drawing ran to its end";
 
-    program->drawSession().SetPace(0);  // the second drawing need not be watched point by point
+    program().drawSession().SetPace(0);  // the second drawing need not be watched point by point
     Press(Qt::Key_Return);
     ASSERT_TRUE(WaitUntil([&] { return !s.drawing; }));
 
     Press(Qt::Key_F, Qt::AltModifier);
     Press(Qt::Key_L);
-    ASSERT_TRUE(WaitInFront(*program->functionValues())) << "the listing takes the keyboard";
+    ASSERT_TRUE(WaitInFront(*program().functionValues())) << "the listing takes the keyboard";
   });
-  const QStringList rows = program->functionValues()->Lines();
+  const QStringList rows = program().functionValues()->Lines();
   ASSERT_FALSE(rows.isEmpty());
   EXPECT_TRUE(rows.first().contains(QStringLiteral("-4.000"))) << rows.first().toStdString();
   EXPECT_EQ(rows.last().simplified().toStdString(), "4.000 13.0000");
@@ -86,27 +86,27 @@ TEST_F(KeyboardAlone, ADataFileOpensThroughTheFileDialog) {
   Run([&] {
     OpenDataTable();
     answers->Expect("Open", SaveAs(path));
-    ChooseMenuItem(*program->dataWindow(), {"File1", "Open1"});
+    ChooseMenuItem(*program().dataWindow(), {"File1", "Open1"});
     ASSERT_TRUE(WaitUntil([&] { return answers->AllGiven() && Cell(1, 3) != ""; }));
   });
   EXPECT_EQ(Cell(1, 1), "      1.0000");
   EXPECT_EQ(Cell(2, 2), "      4.0000");
   EXPECT_EQ(Cell(2, 3), "      6.0000");
-  EXPECT_EQ(program->table().rowsUsed, 3);
+  EXPECT_EQ(program().table().rowsUsed, 3);
 }
 
 // Enter in the series window, which stays above the graph window, belongs to the series
 // window: it does not press Draw in the graph behind it.
 TEST_F(KeyboardAlone, EnterInTheSeriesWindowDrawsNothingBehindIt) {
-  AppState& s = program->state();
+  AppState& s = program().state();
   Run([&] {
-    ASSERT_TRUE(BringToFront(*program->mainMenu()));
+    ASSERT_TRUE(BringToFront(*program().mainMenu()));
     Press(Qt::Key_1, Qt::AltModifier);
-    ASSERT_TRUE(WaitUntil([&] { return program->graphWindow()->isVisible(); }));
-    ASSERT_TRUE(WaitInFront(*program->graphWindow()));
+    ASSERT_TRUE(WaitUntil([&] { return program().graphWindow()->isVisible(); }));
+    ASSERT_TRUE(WaitInFront(*program().graphWindow()));
     Press(Qt::Key_I, Qt::AltModifier);
-    ASSERT_TRUE(WaitUntil([&] { return program->seriesWindow()->isVisible(); }));
-    ASSERT_TRUE(WaitInFront(*program->seriesWindow()));
+    ASSERT_TRUE(WaitUntil([&] { return program().seriesWindow()->isVisible(); }));
+    ASSERT_TRUE(WaitInFront(*program().seriesWindow()));
     Press(Qt::Key_Return);
     QTest::qWait(300);
   });

@@ -48,7 +48,7 @@ TEST_P(SaveFullGraphBesideBmp, AsksBeforeReplacingIt) {
     });
     // Qt's own dialog stays open after No, for another name.
     answers->MayFollow("Save Graph as, again", Dismiss());
-    SaveGraphThroughMenu(*program->graphWindow(), kSaveFullGraph);
+    SaveGraphThroughMenu(*program().graphWindow(), kSaveFullGraph);
   });
   EXPECT_EQ(FilesInFolder(), "x.bmp");
   const QByteArray after = ContentsOf(QStringLiteral("x.bmp"));
@@ -84,7 +84,7 @@ TEST_P(ChosenFileType, GivesABareNameItsEnding) {
     ChooseOnMainMenu('1');
     answers->Expect("Save Graph as",
                     SaveAs(PathOf(QStringLiteral("graph")), QString::fromUtf8(c.type)));
-    SaveGraphThroughMenu(*program->graphWindow(), c.command);
+    SaveGraphThroughMenu(*program().graphWindow(), c.command);
   });
   EXPECT_EQ(FilesInFolder(), c.written);
   const QByteArray written = ContentsOf(QString::fromUtf8(c.written));

@@ -22,10 +22,10 @@ class LessonFiles : public ProgramRun {};
 TEST_F(LessonFiles, SaveLessonGivesABareNameTheLessonEnding) {
   Run([&] {
     ChooseOnMainMenu('2');
-    ASSERT_TRUE(WaitUntil([&] { return program->graphWindow()->isVisible(); }));
-    program->state().funcText = "2*sin(3*t)";
+    ASSERT_TRUE(WaitUntil([&] { return program().graphWindow()->isVisible(); }));
+    program().state().funcText = "2*sin(3*t)";
     answers->Expect("Save Lesson", SaveAs(PathOf(QStringLiteral("rose"))));
-    ChooseMenuItem(*program->graphWindow(), {"File1", "SaveLesson1"});
+    ChooseMenuItem(*program().graphWindow(), {"File1", "SaveLesson1"});
     ASSERT_TRUE(WaitUntil([&] { return answers->AllGiven(); }));
   });
   EXPECT_EQ(FilesInFolder(), "rose.grafyx");
@@ -50,17 +50,17 @@ TEST_F(LessonFiles, ALessonNamedOnTheCommandLineOpensAndDraws) {
   const std::optional<std::string> named = LessonArgument(2, argv.data());
   ASSERT_TRUE(named.has_value());
 
-  AppState& s = program->state();
+  AppState& s = program().state();
   Run([&] {
-    program->OpenLessonAtStart(QFile::decodeName(named->c_str()));
+    program().OpenLessonAtStart(QFile::decodeName(named->c_str()));
     ASSERT_TRUE(WaitUntil([&] { return s.graphDrawn && !s.drawing; }));
-    EXPECT_TRUE(WaitInFront(*program->graphWindow()));
+    EXPECT_TRUE(WaitInFront(*program().graphWindow()));
   });
   EXPECT_EQ(s.plotMode, PlotMode::kPolar);
   EXPECT_EQ(s.funcText, "3*sin(3*t)");
-  EXPECT_EQ(program->graphWindow()->windowTitle(),
+  EXPECT_EQ(program().graphWindow()->windowTitle(),
             QString::fromUtf8(ModeCaption(PlotMode::kPolar)));
-  const QImage graph = program->graphWindow()->GraphImage().Image();
+  const QImage graph = program().graphWindow()->GraphImage().Image();
   bool curveDrawn = false;
   for (int y = 0; y < graph.height() && !curveDrawn; ++y) {
     for (int x = 0; x < graph.width() && !curveDrawn; ++x) {
@@ -80,16 +80,16 @@ TEST_F(LessonFiles, OpenLessonOnTheMainMenuWithTheKeyboard) {
   sine.domainEnd = 3;
   const QString path = PathOf(QStringLiteral("sine.grafyx"));
   ASSERT_EQ(WriteLessonFile(path, sine), "");
-  AppState& s = program->state();
+  AppState& s = program().state();
   Run([&] {
-    ASSERT_TRUE(BringToFront(*program->mainMenu()));
+    ASSERT_TRUE(BringToFront(*program().mainMenu()));
     answers->Expect("Open Lesson", SaveAs(path));
     Press(Qt::Key_L, Qt::AltModifier);
     ASSERT_TRUE(WaitUntil([&] { return answers->AllGiven() && s.graphDrawn && !s.drawing; }));
   });
   EXPECT_EQ(s.plotMode, PlotMode::kIntegration);
   EXPECT_EQ(s.funcText, "sin(x)");
-  EXPECT_TRUE(program->graphWindow()->isVisible());
+  EXPECT_TRUE(program().graphWindow()->isVisible());
 }
 
 // A file that is no lesson gets the real message box and changes nothing: the main menu
@@ -101,11 +101,11 @@ TEST_F(LessonFiles, AFileThatIsNoLessonIsRefusedWithAMessage) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("These are my notes, not a lesson.");
   }
-  AppState& s = program->state();
+  AppState& s = program().state();
   const PlotMode modeBefore = s.plotMode;
   QString message;
   Run([&] {
-    ASSERT_TRUE(BringToFront(*program->mainMenu()));
+    ASSERT_TRUE(BringToFront(*program().mainMenu()));
     answers->Expect("Open Lesson", SaveAs(path));
     answers->Expect("the message that the lesson was not opened", [&message](QWidget& box) {
       message = DialogText(box);
@@ -117,8 +117,8 @@ TEST_F(LessonFiles, AFileThatIsNoLessonIsRefusedWithAMessage) {
   EXPECT_TRUE(message.startsWith(QStringLiteral("The lesson notes.grafyx was not opened.")))
       << message.toStdString();
   EXPECT_EQ(s.plotMode, modeBefore);
-  EXPECT_FALSE(program->graphWindow()->isVisible());
-  EXPECT_TRUE(program->mainMenu()->isVisible());
+  EXPECT_FALSE(program().graphWindow()->isVisible());
+  EXPECT_TRUE(program().mainMenu()->isVisible());
 }
 
 }  // namespace

@@ -29,8 +29,8 @@ QString OfferedFile(QWidget& dialog) {
 TEST_F(PrintJobName, EachJobIsOfferedAFileOfItsOwnName) {
   const QString graphFile = PathOf(QStringLiteral("Graph.pdf"));
   Run([&] {
-    GraphWindow& graph = *program->graphWindow();
-    AppState& s = program->state();
+    GraphWindow& graph = *program().graphWindow();
+    AppState& s = program().state();
     ChooseOnMainMenu('1');
     ASSERT_TRUE(WaitInFront(graph));
     // A curve drawn, so that its values are listed.
@@ -41,7 +41,7 @@ TEST_F(PrintJobName, EachJobIsOfferedAFileOfItsOwnName) {
     Press(Qt::Key_N, Qt::AltModifier);
     ASSERT_TRUE(WaitUntil([&] { return answers->AllGiven() && s.funcText == "x"; }));
     ASSERT_TRUE(BringToFront(graph));
-    program->drawSession().SetPace(0);
+    program().drawSession().SetPace(0);
     Press(Qt::Key_Return);
     ASSERT_TRUE(WaitUntil([&] { return s.graphDrawn && !s.drawing; }));
     ASSERT_TRUE(BringToFront(graph));
@@ -69,7 +69,7 @@ TEST_F(PrintJobName, EachJobIsOfferedAFileOfItsOwnName) {
     Press(Qt::Key_F, Qt::AltModifier);  // File, then &List Function values
     ASSERT_TRUE(WaitUntil([file] { return file->isVisible(); }));
     Press(Qt::Key_L);
-    FunctionValuesWindow& values = *program->functionValues();
+    FunctionValuesWindow& values = *program().functionValues();
     ASSERT_TRUE(WaitInFront(values));
     answers->Expect("the print dialog for the function values", [&](QWidget& dialog) {
       EXPECT_EQ(OfferedFile(dialog).toStdString(),

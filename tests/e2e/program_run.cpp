@@ -40,16 +40,16 @@ std::string InFront() {
 
 void ProgramRun::SetUp() {
   ASSERT_TRUE(folder.isValid());
-  program = std::make_unique<Program>(ui);
+  running_ = std::make_unique<Program>(ui);
   answers = std::make_unique<DialogAnswers>();
-  program->mainMenu()->show();
-  ASSERT_TRUE(WaitInFront(*program->mainMenu()));
+  program().mainMenu()->show();
+  ASSERT_TRUE(WaitInFront(*program().mainMenu()));
 }
 
 void ProgramRun::TearDown() {
   for (const std::string& what : answers->NotGiven()) ADD_FAILURE() << "never came: " << what;
   answers.reset();
-  program.reset();
+  running_.reset();
   QApplication::processEvents();
 }
 
@@ -71,7 +71,7 @@ void ProgramRun::Run(const std::function<void()>& user) {
 
 void ProgramRun::ChooseOnMainMenu(char choice) {
   const std::string name = std::string("Btn") + choice;
-  Click(Named<QPushButton>(*program->mainMenu(), name.c_str()));
+  Click(Named<QPushButton>(*program().mainMenu(), name.c_str()));
 }
 
 void ProgramRun::OpenDataTable() {
@@ -80,12 +80,12 @@ void ProgramRun::OpenDataTable() {
     Press(Qt::Key_Return);
   });
   ChooseOnMainMenu('4');
-  ChooseMenuItem(*program->graphWindow(), {"DataTable1"});
-  WaitInFront(*program->dataWindow());
+  ChooseMenuItem(*program().graphWindow(), {"DataTable1"});
+  WaitInFront(*program().dataWindow());
 }
 
 void ProgramRun::TypeIntoCell(int col, int row, const QString& text) {
-  auto& grid = Named<QTableView>(*program->dataWindow(), "DataGrid");
+  auto& grid = Named<QTableView>(*program().dataWindow(), "DataGrid");
   BringToFront(grid);
   Click(*grid.viewport(), grid.visualRect(grid.model()->index(row - 1, col - 1)).center());
   Type(text);
@@ -93,7 +93,7 @@ void ProgramRun::TypeIntoCell(int col, int row, const QString& text) {
 }
 
 std::string ProgramRun::Cell(int col, int row) const {
-  return program->table().grid.Cell(col, row);
+  return program().table().grid.Cell(col, row);
 }
 
 QString ProgramRun::PathOf(const QString& name) const {

@@ -11,6 +11,7 @@
 
 #include "app/program.h"
 #include "e2e/dialog_answers.h"
+#include "support/program_view.h"
 #include "windows/qt_interaction.h"
 
 namespace grafyx::e2e {
@@ -42,9 +43,12 @@ class ProgramRun : public ::testing::Test {
   std::string FilesInFolder() const;
   QByteArray ContentsOf(const QString& name) const;
 
+  // The running program, as the test reaches into it.
+  ProgramView program() const { return ProgramView(*running_); }
+
   QTemporaryDir folder;
   QtInteraction ui;
-  std::unique_ptr<Program> program;
+  std::unique_ptr<Program> running_;
   // Gone before the program, so that no answer looks at a window that is gone.
   std::unique_ptr<DialogAnswers> answers;
 

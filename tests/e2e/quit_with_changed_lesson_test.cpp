@@ -37,8 +37,8 @@ class QuitWithChangedLesson : public ProgramRun,
     Lesson parabola;
     parabola.funcText = "x^2";
     ASSERT_EQ(WriteLessonFile(path, parabola), "");
-    AppState& s = program->state();
-    program->OpenLessonAtStart(path);
+    AppState& s = program().state();
+    program().OpenLessonAtStart(path);
     ASSERT_TRUE(WaitUntil([&] { return s.graphDrawn && !s.drawing; }));
   }
 };
@@ -50,7 +50,7 @@ TEST_P(QuitWithChangedLesson, AsksToSaveTheLesson) {
   const QString path = PathOf(QStringLiteral("parabola.grafyx"));
   Run([&] {
     OpenParabola(path);
-    program->state().funcText = "x^3";
+    program().state().funcText = "x^3";
     answers->Expect("the lesson's save question", [&](QWidget& box) {
       EXPECT_EQ(
           DialogText(box),
@@ -61,7 +61,7 @@ TEST_P(QuitWithChangedLesson, AsksToSaveTheLesson) {
         ClickButton(box, QString::fromUtf8(c.button));
       }
     });
-    MainMenuWindow& menu = *program->mainMenu();
+    MainMenuWindow& menu = *program().mainMenu();
     ASSERT_TRUE(BringToFront(menu));
     if (c.by == LessonQuitBy::QuitChoice) {
       ChooseOnMainMenu('6');
@@ -76,8 +76,8 @@ TEST_P(QuitWithChangedLesson, AsksToSaveTheLesson) {
   ASSERT_TRUE(read.Ok()) << read.error.toStdString();
   EXPECT_EQ(read.lesson.funcText, c.saves ? "x^3" : "x^2");
   if (!c.ends) {
-    EXPECT_TRUE(program->mainMenu()->isVisible());
-    EXPECT_EQ(program->state().funcText, "x^3");
+    EXPECT_TRUE(program().mainMenu()->isVisible());
+    EXPECT_EQ(program().state().funcText, "x^3");
   }
 }
 
@@ -102,7 +102,7 @@ TEST_F(QuitWithChangedLesson, TheLessonComesBeforeTheTable) {
     OpenDataTable();
     TypeIntoCell(1, 1, QStringLiteral("42"));
     OpenParabola(path);
-    program->state().funcText = "x^3";
+    program().state().funcText = "x^3";
     answers->Expect("the lesson's save question", [&](QWidget& box) {
       asked.push_back("lesson: " + DialogText(box).toStdString());
       ClickButton(box, QStringLiteral("No"));
@@ -111,7 +111,7 @@ TEST_F(QuitWithChangedLesson, TheLessonComesBeforeTheTable) {
       asked.push_back("table: " + dialog.objectName().toStdString());
       ClickButton(dialog, QStringLiteral("Cancel"));
     });
-    MainMenuWindow& menu = *program->mainMenu();
+    MainMenuWindow& menu = *program().mainMenu();
     ASSERT_TRUE(BringToFront(menu));
     CloseByWindowManager(menu);
     WaitUntil([&] { return answers->AllGiven(); });
@@ -121,7 +121,7 @@ TEST_F(QuitWithChangedLesson, TheLessonComesBeforeTheTable) {
                                                  QDir::toNativeSeparators(path).toStdString() + "?",
                                              "table: File1Dlg"}));
   EXPECT_EQ(Cell(1, 1), "     42.0000");
-  EXPECT_EQ(program->state().funcText, "x^3");
+  EXPECT_EQ(program().state().funcText, "x^3");
 }
 
 // Another Grafyx wrote the lesson's file since it was opened here: after Qt's own question
@@ -144,7 +144,7 @@ TEST_F(QuitWithChangedLesson, SaveLessonOverAFileChangedOnDiskAsksWithNoAsDefaul
                     .arg(QDir::toNativeSeparators(path)));
       Press(Qt::Key_Return);
     });
-    ChooseMenuItem(*program->graphWindow(), {"File1", "SaveLesson1"});
+    ChooseMenuItem(*program().graphWindow(), {"File1", "SaveLesson1"});
     ASSERT_TRUE(WaitUntil([&] { return answers->AllGiven(); }));
   });
   EXPECT_EQ(ReadLessonFile(path).lesson.funcText, "cos(x)");

@@ -34,8 +34,8 @@ TEST_P(QuitWithUnsavedTable, AsksToSaveTheTableFirst) {
     TypeIntoCell(1, 1, QStringLiteral("42"));
     TypeIntoCell(2, 1, QStringLiteral("7"));
     if (c.tableWindowClosed) {
-      CloseByWindowManager(*program->dataWindow());
-      EXPECT_TRUE(WaitUntil([this] { return !program->dataWindow()->isVisible(); }));
+      CloseByWindowManager(*program().dataWindow());
+      EXPECT_TRUE(WaitUntil([this] { return !program().dataWindow()->isVisible(); }));
     }
     answers->Expect("the data table's save question", [&c](QWidget& dialog) {
       EXPECT_EQ(dialog.objectName().toStdString(), "File1Dlg");
@@ -44,7 +44,7 @@ TEST_P(QuitWithUnsavedTable, AsksToSaveTheTableFirst) {
       ClickButton(dialog, QString::fromUtf8(c.answer));
     });
     if (c.saves) answers->Expect("Save As", SaveAs(file));
-    MainMenuWindow& menu = *program->mainMenu();
+    MainMenuWindow& menu = *program().mainMenu();
     if (c.by == QuitBy::QuitChoice) {
       ChooseOnMainMenu('6');
     } else {
@@ -60,7 +60,7 @@ TEST_P(QuitWithUnsavedTable, AsksToSaveTheTableFirst) {
     EXPECT_EQ(FilesInFolder(), "");
   }
   if (!c.ends) {
-    EXPECT_TRUE(program->mainMenu()->isVisible());
+    EXPECT_TRUE(program().mainMenu()->isVisible());
     EXPECT_EQ(Cell(1, 1), "     42.0000");
     EXPECT_EQ(Cell(2, 1), "      7.0000");
   }

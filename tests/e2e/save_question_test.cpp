@@ -31,7 +31,7 @@ TEST_P(SaveQuestionAfterNo, KeysKeepTheirAnswers) {
     TypeIntoCell(1, 1, QStringLiteral("1"));
     answers->Expect("the save question, answered No",
                     [](QWidget& dialog) { ClickButton(dialog, QStringLiteral("No")); });
-    ChooseMenuItem(*program->dataWindow(), {"File1", "Close1"});
+    ChooseMenuItem(*program().dataWindow(), {"File1", "Close1"});
     EXPECT_EQ(Cell(1, 1), "");
 
     TypeIntoCell(1, 1, QStringLiteral("2"));
@@ -40,7 +40,7 @@ TEST_P(SaveQuestionAfterNo, KeysKeepTheirAnswers) {
       Press(c.key);
     });
     if (c.savesAs) answers->Expect("Save As", SaveAs(file));
-    ChooseMenuItem(*program->dataWindow(), {"File1", "Close1"});
+    ChooseMenuItem(*program().dataWindow(), {"File1", "Close1"});
   });
   if (c.savesAs) {
     EXPECT_TRUE(ContentsOf(QStringLiteral("table.txt")).contains("2.0000"));

@@ -98,11 +98,11 @@ class WindowsOnScreen : public ProgramRun {
  protected:
   // Chooses the graph window's menu item and checks the window it opens with the rest.
   void Open(std::initializer_list<const char*> item, const QWidget& window, const char* what) {
-    ChooseMenuItem(*program->graphWindow(), item);
+    ChooseMenuItem(*program().graphWindow(), item);
     EXPECT_TRUE(WaitUntil([&window] { return window.isVisible(); })) << what << " did not open";
     ExpectEveryShownWindowWhole(what);
   }
-  void ExitGraphWindow() { ChooseMenuItem(*program->graphWindow(), {"File1", "Exit1"}); }
+  void ExitGraphWindow() { ChooseMenuItem(*program().graphWindow(), {"File1", "Exit1"}); }
 };
 
 // On a student's desktop, at the usual scale and at QT_SCALE_FACTOR=2, no window of the
@@ -110,17 +110,17 @@ class WindowsOnScreen : public ProgramRun {
 TEST_F(WindowsOnScreen, EveryWindowAStudentOpensIsWhole) {
   Run([&] {
     ExpectEveryShownWindowWhole("the main menu");
-    GraphWindow& graph = *program->graphWindow();
+    GraphWindow& graph = *program().graphWindow();
     for (const char mode : {'2', '3', '1'}) {
       ChooseOnMainMenu(mode);
       EXPECT_TRUE(WaitUntil([&graph] { return graph.isVisible(); }));
       ExpectEveryShownWindowWhole(std::string("the graph window in mode ") + mode);
       if (mode != '1') ExitGraphWindow();
     }
-    Open({"Sliders1"}, *program->sliders(), "the sliders");
-    Open({"Edit1", "Colors1"}, *program->colors(), "the colours");
-    Open({"File1", "ListFunctionvalues1"}, *program->functionValues(), "the function values");
-    Open({"Series1"}, *program->seriesWindow(), "the series");
+    Open({"Sliders1"}, *program().sliders(), "the sliders");
+    Open({"Edit1", "Colors1"}, *program().colors(), "the colours");
+    Open({"File1", "ListFunctionvalues1"}, *program().functionValues(), "the function values");
+    Open({"Series1"}, *program().seriesWindow(), "the series");
     const auto* help = graph.findChild<QWidget*>(QStringLiteral("Help1Dlg"));
     ASSERT_NE(help, nullptr);
     Open({"GrafyxHelp1"}, *help, "the help");
@@ -133,12 +133,12 @@ TEST_F(WindowsOnScreen, EveryWindowAStudentOpensIsWhole) {
       Press(Qt::Key_Return);
     });
     ChooseOnMainMenu('4');
-    Open({"DataTable1"}, *program->dataWindow(), "the data window");
-    Open({"Features1"}, *program->plotOptions(), "the plot options");
+    Open({"DataTable1"}, *program().dataWindow(), "the data window");
+    Open({"Features1"}, *program().plotOptions(), "the plot options");
     ExitGraphWindow();
 
     ChooseOnMainMenu('5');
-    Open({"AreaType1"}, *program->areaChoices(), "the area choices");
+    Open({"AreaType1"}, *program().areaChoices(), "the area choices");
     ExitGraphWindow();
   });
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/program.h"
+#include "support/program_view.h"
 #include "support/scripted_interaction.h"
 #include "windows/graph_window.h"
 
@@ -29,8 +30,9 @@ class GuiTest : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  AppState& state() { return program->state(); }
-  GraphWindow& screen() { return *program->graphWindow(); }
+  ProgramView program() const { return ProgramView(*running_); }
+  AppState& state() { return program().state(); }
+  GraphWindow& screen() { return *program().graphWindow(); }
   // Clicks choice '1'..'6' of the main menu.
   void ClickChoice(char mode);
   // Clicks the main menu's choice of `mode`.
@@ -44,7 +46,7 @@ class GuiTest : public ::testing::Test {
   QLabel& Label(const char* name) { return Child<QLabel>(name); }
 
   ScriptedInteraction ui;
-  std::unique_ptr<Program> program;
+  std::unique_ptr<Program> running_;
 };
 
 }  // namespace grafyx

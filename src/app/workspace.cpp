@@ -1,0 +1,92 @@
+#include "app/workspace.h"
+
+#include <QWidget>
+
+#include "app/command_connection.h"
+#include "data/data_table.h"
+#include "graph/draw_session.h"
+#include "platform/interaction.h"
+#include "state/app_state.h"
+#include "windows/main_menu_window.h"
+
+namespace grafyx {
+
+Workspace::Workspace(const Shared& shared)
+    : graphWindow_(shared.state, shared.ui),
+      previousFunctions_(shared.state),
+      dataWindow_(shared.table, shared.state, shared.ui),
+      regressionDialog_(shared.state, shared.table),
+      plotOptions_(shared.state, shared.table),
+      settings_(
+          shared.state, shared.ui,
+          SettingsDialogs::Dialogs{entryDialog_, twoFieldDialog_, axesDialog_, parametersDialog_},
+          graphWindow_),
+      functionEditor_(shared.state, shared.ui, entryDialog_, twoFieldDialog_),
+      referenceLines_(shared.state, shared.ui, entryDialog_, graphWindow_),
+      drawCommand_(shared.state, shared.ui, shared.session,
+                   DrawCommand::Windows{graphWindow_, entryDialog_, functionValues_},
+                   functionEditor_),
+      numericCommands_(
+          shared.state, shared.ui, graphWindow_,
+          NumericCommands::Windows{entryDialog_, areaChoices_, newtonList_, seriesWindow_},
+          settings_),
+      modes_(shared.state, shared.ui, shared.session, shared.screenSize,
+             ModeChoice::Windows{graphWindow_, sliders_}, numericCommands_),
+      dataFiles_(shared.state, shared.ui, shared.table,
+                 DataFileCommands::Windows{dataWindow_, confirmDialog_, graphWindow_}, printer_),
+      dataCommands_(shared.state, shared.ui, shared.session, shared.table,
+                    DataCommands::Windows{dataWindow_, confirmDialog_, regressionDialog_,
+                                          plotOptions_, graphWindow_, functionValues_},
+                    dataFiles_),
+      graphCommands_(shared.state, shared.ui, shared.session,
+                     GraphCommands::Windows{graphWindow_, shared.mainMenu, functionValues_,
+                                            previousFunctions_, colors_, sliders_},
+                     GraphCommands::Areas{drawCommand_, settings_, functionEditor_, referenceLines_,
+                                          numericCommands_, dataCommands_}),
+      sliderCommands_(shared.state, shared.session, graphWindow_, sliders_, functionValues_),
+      colorCommands_(shared.state, shared.ui, graphWindow_, colors_),
+      imageCommands_(shared.state, shared.ui, graphWindow_),
+      clipboardCommands_(shared.ui, graphWindow_),
+      printCommands_(shared.state, shared.ui, graphWindow_, printer_),
+      launcherCommands_(shared.ui, graphWindow_),
+      listingCommands_(shared.state, shared.ui,
+                       ListingCommands::Windows{functionValues_, newtonList_, seriesWindow_},
+                       graphWindow_, printer_),
+      lessons_(shared.state, shared.ui, shared.session,
+               LessonCommands::Windows{graphWindow_, shared.mainMenu, sliders_, areaChoices_},
+               modes_, drawCommand_) {
+  ConnectAreas(shared.connection);
+}
+
+// In a fixed order: several areas take part in Clear Screen and the mode's first showing.
+void Workspace::ConnectAreas(const CommandConnection& connection) {
+  graphCommands_.Connect(connection);
+  sliderCommands_.Connect(connection);
+  colorCommands_.Connect(connection);
+  dataCommands_.Connect(connection);
+  numericCommands_.Connect(connection);
+  imageCommands_.Connect(connection);
+  clipboardCommands_.Connect(connection);
+  printCommands_.Connect(connection);
+  launcherCommands_.Connect(connection);
+  listingCommands_.Connect(connection);
+  lessons_.Connect(connection);
+}
+
+// The areas, made after the windows, go before them, and a window going down still speaks:
+// the field holding the keyboard loses it as its window goes. So before anything goes,
+// every window and control falls silent; their own handlers have nothing left to do then.
+Workspace::~Workspace() {
+  QWidget* const windows[] = {
+      &graphWindow_,    &entryDialog_,       &axesDialog_,       &twoFieldDialog_,
+      &functionValues_, &previousFunctions_, &parametersDialog_, &areaChoices_,
+      &seriesWindow_,   &newtonList_,        &sliders_,          &colors_,
+      &confirmDialog_,  &dataWindow_,        &regressionDialog_, &plotOptions_,
+  };
+  for (QWidget* window : windows) {
+    window->blockSignals(true);
+    for (QObject* part : window->findChildren<QObject*>()) part->blockSignals(true);
+  }
+}
+
+}  // namespace grafyx
