@@ -143,6 +143,21 @@ TEST(LessonSettings, EveryStateFieldTheLessonKeepsIsCopiedBothWays) {
   EXPECT_TRUE(back == set);
 }
 
+// A fresh lesson holds what a fresh state holds, so that opening one changes nothing a
+// new mode has not already set.
+TEST(LessonSettings, AFreshStateIsAFreshLesson) {
+  const FunctionTexts texts;
+  const WorldWindow world;
+  const EvalContext variables;
+  const Appearance appearance;
+  const NumericSettings numeric;
+  Lesson fresh;
+  fresh.funcText = "changed";
+  fresh.fontSize = 30;
+  CopyStateToLesson(LessonStateView{texts, world, variables, appearance, numeric}, fresh);
+  EXPECT_TRUE(fresh == Lesson{});
+}
+
 // Each setting has a name of its own, so the reader cannot take one value for two fields.
 TEST(LessonSettings, NamesAreUniqueAndTheCorrectedOnesAreNamedInTheirOrder) {
   std::set<std::string> names;
