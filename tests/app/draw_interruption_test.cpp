@@ -6,7 +6,6 @@
 #include <QDialog>
 #include <QFile>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
@@ -227,13 +226,5 @@ TEST_F(DrawInterruption, ASliderStepStoppedBeforeItsTraceDrawsNoChord) {
 }
 
 // The Edit menu keeps both separators that stand together around its hidden items.
-TEST_F(DrawInterruption, EditMenuKeepsBothSeparators) {
-  QMenu& edit = ChildOf<QMenu>(screen(), "Edit1");
-  int shown = 0;
-  for (QAction* action : edit.actions())
-    if (action->isSeparator() && !edit.actionGeometry(action).isEmpty()) ++shown;
-  EXPECT_EQ(shown, 3);
-}
-
 }  // namespace
 }  // namespace grafyx

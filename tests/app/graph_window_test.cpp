@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QFrame>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSlider>
@@ -90,6 +91,17 @@ TEST_F(GraphWindowTest, MenuCaptionsInOrder) {
             QStringLiteral("&Plot f(x) as sequence|&Join points|—| &0 Symbol|. &Symbol"));
   EXPECT_TRUE(Item("N0Symbol1").isChecked());
   EXPECT_EQ(Item("Draw1").shortcut(), QKeySequence(Qt::ALT | Qt::Key_D));
+}
+
+// Two of the Edit menu's separators stand together around its hidden items; all three
+// still show.
+TEST_F(GraphWindowTest, TheEditMenuShowsAllThreeSeparatorsThoughTwoStandTogether) {
+  Choose(1);
+  QMenu& edit = ChildOf<QMenu>(screen(), "Edit1");
+  int shown = 0;
+  for (QAction* action : edit.actions())
+    if (action->isSeparator() && !edit.actionGeometry(action).isEmpty()) ++shown;
+  EXPECT_EQ(shown, 3);
 }
 
 TEST_F(GraphWindowTest, SymbolItemsExcludeEachOtherAndToggleItemsToggle) {

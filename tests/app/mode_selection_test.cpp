@@ -5,11 +5,14 @@
 #include <QTest>
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <new>
 #include <stdexcept>
+#include <type_traits>
 
 #include "expr/eval_entry.h"
 #include "platform/command_guard.h"
+#include "state/app_state.h"
 #include "support/gui_fixture.h"
 #include "windows/graph_window.h"
 #include "windows/main_menu_window.h"
@@ -61,54 +64,82 @@ TEST_F(ModeSelection, ChoosingAgainRestoresTheDefaults) {
 
 // A mode choice starts the graph's settings afresh but keeps the student's colour
 // choices, the integration colours, the Newton start, the data plot's symbol, the
-// analyses on show, the parameters and the last vertical line.
-TEST_F(ModeSelection, AChoiceRenewsTheSettingsAndKeepsWhatCarries) {
-  ClickChoice('1');
-  AppState& s = state();
-  s.stepSize = 0.5, s.tEnd = 9, s.axesChanged = true;
-  s.funcText = s.termText = "x", s.newFunction = true, s.historyChoice = 3;
-  s.graphColor = s.backColor = s.prevBackColor = s.axesEraseColor = 0x123456;
-  s.colorChanged = true, s.fontSize = 20, s.graphTitle = s.xAxisLabel = "T";
-  s.choiceColor[1] = s.areaFillColor = 0x654321;
-  s.subintervals = 40, s.areaMethod = AreaRule::kSimpson, s.seriesTo = 99;
-  s.newtonStart = 2.5, s.rootN = 3;
-  s.plotXColumn = s.regressYColumn = 4, s.dataSymbol = 3, s.dataConnect = s.statsShown = true;
-  s.paramValue[0] = 7, s.graphDrawn = s.seriesListed = true, s.verticalLineX = 1.5;
+// analyses on show, the parameters and the last vertical line. One row per field: the
+// field set to a value other than its default, and whether the renewal keeps that value
+// or gives the field its default back.
+enum class Renewal { kKept, kReset };
 
-  ClickChoice('2');
+struct RenewalRow {
+  const char* field;
+  std::function<void(AppState&)> set;
+  std::function<bool(const AppState&, const AppState&)> same;
+  Renewal renewal;
+};
 
+template <class Part, class T>
+RenewalRow RenewedField(const char* field, T Part::*member, std::type_identity_t<T> value,
+                        Renewal renewal) {
+  return {field, [member, value](AppState& s) { s.*member = value; },
+          [member](const AppState& a, const AppState& b) { return a.*member == b.*member; },
+          renewal};
+}
+
+template <class Part, class T, size_t N>
+RenewalRow RenewedElement(const char* field, std::array<T, N> Part::*member, size_t index, T value,
+                          Renewal renewal) {
+  return {field, [member, index, value](AppState& s) { (s.*member)[index] = value; },
+          [member, index](const AppState& a, const AppState& b) {
+            return (a.*member)[index] == (b.*member)[index];
+          },
+          renewal};
+}
+
+TEST(ModeRenewal, RenewsTheSettingsAndKeepsWhatCarries) {
+  using enum Renewal;
+  const RenewalRow rows[] = {
+      RenewedField("stepSize", &AppState::stepSize, 0.5, kReset),
+      RenewedField("tEnd", &AppState::tEnd, 9, kReset),
+      RenewedField("axesChanged", &AppState::axesChanged, true, kKept),
+      RenewedField("funcText", &AppState::funcText, "x", kReset),
+      RenewedField("termText", &AppState::termText, "x", kReset),
+      RenewedField("newFunction", &AppState::newFunction, true, kReset),
+      RenewedField("historyChoice", &AppState::historyChoice, 3, kReset),
+      RenewedField("graphColor", &AppState::graphColor, 0x123456, kReset),
+      RenewedField("backColor", &AppState::backColor, 0x123456, kReset),
+      RenewedField("prevBackColor", &AppState::prevBackColor, 0x123456, kReset),
+      RenewedField("axesEraseColor", &AppState::axesEraseColor, 0x123456, kReset),
+      RenewedField("colorChanged", &AppState::colorChanged, true, kReset),
+      RenewedField("fontSize", &AppState::fontSize, 20, kReset),
+      RenewedField("graphTitle", &AppState::graphTitle, "T", kReset),
+      RenewedField("xAxisLabel", &AppState::xAxisLabel, "T", kReset),
+      RenewedElement("choiceColor[1]", &AppState::choiceColor, 1, Color{0x654321}, kKept),
+      RenewedField("areaFillColor", &AppState::areaFillColor, 0x654321, kKept),
+      RenewedField("subintervals", &AppState::subintervals, 40, kReset),
+      RenewedField("areaMethod", &AppState::areaMethod, AreaRule::kSimpson, kReset),
+      RenewedField("seriesTo", &AppState::seriesTo, 99, kReset),
+      RenewedField("newtonStart", &AppState::newtonStart, 2.5, kKept),
+      RenewedField("rootN", &AppState::rootN, 3, kReset),
+      RenewedField("plotXColumn", &AppState::plotXColumn, 4, kReset),
+      RenewedField("regressYColumn", &AppState::regressYColumn, 4, kReset),
+      RenewedField("dataSymbol", &AppState::dataSymbol, 3, kKept),
+      RenewedField("dataConnect", &AppState::dataConnect, true, kKept),
+      RenewedField("statsShown", &AppState::statsShown, true, kKept),
+      RenewedElement("paramValue[0]", &AppState::paramValue, 0, 7.0, kKept),
+      RenewedField("graphDrawn", &AppState::graphDrawn, true, kReset),
+      RenewedField("seriesListed", &AppState::seriesListed, true, kReset),
+      RenewedField("verticalLineX", &AppState::verticalLineX, 1.5, kKept),
+  };
   const AppState fresh;
-  EXPECT_EQ(s.stepSize, fresh.stepSize);
-  EXPECT_EQ(s.tEnd, fresh.tEnd);
-  EXPECT_EQ(s.funcText, "0");
-  EXPECT_EQ(s.termText, "0");
-  EXPECT_FALSE(s.newFunction);
-  EXPECT_EQ(s.historyChoice, 1);
-  EXPECT_EQ(s.graphColor, fresh.graphColor);
-  EXPECT_EQ(s.backColor, fresh.backColor);
-  EXPECT_EQ(s.prevBackColor, fresh.prevBackColor);
-  EXPECT_EQ(s.axesEraseColor, fresh.axesEraseColor);
-  EXPECT_FALSE(s.colorChanged);
-  EXPECT_EQ(s.fontSize, 12);
-  EXPECT_EQ(s.graphTitle, "");
-  EXPECT_EQ(s.xAxisLabel, "");
-  EXPECT_EQ(s.subintervals, 10);
-  EXPECT_EQ(s.areaMethod, AreaRule::kTrapezoids);
-  EXPECT_EQ(s.seriesTo, 10);
-  EXPECT_EQ(s.rootN, 1.0);
-  EXPECT_EQ(s.plotXColumn, 1);
-  EXPECT_EQ(s.regressYColumn, 2);
-  EXPECT_FALSE(s.graphDrawn);
-  EXPECT_FALSE(s.seriesListed);
-
-  EXPECT_TRUE(s.axesChanged);
-  EXPECT_EQ(s.choiceColor[1], 0x654321u);
-  EXPECT_EQ(s.areaFillColor, 0x654321u);
-  EXPECT_EQ(s.newtonStart, 2.5);
-  EXPECT_EQ(s.dataSymbol, 3);
-  EXPECT_TRUE(s.dataConnect && s.statsShown);
-  EXPECT_EQ(s.paramValue[0], 7.0);
-  EXPECT_EQ(s.verticalLineX, 1.5);
+  for (const RenewalRow& row : rows) {
+    AppState changed;
+    row.set(changed);
+    EXPECT_FALSE(row.same(changed, fresh)) << row.field << " is set to its default";
+    AppState renewed;
+    row.set(renewed);
+    RenewForNewMode(renewed);
+    EXPECT_TRUE(row.same(renewed, row.renewal == kKept ? changed : fresh))
+        << row.field << (row.renewal == kKept ? " is not kept" : " is not reset");
+  }
 }
 
 // Parameter values carry from one mode to the next: the dialog shows the values the
