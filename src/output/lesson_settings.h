@@ -19,8 +19,9 @@ namespace grafyx {
 // The lesson's settings, each described once: where it sits in the file, the lesson
 // member, the state member it is applied to, how it is written and read, and the
 // settings dialog's correction that mends it. The writer, the reader, the corrections
-// and the copies between the state and a lesson all go through this one table, so a
-// setting added here is saved, opened, mended and applied without further edits.
+// message and the copies between the state and a lesson all go through this one table,
+// so a setting added here is saved, opened, named when mended, and copied to and from
+// the state without further edits.
 
 // How a setting is written and what a reader takes for it.
 struct AsNumber {};  // any finite number
@@ -66,7 +67,6 @@ inline constexpr std::array<const char*, 5> kLessonModeNames = {
     "rectangular", "polar", "parametric", "data", "integration"};
 inline constexpr std::array<const char*, 5> kLessonRuleNames = {"left", "right", "midpoint",
                                                                 "trapezoid", "simpson"};
-inline constexpr std::array<const char*, 4> kLessonSliderNames = {"a", "b", "c", "d"};
 
 namespace lesson_settings_detail {
 template <typename Member>
