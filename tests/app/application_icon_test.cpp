@@ -23,15 +23,17 @@ namespace {
 // An icon carries the program's picture when it holds both shipped sizes and each size draws
 // the compiled-in file of that size, not a blank or a rescaled neighbour.
 void ExpectGrafyxIcon(const QIcon& icon) {
-  ASSERT_FALSE(icon.isNull());
+  EXPECT_FALSE(icon.isNull());
+  if (icon.isNull()) return;
   const QList<QSize> sizes = icon.availableSizes();
   for (const int side : {48, 256}) {
     SCOPED_TRACE(side);
     EXPECT_TRUE(sizes.contains(QSize(side, side)));
     const QImage drawn = icon.pixmap(QSize(side, side)).toImage();
     const QImage shipped(QStringLiteral(":/icons/grafyx-%1.png").arg(side));
-    ASSERT_FALSE(shipped.isNull()) << "the icon resource is not compiled in";
-    ASSERT_EQ(drawn.size(), QSize(side, side));
+    EXPECT_FALSE(shipped.isNull()) << "the icon resource is not compiled in";
+    EXPECT_EQ(drawn.size(), QSize(side, side));
+    if (shipped.isNull() || drawn.size() != QSize(side, side)) continue;
     // A pixmap keeps its pixels premultiplied; compare in that form to compare exactly.
     EXPECT_TRUE(drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied) ==
                 shipped.convertToFormat(QImage::Format_ARGB32_Premultiplied))

@@ -42,7 +42,9 @@ class DataFileCommands : public DataWindowTest {
   // write shows in it even within the same clock tick.
   void Put(const char* name, const QByteArray& bytes) {
     QFile file(PathOf(name));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    const bool opened = file.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(opened) << name;
+    if (!opened) return;
     file.write(bytes);
     file.close();
     const std::filesystem::path path = PathOf(name).toStdString();

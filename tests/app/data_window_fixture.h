@@ -41,7 +41,8 @@ class DataWindowTest : public GuiTest {
     grid().SetCurrentCell(col, row);
     QTest::keyClick(&grid(), text.at(0).toLatin1());
     QWidget* editor = grid().indexWidget(grid().currentIndex());
-    ASSERT_NE(editor, nullptr) << "no cell editor opened at " << col << ", " << row;
+    EXPECT_NE(editor, nullptr) << "no cell editor opened at " << col << ", " << row;
+    if (editor == nullptr) return;
     QTest::keyClicks(editor, text.mid(1));
     QTest::keyClick(editor, Qt::Key_Return);
     QApplication::processEvents();  // Enter commits once the editor has seen the key

@@ -28,7 +28,9 @@ class DialogsFit : public GuiTest {
   // Shows the dialog the command asks for as the program would, and checks its frame.
   void ExpectWhole(QDialog& d, const char* command) {
     d.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    const bool exposed = QTest::qWaitForWindowExposed(&d);
+    EXPECT_TRUE(exposed) << command;
+    if (!exposed) return;
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_TRUE(area.contains(d.frameGeometry()))
         << command << ": " << d.objectName().toStdString() << " at " << Describe(d.frameGeometry())

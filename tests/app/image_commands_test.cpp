@@ -186,7 +186,7 @@ TEST_F(ImageCommands, DamagedCutShortAndHugePicturesGiveAnErrorAndLeaveTheGraph)
   const QImage drawn = GraphPicture();
   auto write = [this](const char* name, const QByteArray& bytes) {
     QFile file(Path(name));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << name;
     file.write(bytes);
   };
   auto read = [this](const char* name) {

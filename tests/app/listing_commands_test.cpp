@@ -64,7 +64,9 @@ TEST_F(ListingCommands, NumericListingsSaveAgainToTheFileOfTheirSaveAs) {
     ChildOf<QAction>(window, "SaveAs1").trigger();
     const QByteArray written = Read(Path(name));
     EXPECT_FALSE(written.isEmpty());
-    ASSERT_TRUE(QFile::remove(Path(name)));
+    const bool removed = QFile::remove(Path(name));
+    EXPECT_TRUE(removed);
+    if (!removed) return;
     ChildOf<QAction>(window, "Save1").trigger();
     EXPECT_EQ(Count("save Save As"), asked + 1) << "no second question";
     EXPECT_EQ(Read(Path(name)), written) << "the same file, written again";

@@ -18,7 +18,7 @@ class CancelDraw : public ProgramRun {};
 TEST_F(CancelDraw, EscapeDuringAnIntegrationDrawStopsThere) {
   AppState& s = program().state();
   bool drawingAtEscape = false;
-  Run([&] {
+  const bool ran = Run([&] {
     ASSERT_TRUE(BringToFront(*program().mainMenu()));
     Press(Qt::Key_5, Qt::AltModifier);
     ASSERT_TRUE(WaitUntil([&] { return program().graphWindow()->isVisible(); }));
@@ -40,6 +40,7 @@ TEST_F(CancelDraw, EscapeDuringAnIntegrationDrawStopsThere) {
     Press(Qt::Key_Return);
     ASSERT_TRUE(WaitUntil([&] { return drawingAtEscape && !s.drawing; }));
   });
+  ASSERT_TRUE(ran);
   EXPECT_TRUE(drawingAtEscape) << "Escape came while the curve was drawn";
 
   auto& image = program().graphWindow()->GraphImage();

@@ -21,27 +21,34 @@ namespace {
 class CompanionKeyboard : public ProgramRun {
  protected:
   // Chooses a menu item of the graph window and expects `window` to come up in front,
-  // with the keyboard.
-  void OpenInFront(std::initializer_list<const char*> item, QWidget& window, const char* what) {
+  // with the keyboard; false when it did not.
+  bool OpenInFront(std::initializer_list<const char*> item, QWidget& window, const char* what) {
     ChooseMenuItem(*program().graphWindow(), item);
-    ASSERT_TRUE(WaitUntil([&window] { return window.isVisible(); })) << what << " did not open";
-    ASSERT_TRUE(WaitInFront(window)) << what;
+    const bool opened = WaitUntil([&window] { return window.isVisible(); });
+    EXPECT_TRUE(opened) << what << " did not open";
+    if (!opened) return false;
+    const bool inFront = WaitInFront(window);
+    EXPECT_TRUE(inFront) << what;
+    return inFront;
   }
   // As OpenInFront; then Enter presses the window's default button, which closes it.
-  void OpenAndPressEnter(std::initializer_list<const char*> item, QWidget& window,
+  bool OpenAndPressEnter(std::initializer_list<const char*> item, QWidget& window,
                          const char* what) {
     SCOPED_TRACE(what);
-    OpenInFront(item, window, what);
+    if (!OpenInFront(item, window, what)) return false;
     Press(Qt::Key_Return);
-    EXPECT_TRUE(WaitUntil([&window] { return !window.isVisible(); }))
-        << "Enter did not press the default button of " << what;
+    const bool closed = WaitUntil([&window] { return !window.isVisible(); });
+    EXPECT_TRUE(closed) << "Enter did not press the default button of " << what;
+    return closed;
   }
   // As OpenInFront; then its Close button closes it.
-  void OpenAndClose(std::initializer_list<const char*> item, QWidget& window, const char* what) {
+  bool OpenAndClose(std::initializer_list<const char*> item, QWidget& window, const char* what) {
     SCOPED_TRACE(what);
-    OpenInFront(item, window, what);
+    if (!OpenInFront(item, window, what)) return false;
     ClickButton(window, QStringLiteral("Close"));
-    EXPECT_TRUE(WaitUntil([&window] { return !window.isVisible(); }));
+    const bool closed = WaitUntil([&window] { return !window.isVisible(); });
+    EXPECT_TRUE(closed);
+    return closed;
   }
   void ExitGraphWindow() { ChooseMenuItem(*program().graphWindow(), {"File1", "Exit1"}); }
 };
@@ -49,32 +56,34 @@ class CompanionKeyboard : public ProgramRun {
 // The windows the graph window opens beside itself take the keyboard when they open; in
 // the two that have a default button (Close), Enter presses it.
 TEST_F(CompanionKeyboard, EachWindowBesideTheGraphTakesTheKeyboardAndEnterPressesItsButton) {
-  Run([&] {
+  const bool ran = Run([&] {
     GraphWindow& graph = *program().graphWindow();
     ChooseOnMainMenu('1');
     ASSERT_TRUE(WaitInFront(graph));
-    OpenAndClose({"Sliders1"}, *program().sliders(), "the sliders");
-    OpenAndClose({"Edit1", "Colors1"}, *program().colors(), "the colours");
+    ASSERT_TRUE(OpenAndClose({"Sliders1"}, *program().sliders(), "the sliders"));
+    ASSERT_TRUE(OpenAndClose({"Edit1", "Colors1"}, *program().colors(), "the colours"));
     ExitGraphWindow();
 
     ChooseOnMainMenu('5');
     ASSERT_TRUE(WaitInFront(graph));
-    OpenAndPressEnter({"AreaType1"}, *program().areaChoices(), "the area choices");
+    ASSERT_TRUE(OpenAndPressEnter({"AreaType1"}, *program().areaChoices(), "the area choices"));
     ExitGraphWindow();
 
     answers->Expect("the message to click on Data Table", [](QWidget&) { Press(Qt::Key_Return); });
     ChooseOnMainMenu('4');
     ASSERT_TRUE(WaitUntil([&] { return answers->AllGiven(); }));
     ASSERT_TRUE(WaitInFront(graph));
-    OpenAndPressEnter({"Features1"}, *program().plotOptions(), "the data plotting options");
+    ASSERT_TRUE(
+        OpenAndPressEnter({"Features1"}, *program().plotOptions(), "the data plotting options"));
     ExitGraphWindow();
   });
+  ASSERT_TRUE(ran);
 }
 
 // Linear Regression opens its column chooser in front: Enter presses Continue there,
 // and the data grid's cursor stays where it was.
 TEST_F(CompanionKeyboard, EnterInTheRegressionWindowContinuesInsteadOfMovingTheGridCursor) {
-  Run([&] {
+  const bool ran = Run([&] {
     OpenDataTable();
     TypeIntoCell(1, 1, QStringLiteral("1"));
     TypeIntoCell(2, 1, QStringLiteral("2"));
@@ -93,6 +102,7 @@ TEST_F(CompanionKeyboard, EnterInTheRegressionWindowContinuesInsteadOfMovingTheG
         << "Continue ran the regression";
     EXPECT_EQ(grid->currentIndex().row(), rowBefore) << "the grid's cursor moved";
   });
+  ASSERT_TRUE(ran);
 }
 
 // The series window keeps the keyboard: after the term is typed into the editor and
@@ -100,7 +110,7 @@ TEST_F(CompanionKeyboard, EnterInTheRegressionWindowContinuesInsteadOfMovingTheG
 // computes the sum instead of drawing f(x) again in the graph window.
 TEST_F(CompanionKeyboard, AfterTheTermIsEnteredEnterComputesTheSum) {
   AppState& s = program().state();
-  Run([&] {
+  const bool ran = Run([&] {
     GraphWindow& graph = *program().graphWindow();
     ChooseOnMainMenu('1');
     ASSERT_TRUE(WaitInFront(graph));
@@ -122,6 +132,7 @@ TEST_F(CompanionKeyboard, AfterTheTermIsEnteredEnterComputesTheSum) {
         << "Enter computed the sum";
     EXPECT_FALSE(s.graphDrawn) << "Enter drew f(x) in the graph window";
   });
+  ASSERT_TRUE(ran);
 }
 
 }  // namespace

@@ -23,27 +23,31 @@ class DataFileSource : public ProgramRun {
   }
 
   // File | Open through the real open dialog, and OK to the message on the two values
-  // the table could not hold.
-  void OpenPrecise() {
-    answers->Expect("Open", SaveAs(PathOf(QStringLiteral("precise.csv"))));
+  // the table could not hold; false when the table did not get them.
+  bool OpenPrecise() {
+    answers->Expect("Open", OpenFile(PathOf(QStringLiteral("precise.csv"))));
     answers->Expect("the message on the values left out", [](QWidget& box) {
       EXPECT_TRUE(DialogText(box).contains(QStringLiteral("2 values beyond them were left out")))
           << DialogText(box).toStdString();
       Press(Qt::Key_Return);
     });
     ChooseMenuItem(*program().dataWindow(), {"File1", "Open1"});
-    ASSERT_TRUE(WaitUntil([&] { return answers->AllGiven() && Cell(1, 1) == "      3.1416"; }));
+    const bool opened =
+        WaitUntil([&] { return answers->AllGiven() && Cell(1, 1) == "      3.1416"; });
+    EXPECT_TRUE(opened);
+    return opened;
   }
 };
 
 // Opened and opened again without an edit: no question comes between, and the file on
 // disk keeps every column and digit.
 TEST_F(DataFileSource, AnUnchangedTableOpensAgainWithoutAQuestion) {
-  Run([&] {
+  const bool ran = Run([&] {
     OpenDataTable();
-    OpenPrecise();
-    OpenPrecise();
+    ASSERT_TRUE(OpenPrecise());
+    ASSERT_TRUE(OpenPrecise());
   });
+  ASSERT_TRUE(ran);
   EXPECT_EQ(ContentsOf(QStringLiteral("precise.csv")), kPreciseFile);
 }
 
@@ -51,9 +55,9 @@ TEST_F(DataFileSource, AnUnchangedTableOpensAgainWithoutAQuestion) {
 // to a new file and the source stays whole.
 TEST_F(DataFileSource, EnterOnTheQuestionAfterAnEditLeadsToSaveAs) {
   const QString copy = PathOf(QStringLiteral("copy.csv"));
-  Run([&] {
+  const bool ran = Run([&] {
     OpenDataTable();
-    OpenPrecise();
+    ASSERT_TRUE(OpenPrecise());
     TypeIntoCell(1, 3, QStringLiteral("5"));
     answers->Expect("the save question, answered by Enter", [](QWidget& box) {
       EXPECT_NE(qobject_cast<QMessageBox*>(&box), nullptr);
@@ -63,13 +67,15 @@ TEST_F(DataFileSource, EnterOnTheQuestionAfterAnEditLeadsToSaveAs) {
     });
     answers->Expect("Save As", [copy](QWidget& dialog) {
       auto* files = qobject_cast<QFileDialog*>(&dialog);
-      ASSERT_NE(files, nullptr);
+      EXPECT_NE(files, nullptr);
+      if (files == nullptr) return Press(Qt::Key_Escape);
       EXPECT_EQ(files->acceptMode(), QFileDialog::AcceptSave);
       SaveAs(copy)(dialog);
     });
     ChooseMenuItem(*program().dataWindow(), {"File1", "Close1"});
     ASSERT_TRUE(WaitUntil([&] { return answers->AllGiven() && Cell(1, 1).empty(); }));
   });
+  ASSERT_TRUE(ran);
   EXPECT_EQ(ContentsOf(QStringLiteral("precise.csv")), kPreciseFile);
   EXPECT_TRUE(ContentsOf(QStringLiteral("copy.csv")).contains("5.0000"));
 }

@@ -33,11 +33,18 @@ class DecimalComma : public ProgramRun {
 
   static bool SystemWritesAComma() { return LocalDecimalSeparator() == ','; }
 
-  void OpenGraphWindow() {
-    ASSERT_TRUE(BringToFront(*program().mainMenu()));
+  // False when the graph window did not come up in front.
+  bool OpenGraphWindow() {
+    const bool menuInFront = BringToFront(*program().mainMenu());
+    EXPECT_TRUE(menuInFront);
+    if (!menuInFront) return false;
     Press(Qt::Key_1, Qt::AltModifier);
-    ASSERT_TRUE(WaitUntil([&] { return program().graphWindow()->isVisible(); }));
-    ASSERT_TRUE(WaitInFront(*program().graphWindow()));
+    const bool shown = WaitUntil([&] { return program().graphWindow()->isVisible(); });
+    EXPECT_TRUE(shown);
+    if (!shown) return false;
+    const bool inFront = WaitInFront(*program().graphWindow());
+    EXPECT_TRUE(inFront);
+    return inFront;
   }
 };
 
@@ -53,8 +60,8 @@ TEST_F(DecimalComma, TheFunctionEditorAndTheNewtonStartReadItAsTheSystemWritesNu
   QString firstRow;
   QString message;
   QString startAgain;
-  Run([&] {
-    OpenGraphWindow();
+  const bool ran = Run([&] {
+    ASSERT_TRUE(OpenGraphWindow());
 
     answers->Expect("the function editor", [](QWidget&) {
       Type(QStringLiteral("x*1,5"));
@@ -94,6 +101,7 @@ TEST_F(DecimalComma, TheFunctionEditorAndTheNewtonStartReadItAsTheSystemWritesNu
     Press(Qt::Key_Z, Qt::AltModifier);
     ASSERT_TRUE(WaitUntil([&] { return answers->AllGiven(); }));
   });
+  ASSERT_TRUE(ran);
   if (comma) {
     EXPECT_EQ(s.funcText, "x*1.5");
     EXPECT_EQ(s.rootN, 1) << "no root taken from the digits after the comma";
@@ -116,8 +124,8 @@ TEST_F(DecimalComma, ASliderStartLeftWithTab) {
   ParameterSlidersWindow* sliders = nullptr;
   QString message;
   QString fieldAfter;
-  Run([&] {
-    OpenGraphWindow();
+  const bool ran = Run([&] {
+    ASSERT_TRUE(OpenGraphWindow());
     Press(Qt::Key_L, Qt::AltModifier);
     sliders = program().sliders();
     ASSERT_TRUE(WaitUntil([&] { return sliders->isVisible(); }));
@@ -139,6 +147,7 @@ TEST_F(DecimalComma, ASliderStartLeftWithTab) {
     ASSERT_TRUE(WaitUntil([&] { return answers->AllGiven() && !start->hasFocus(); }));
     fieldAfter = start->text();
   });
+  ASSERT_TRUE(ran);
   ASSERT_NE(sliders, nullptr);
   if (comma) {
     EXPECT_EQ(sliders->Minimum(0), -2) << "-1.5, rounded half to even";

@@ -98,17 +98,26 @@ bool DialogAnswers::eventFilter(QObject* watched, QEvent* event) {
   return false;
 }
 
-DialogAnswers::Answer SaveAs(const QString& path, const QString& type) {
-  return [path, type](QWidget& dialog) {
+namespace {
+
+// Types the path into the name box of a file dialog of Qt's own that is to `mode`, having
+// chosen `type` first when one is given; any other dialog is closed with a failure.
+DialogAnswers::Answer NameTheFile(QFileDialog::AcceptMode mode, const QString& path,
+                                  const QString& type) {
+  return [mode, path, type](QWidget& dialog) {
     auto* files = qobject_cast<QFileDialog*>(&dialog);
     auto* name =
         files != nullptr ? files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
-    if (name == nullptr) {
-      ADD_FAILURE() << "expected a save dialog, found " << Describe(dialog);
+    if (name == nullptr || files->acceptMode() != mode) {
+      ADD_FAILURE() << "expected " << (mode == QFileDialog::AcceptSave ? "a save" : "an open")
+                    << " dialog, found " << Describe(dialog);
       Press(Qt::Key_Escape);
       return;
     }
-    if (!type.isEmpty()) ChooseFileType(*files, type);
+    if (!type.isEmpty() && !ChooseFileType(*files, type)) {
+      Press(Qt::Key_Escape);
+      return;
+    }
     Click(*name);
     // Keys go to the name field itself: the completer's list, which opens as the path is
     // typed, may hold the keyboard focus for a moment on a busy machine.
@@ -122,6 +131,16 @@ DialogAnswers::Answer SaveAs(const QString& path, const QString& type) {
     }
     QTest::keyClick(name, Qt::Key_Return);
   };
+}
+
+}  // namespace
+
+DialogAnswers::Answer SaveAs(const QString& path, const QString& type) {
+  return NameTheFile(QFileDialog::AcceptSave, path, type);
+}
+
+DialogAnswers::Answer OpenFile(const QString& path) {
+  return NameTheFile(QFileDialog::AcceptOpen, path, {});
 }
 
 DialogAnswers::Answer Dismiss() {

@@ -53,6 +53,8 @@ class DialogAnswers : public QObject {
 // Answers of a save dialog of Qt's own: the name typed into its name box, then Enter;
 // with a file type, that type is chosen in its type box first.
 DialogAnswers::Answer SaveAs(const QString& path, const QString& type = {});
+// Answers an open dialog of Qt's own: the name typed into its name box, then Enter.
+DialogAnswers::Answer OpenFile(const QString& path);
 // Closes the dialog with Escape, as the user who changes their mind.
 DialogAnswers::Answer Dismiss();
 

@@ -32,7 +32,7 @@ TEST_F(DrawingCommands, AMenuCommandMidDrawRunsOnceTheDrawingHasStopped) {
   AppState& s = program().state();
   bool drawingAtKey = false;
   bool drawingAtDialog = true;
-  Run([&] {
+  const bool ran = Run([&] {
     ASSERT_TRUE(BringToFront(*program().mainMenu()));
     Press(Qt::Key_1, Qt::AltModifier);
     ASSERT_TRUE(WaitUntil([&] { return program().graphWindow()->isVisible(); }));
@@ -45,13 +45,16 @@ TEST_F(DrawingCommands, AMenuCommandMidDrawRunsOnceTheDrawingHasStopped) {
     });
     // The drawing runs inside Enter's command, letting events run: the key for the
     // function editor is set out first, to come while the curve is drawn.
-    QTimer::singleShot(400, program().graphWindow(), [&] {
-      drawingAtKey = s.drawing;
-      Press(Qt::Key_N, Qt::AltModifier);
-    });
+    ActWhen(
+        *program().graphWindow(), [&]() -> bool { return s.drawing; },
+        [&] {
+          drawingAtKey = s.drawing;
+          Press(Qt::Key_N, Qt::AltModifier);
+        });
     Press(Qt::Key_Return);
     ASSERT_TRUE(WaitUntil([&] { return answers->AllGiven() && s.funcText == "x^2"; }));
   });
+  ASSERT_TRUE(ran);
   EXPECT_TRUE(drawingAtKey) << "the key came while the curve was drawn";
   EXPECT_FALSE(drawingAtDialog) << "the editor came up while the drawing still ran";
   EXPECT_FALSE(s.drawing);
@@ -61,7 +64,7 @@ TEST_F(DrawingCommands, AMenuCommandMidDrawRunsOnceTheDrawingHasStopped) {
 // whether to save them first, No goes back to the graph, and Plot Data draws the points.
 TEST_F(DrawingCommands, TypedRowsArePlottedFromTheGraphWindow) {
   AppState& s = program().state();
-  Run([&] {
+  const bool ran = Run([&] {
     OpenDataTable();
     TypeIntoCell(1, 1, QStringLiteral("1"));
     TypeIntoCell(2, 1, QStringLiteral("2"));
@@ -88,6 +91,7 @@ TEST_F(DrawingCommands, TypedRowsArePlottedFromTheGraphWindow) {
         << "the second row's point is drawn";
     EXPECT_TRUE(pointShown(1, 2));
   });
+  ASSERT_TRUE(ran);
   EXPECT_EQ(Cell(2, 2), "     -1.0000");
   EXPECT_FALSE(program().dataWindow()->isVisible());
 }

@@ -21,7 +21,7 @@ class KeyboardAlone : public ProgramRun {};
 // function, set the domain, draw, stop a drawing half-way, and list the values.
 TEST_F(KeyboardAlone, TheFirstLesson) {
   AppState& s = program().state();
-  Run([&] {
+  const bool ran = Run([&] {
     ASSERT_TRUE(BringToFront(*program().mainMenu()));  // the desktop gives it the keyboard
     Press(Qt::Key_1, Qt::AltModifier);                 // a button's key clicks it a moment later
     ASSERT_TRUE(WaitUntil([&] { return program().graphWindow()->isVisible(); }));
@@ -50,10 +50,12 @@ TEST_F(KeyboardAlone, TheFirstLesson) {
     // runs inside the key's command, letting events run, so the Escape is set out first.
     ASSERT_TRUE(WaitInFront(*program().graphWindow()));
     bool escapedMidDraw = false;
-    QTimer::singleShot(400, program().graphWindow(), [&] {
-      escapedMidDraw = s.drawing;
-      Press(Qt::Key_Escape);
-    });
+    ActWhen(
+        *program().graphWindow(), [&]() -> bool { return s.drawing; },
+        [&] {
+          escapedMidDraw = s.drawing;
+          Press(Qt::Key_Escape);
+        });
     Press(Qt::Key_Return);
     ASSERT_TRUE(WaitUntil([&] { return !s.drawing && escapedMidDraw; }));
     EXPECT_LT(program().functionValues()->Lines().size(), 81) << "the drawing ran to its end";
@@ -66,6 +68,7 @@ TEST_F(KeyboardAlone, TheFirstLesson) {
     Press(Qt::Key_L);
     ASSERT_TRUE(WaitInFront(*program().functionValues())) << "the listing takes the keyboard";
   });
+  ASSERT_TRUE(ran);
   const QStringList rows = program().functionValues()->Lines();
   ASSERT_FALSE(rows.isEmpty());
   EXPECT_TRUE(rows.first().contains(QStringLiteral("-4.000"))) << rows.first().toStdString();
@@ -83,12 +86,13 @@ TEST_F(KeyboardAlone, ADataFileOpensThroughTheFileDialog) {
         "\xEF\xBB\xBF"
         "1 2\r\n\r\n3 4\r\n5 6\r\n");
   }
-  Run([&] {
+  const bool ran = Run([&] {
     OpenDataTable();
-    answers->Expect("Open", SaveAs(path));
+    answers->Expect("Open", OpenFile(path));
     ChooseMenuItem(*program().dataWindow(), {"File1", "Open1"});
     ASSERT_TRUE(WaitUntil([&] { return answers->AllGiven() && Cell(1, 3) != ""; }));
   });
+  ASSERT_TRUE(ran);
   EXPECT_EQ(Cell(1, 1), "      1.0000");
   EXPECT_EQ(Cell(2, 2), "      4.0000");
   EXPECT_EQ(Cell(2, 3), "      6.0000");
@@ -99,7 +103,7 @@ TEST_F(KeyboardAlone, ADataFileOpensThroughTheFileDialog) {
 // window: it does not press Draw in the graph behind it.
 TEST_F(KeyboardAlone, EnterInTheSeriesWindowDrawsNothingBehindIt) {
   AppState& s = program().state();
-  Run([&] {
+  const bool ran = Run([&] {
     ASSERT_TRUE(BringToFront(*program().mainMenu()));
     Press(Qt::Key_1, Qt::AltModifier);
     ASSERT_TRUE(WaitUntil([&] { return program().graphWindow()->isVisible(); }));
@@ -110,6 +114,7 @@ TEST_F(KeyboardAlone, EnterInTheSeriesWindowDrawsNothingBehindIt) {
     Press(Qt::Key_Return);
     QTest::qWait(300);
   });
+  ASSERT_TRUE(ran);
   EXPECT_FALSE(s.graphDrawn);
   EXPECT_FALSE(s.drawing);
 }

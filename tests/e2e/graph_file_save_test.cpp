@@ -37,7 +37,7 @@ TEST_P(SaveFullGraphBesideBmp, AsksBeforeReplacingIt) {
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write(before);
   }
-  Run([&] {
+  const bool ran = Run([&] {
     ChooseOnMainMenu('1');
     answers->Expect("Save Graph as", SaveAs(PathOf(QStringLiteral("x"))));
     answers->Expect("the question whether to replace x.bmp", [&c](QWidget& box) {
@@ -50,6 +50,7 @@ TEST_P(SaveFullGraphBesideBmp, AsksBeforeReplacingIt) {
     answers->MayFollow("Save Graph as, again", Dismiss());
     SaveGraphThroughMenu(*program().graphWindow(), kSaveFullGraph);
   });
+  ASSERT_TRUE(ran);
   EXPECT_EQ(FilesInFolder(), "x.bmp");
   const QByteArray after = ContentsOf(QStringLiteral("x.bmp"));
   if (c.replaces) {
@@ -80,12 +81,13 @@ class ChosenFileType : public ProgramRun, public ::testing::WithParamInterface<F
 // A name typed without an ending takes the ending of the file type chosen in the dialog.
 TEST_P(ChosenFileType, GivesABareNameItsEnding) {
   const FileTypeCase c = GetParam();
-  Run([&] {
+  const bool ran = Run([&] {
     ChooseOnMainMenu('1');
     answers->Expect("Save Graph as",
                     SaveAs(PathOf(QStringLiteral("graph")), QString::fromUtf8(c.type)));
     SaveGraphThroughMenu(*program().graphWindow(), c.command);
   });
+  ASSERT_TRUE(ran);
   EXPECT_EQ(FilesInFolder(), c.written);
   const QByteArray written = ContentsOf(QString::fromUtf8(c.written));
   EXPECT_TRUE(written.startsWith(c.startsWith)) << written.left(16).toHex().data();

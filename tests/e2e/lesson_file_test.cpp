@@ -20,7 +20,7 @@ class LessonFiles : public ProgramRun {};
 // Save Lesson through Qt's own dialog: a name typed without an ending gets ".grafyx", and
 // the file holds the lesson on the screen.
 TEST_F(LessonFiles, SaveLessonGivesABareNameTheLessonEnding) {
-  Run([&] {
+  const bool ran = Run([&] {
     ChooseOnMainMenu('2');
     ASSERT_TRUE(WaitUntil([&] { return program().graphWindow()->isVisible(); }));
     program().state().funcText = "2*sin(3*t)";
@@ -28,6 +28,7 @@ TEST_F(LessonFiles, SaveLessonGivesABareNameTheLessonEnding) {
     ChooseMenuItem(*program().graphWindow(), {"File1", "SaveLesson1"});
     ASSERT_TRUE(WaitUntil([&] { return answers->AllGiven(); }));
   });
+  ASSERT_TRUE(ran);
   EXPECT_EQ(FilesInFolder(), "rose.grafyx");
   const LessonReading read = ReadLessonFile(PathOf(QStringLiteral("rose.grafyx")));
   ASSERT_TRUE(read.Ok()) << read.error.toStdString();
@@ -51,11 +52,12 @@ TEST_F(LessonFiles, ALessonNamedOnTheCommandLineOpensAndDraws) {
   ASSERT_TRUE(named.has_value());
 
   AppState& s = program().state();
-  Run([&] {
+  const bool ran = Run([&] {
     program().OpenLessonAtStart(QFile::decodeName(named->c_str()));
     ASSERT_TRUE(WaitUntil([&] { return s.graphDrawn && !s.drawing; }));
     EXPECT_TRUE(WaitInFront(*program().graphWindow()));
   });
+  ASSERT_TRUE(ran);
   EXPECT_EQ(s.plotMode, PlotMode::kPolar);
   EXPECT_EQ(s.funcText, "3*sin(3*t)");
   EXPECT_EQ(program().graphWindow()->windowTitle(),
@@ -81,12 +83,13 @@ TEST_F(LessonFiles, OpenLessonOnTheMainMenuWithTheKeyboard) {
   const QString path = PathOf(QStringLiteral("sine.grafyx"));
   ASSERT_EQ(WriteLessonFile(path, sine), "");
   AppState& s = program().state();
-  Run([&] {
+  const bool ran = Run([&] {
     ASSERT_TRUE(BringToFront(*program().mainMenu()));
-    answers->Expect("Open Lesson", SaveAs(path));
+    answers->Expect("Open Lesson", OpenFile(path));
     Press(Qt::Key_L, Qt::AltModifier);
     ASSERT_TRUE(WaitUntil([&] { return answers->AllGiven() && s.graphDrawn && !s.drawing; }));
   });
+  ASSERT_TRUE(ran);
   EXPECT_EQ(s.plotMode, PlotMode::kIntegration);
   EXPECT_EQ(s.funcText, "sin(x)");
   EXPECT_TRUE(program().graphWindow()->isVisible());
@@ -104,9 +107,9 @@ TEST_F(LessonFiles, AFileThatIsNoLessonIsRefusedWithAMessage) {
   AppState& s = program().state();
   const PlotMode modeBefore = s.plotMode;
   QString message;
-  Run([&] {
+  const bool ran = Run([&] {
     ASSERT_TRUE(BringToFront(*program().mainMenu()));
-    answers->Expect("Open Lesson", SaveAs(path));
+    answers->Expect("Open Lesson", OpenFile(path));
     answers->Expect("the message that the lesson was not opened", [&message](QWidget& box) {
       message = DialogText(box);
       Press(Qt::Key_Return);
@@ -114,6 +117,7 @@ TEST_F(LessonFiles, AFileThatIsNoLessonIsRefusedWithAMessage) {
     Press(Qt::Key_L, Qt::AltModifier);
     ASSERT_TRUE(WaitUntil([&] { return answers->AllGiven(); }));
   });
+  ASSERT_TRUE(ran);
   EXPECT_TRUE(message.startsWith(QStringLiteral("The lesson notes.grafyx was not opened.")))
       << message.toStdString();
   EXPECT_EQ(s.plotMode, modeBefore);

@@ -28,7 +28,7 @@ QString OfferedFile(QWidget& dialog) {
 // beside it instead of the graph's file, which it would have written over.
 TEST_F(PrintJobName, EachJobIsOfferedAFileOfItsOwnName) {
   const QString graphFile = PathOf(QStringLiteral("Graph.pdf"));
-  Run([&] {
+  const bool ran = Run([&] {
     GraphWindow& graph = *program().graphWindow();
     AppState& s = program().state();
     ChooseOnMainMenu('1');
@@ -48,13 +48,15 @@ TEST_F(PrintJobName, EachJobIsOfferedAFileOfItsOwnName) {
 
     answers->Expect("the print dialog for the graph", [&](QWidget& dialog) {
       auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
-      ASSERT_NE(printers, nullptr);
+      EXPECT_NE(printers, nullptr);
+      if (printers == nullptr) return Press(Qt::Key_Escape);
       const int pdf = printers->count() - 1;  // Qt puts printing to a PDF file last
       printers->setCurrentIndex(pdf);
       EXPECT_TRUE(OfferedFile(dialog).endsWith(QStringLiteral("/Graph.pdf")))
           << OfferedFile(dialog).toStdString();
       auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
-      ASSERT_NE(name, nullptr);
+      EXPECT_NE(name, nullptr);
+      if (name == nullptr) return Press(Qt::Key_Escape);
       name->setText(graphFile);
       Press(Qt::Key_Return);
     });
@@ -79,6 +81,7 @@ TEST_F(PrintJobName, EachJobIsOfferedAFileOfItsOwnName) {
     Press(Qt::Key_P, Qt::AltModifier);
     EXPECT_TRUE(WaitUntil([&] { return answers->AllGiven(); }));
   });
+  ASSERT_TRUE(ran);
 }
 
 }  // namespace

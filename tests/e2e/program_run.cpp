@@ -53,7 +53,7 @@ void ProgramRun::TearDown() {
   QApplication::processEvents();
 }
 
-void ProgramRun::Run(const std::function<void()>& user) {
+bool ProgramRun::Run(const std::function<void()>& user) {
   QObject run;  // what is still set out for this run is dropped with it
   bool overran = false;
   QTimer::singleShot(0, &run, [&run, &user] {
@@ -67,6 +67,7 @@ void ProgramRun::Run(const std::function<void()>& user) {
     QCoreApplication::exit(kUserDone);
   });
   ended_ = QApplication::exec() == 0 && !overran;
+  return !overran && !HasFatalFailure();
 }
 
 void ProgramRun::ChooseOnMainMenu(char choice) {

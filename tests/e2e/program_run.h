@@ -25,8 +25,9 @@ class ProgramRun : public ::testing::Test {
   void TearDown() override;
 
   // Runs the program's event loop while `user` acts. Returns when the user is done, or
-  // when the program ended: then Ended() is true.
-  void Run(const std::function<void()>& user);
+  // when the program ended: then Ended() is true. False when a fatal failure stopped the
+  // user's steps (an ASSERT there leaves only the steps) or the run was stopped at its limit.
+  [[nodiscard]] bool Run(const std::function<void()>& user);
   bool Ended() const { return ended_; }
 
   // Steps on the program's own windows.

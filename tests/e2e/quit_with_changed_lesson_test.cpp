@@ -32,14 +32,19 @@ void PrintTo(const LessonQuitCase& c, std::ostream* out) {
 class QuitWithChangedLesson : public ProgramRun,
                               public ::testing::WithParamInterface<LessonQuitCase> {
  protected:
-  // Opens the lesson of y = x^2 at `path` and waits until it is drawn.
-  void OpenParabola(const QString& path) {
+  // Opens the lesson of y = x^2 at `path` and waits until it is drawn; false when it was
+  // not.
+  bool OpenParabola(const QString& path) {
     Lesson parabola;
     parabola.funcText = "x^2";
-    ASSERT_EQ(WriteLessonFile(path, parabola), "");
+    const QString written = WriteLessonFile(path, parabola);
+    EXPECT_EQ(written, "");
+    if (!written.isEmpty()) return false;
     AppState& s = program().state();
     program().OpenLessonAtStart(path);
-    ASSERT_TRUE(WaitUntil([&] { return s.graphDrawn && !s.drawing; }));
+    const bool drawn = WaitUntil([&] { return s.graphDrawn && !s.drawing; });
+    EXPECT_TRUE(drawn);
+    return drawn;
   }
 };
 
@@ -48,8 +53,8 @@ class QuitWithChangedLesson : public ProgramRun,
 TEST_P(QuitWithChangedLesson, AsksToSaveTheLesson) {
   const LessonQuitCase c = GetParam();
   const QString path = PathOf(QStringLiteral("parabola.grafyx"));
-  Run([&] {
-    OpenParabola(path);
+  const bool ran = Run([&] {
+    ASSERT_TRUE(OpenParabola(path));
     program().state().funcText = "x^3";
     answers->Expect("the lesson's save question", [&](QWidget& box) {
       EXPECT_EQ(
@@ -70,6 +75,7 @@ TEST_P(QuitWithChangedLesson, AsksToSaveTheLesson) {
     }
     WaitUntil([&] { return answers->AllGiven() && (!c.ends || !menu.isVisible()); });
   });
+  ASSERT_TRUE(ran);
   EXPECT_EQ(Ended(), c.ends);
   EXPECT_EQ(FilesInFolder(), "parabola.grafyx");
   const LessonReading read = ReadLessonFile(path);
@@ -98,10 +104,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(QuitWithChangedLesson, TheLessonComesBeforeTheTable) {
   const QString path = PathOf(QStringLiteral("parabola.grafyx"));
   std::vector<std::string> asked;
-  Run([&] {
+  const bool ran = Run([&] {
     OpenDataTable();
     TypeIntoCell(1, 1, QStringLiteral("42"));
-    OpenParabola(path);
+    ASSERT_TRUE(OpenParabola(path));
     program().state().funcText = "x^3";
     answers->Expect("the lesson's save question", [&](QWidget& box) {
       asked.push_back("lesson: " + DialogText(box).toStdString());
@@ -116,6 +122,7 @@ TEST_F(QuitWithChangedLesson, TheLessonComesBeforeTheTable) {
     CloseByWindowManager(menu);
     WaitUntil([&] { return answers->AllGiven(); });
   });
+  ASSERT_TRUE(ran);
   EXPECT_FALSE(Ended());
   EXPECT_EQ(asked, (std::vector<std::string>{"lesson: Save the changes to the lesson " +
                                                  QDir::toNativeSeparators(path).toStdString() + "?",
@@ -131,8 +138,8 @@ TEST_F(QuitWithChangedLesson, SaveLessonOverAFileChangedOnDiskAsksWithNoAsDefaul
   const QString path = PathOf(QStringLiteral("parabola.grafyx"));
   Lesson theirs;
   theirs.funcText = "cos(x)";
-  Run([&] {
-    OpenParabola(path);
+  const bool ran = Run([&] {
+    ASSERT_TRUE(OpenParabola(path));
     ASSERT_EQ(WriteLessonFile(path, theirs), "");
     answers->Expect("Save Lesson", SaveAs(path));
     answers->Expect("Qt's question whether to replace the file",
@@ -147,6 +154,7 @@ TEST_F(QuitWithChangedLesson, SaveLessonOverAFileChangedOnDiskAsksWithNoAsDefaul
     ChooseMenuItem(*program().graphWindow(), {"File1", "SaveLesson1"});
     ASSERT_TRUE(WaitUntil([&] { return answers->AllGiven(); }));
   });
+  ASSERT_TRUE(ran);
   EXPECT_EQ(ReadLessonFile(path).lesson.funcText, "cos(x)");
 }
 

@@ -29,7 +29,7 @@ class QuitWithUnsavedTable : public ProgramRun, public ::testing::WithParamInter
 TEST_P(QuitWithUnsavedTable, AsksToSaveTheTableFirst) {
   const QuitCase c = GetParam();
   const QString file = PathOf(QStringLiteral("table.txt"));
-  Run([&] {
+  const bool ran = Run([&] {
     OpenDataTable();
     TypeIntoCell(1, 1, QStringLiteral("42"));
     TypeIntoCell(2, 1, QStringLiteral("7"));
@@ -52,6 +52,7 @@ TEST_P(QuitWithUnsavedTable, AsksToSaveTheTableFirst) {
       WaitUntil([&] { return answers->AllGiven() && (!c.ends || !menu.isVisible()); });
     }
   });
+  ASSERT_TRUE(ran);
   EXPECT_EQ(Ended(), c.ends);
   if (c.saves) {
     const QByteArray written = ContentsOf(QStringLiteral("table.txt"));

@@ -26,7 +26,7 @@ class SaveQuestionAfterNo : public ProgramRun,
 TEST_P(SaveQuestionAfterNo, KeysKeepTheirAnswers) {
   const KeyAnswerCase c = GetParam();
   const QString file = PathOf(QStringLiteral("table.txt"));
-  Run([&] {
+  const bool ran = Run([&] {
     OpenDataTable();
     TypeIntoCell(1, 1, QStringLiteral("1"));
     answers->Expect("the save question, answered No",
@@ -42,6 +42,7 @@ TEST_P(SaveQuestionAfterNo, KeysKeepTheirAnswers) {
     if (c.savesAs) answers->Expect("Save As", SaveAs(file));
     ChooseMenuItem(*program().dataWindow(), {"File1", "Close1"});
   });
+  ASSERT_TRUE(ran);
   if (c.savesAs) {
     EXPECT_TRUE(ContentsOf(QStringLiteral("table.txt")).contains("2.0000"));
     EXPECT_EQ(Cell(1, 1), "");

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMainWindow>
@@ -14,6 +15,7 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 namespace grafyx::e2e {
@@ -42,6 +44,27 @@ void PointAndClick(QWidget& container, QPoint at) {
 
 bool WaitUntil(const std::function<bool()>& condition, int ms) {
   return QTest::qWaitFor(condition, ms);
+}
+
+void ActWhen(QObject& context, std::function<bool()> condition, std::function<void()> action,
+             int ms) {
+  auto* look = new QTimer(&context);
+  look->setInterval(5);
+  QElapsedTimer since;
+  since.start();
+  QObject::connect(look, &QTimer::timeout, look,
+                   [look, since, ms, condition = std::move(condition), action = std::move(action)] {
+                     if (condition()) {
+                       look->deleteLater();
+                       look->stop();
+                       action();
+                     } else if (since.hasExpired(ms)) {
+                       look->deleteLater();
+                       look->stop();
+                       ADD_FAILURE() << "what the step waited for did not come in " << ms << " ms";
+                     }
+                   });
+  look->start();
 }
 
 bool WaitInFront(QWidget& widget) {
@@ -119,19 +142,24 @@ void ChooseMenuItem(QMainWindow& window, std::initializer_list<const char*> path
   }
 }
 
-void ChooseFileType(QFileDialog& dialog, const QString& type) {
+bool ChooseFileType(QFileDialog& dialog, const QString& type) {
   auto* box = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
-  ASSERT_NE(box, nullptr) << "the file dialog has no file type box";
+  EXPECT_NE(box, nullptr) << "the file dialog has no file type box";
+  if (box == nullptr) return false;
   const int row = box->findText(type);
-  ASSERT_GE(row, 0) << "no file type \"" << type.toStdString() << "\"";
+  EXPECT_GE(row, 0) << "no file type \"" << type.toStdString() << "\"";
+  if (row < 0) return false;
   Click(*box);
   QAbstractItemView* list = box->view();
-  ASSERT_TRUE(WaitUntil([list] { return list->isVisible(); })) << "the type list did not open";
+  const bool listOpened = WaitUntil([list] { return list->isVisible(); });
+  EXPECT_TRUE(listOpened) << "the type list did not open";
+  if (!listOpened) return false;
   // A click that comes as quickly as a double click after opening the list is ignored.
   QTest::qWait(QApplication::doubleClickInterval() + 50);
   Click(*list->viewport(), list->visualRect(box->model()->index(row, 0)).center());
   EXPECT_TRUE(WaitUntil([list] { return !list->isVisible(); })) << "the type list stayed open";
   EXPECT_EQ(box->currentText().toStdString(), type.toStdString());
+  return box->currentText() == type;
 }
 
 void CloseByWindowManager(QWidget& window) {

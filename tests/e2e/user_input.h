@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 class QFileDialog;
+class QObject;
 class QMainWindow;
 class QWidget;
 
@@ -17,6 +18,11 @@ namespace grafyx::e2e {
 
 // Lets the program run until `condition` holds; false when it did not within `ms`.
 bool WaitUntil(const std::function<bool()>& condition, int ms = 3000);
+// Sets out `action` to run inside the program's own event loop as soon as `condition`
+// holds there: a key that must come while a command runs, such as a drawing, which lets
+// events run. Nothing runs, and the test fails, when it has not held within `ms`.
+void ActWhen(QObject& context, std::function<bool()> condition, std::function<void()> action,
+             int ms = 3000);
 // Waits until the window of `widget` is in front with the keyboard focus.
 bool WaitInFront(QWidget& widget);
 // Brings the window of `widget` to the front, as the window manager does when the user
@@ -35,8 +41,9 @@ void ClickButton(QWidget& dialog, const QString& caption);
 // last one: {"File1", "SaveGraph1", "IncludeAxisLabels1"}.
 void ChooseMenuItem(QMainWindow& window, std::initializer_list<const char*> path);
 
-// Picks `type` in the file type box of Qt's own file dialog, with the mouse.
-void ChooseFileType(QFileDialog& dialog, const QString& type);
+// Picks `type` in the file type box of Qt's own file dialog, with the mouse; false when
+// the box or the type is missing or the list did not open.
+bool ChooseFileType(QFileDialog& dialog, const QString& type);
 
 // Asks the window manager to close `window`, as its close box does.
 void CloseByWindowManager(QWidget& window);

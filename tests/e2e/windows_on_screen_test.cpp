@@ -23,8 +23,8 @@ namespace grafyx::e2e {
 
 namespace {
 
-// The window manager may still move a window it has just framed, as it places it.
-constexpr int kSettleMs = 250;
+// Looks at the frames, some 10 ms apart, in which none may move before they count as placed.
+constexpr int kUnmovedLooks = 5;
 
 std::string Describe(const QRect& r) {
   return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) +
@@ -84,8 +84,22 @@ bool ForEveryShownWindow(Test test) {
 void ExpectEveryShownWindowWhole(const std::string& step) {
   SCOPED_TRACE(step);
   WaitUntil([] { return ForEveryShownWindow(Framed); });
-  QTest::qWait(kSettleMs);
-  WaitUntil([] { return ForEveryShownWindow(Whole); });
+  // The window manager may still move a window it has just framed, as it places it: the
+  // frames are taken as placed once every one is whole and none has moved for some looks.
+  std::vector<QRect> lastFrames;
+  int unmoved = 0;
+  WaitUntil([&] {
+    if (!ForEveryShownWindow(Framed)) {
+      unmoved = 0;
+      lastFrames.clear();
+      return false;
+    }
+    std::vector<QRect> frames;
+    for (const QWidget* window : ShownWindows()) frames.push_back(FrameOf(*window));
+    unmoved = frames == lastFrames && ForEveryShownWindow(Whole) ? unmoved + 1 : 0;
+    lastFrames = std::move(frames);
+    return unmoved >= kUnmovedLooks;
+  });
   for (const QWidget* window : ShownWindows()) {
     EXPECT_TRUE(Framed(*window)) << NameOf(*window) << " was never framed";
     EXPECT_TRUE(AreaOf(*window).contains(FrameOf(*window)))
@@ -108,7 +122,7 @@ class WindowsOnScreen : public ProgramRun {
 // On a student's desktop, at the usual scale and at QT_SCALE_FACTOR=2, no window of the
 // program has its title bar, menus or buttons off the screen.
 TEST_F(WindowsOnScreen, EveryWindowAStudentOpensIsWhole) {
-  Run([&] {
+  const bool ran = Run([&] {
     ExpectEveryShownWindowWhole("the main menu");
     GraphWindow& graph = *program().graphWindow();
     for (const char mode : {'2', '3', '1'}) {
@@ -141,6 +155,7 @@ TEST_F(WindowsOnScreen, EveryWindowAStudentOpensIsWhole) {
     Open({"AreaType1"}, *program().areaChoices(), "the area choices");
     ExitGraphWindow();
   });
+  ASSERT_TRUE(ran);
 }
 
 }  // namespace

@@ -158,8 +158,8 @@ std::vector<std::string> ScriptedInteraction::Messages() const {
 
 void SetEditText(QDialog& dialog, const char* editName, const QString& text) {
   auto* edit = dialog.findChild<QLineEdit*>(QString::fromUtf8(editName));
-  ASSERT_NE(edit, nullptr) << "no edit " << editName << " in " << Str(dialog.windowTitle());
-  edit->setText(text);
+  EXPECT_NE(edit, nullptr) << "no edit " << editName << " in " << Str(dialog.windowTitle());
+  if (edit != nullptr) edit->setText(text);
 }
 
 QString EditText(QDialog& dialog, const char* editName) {
