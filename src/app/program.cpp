@@ -48,8 +48,25 @@ void Program::ShowMainMenu() {
 
 Workspace& Program::workspace() {
   if (!workspace_) {
-    workspace_ = std::make_unique<Workspace>(
-        Workspace::Shared{state_, ui_, drawSession_, table_, screenSize_, *mainMenu_, connection_});
+    // The workspace is handed the record's parts one by one.
+    AppState& s = state_;
+    workspace_ = std::make_unique<Workspace>(Workspace::Shared{.state = s,
+                                                               .variables = s,
+                                                               .world = s,
+                                                               .texts = s,
+                                                               .looks = s,
+                                                               .numeric = s,
+                                                               .data = s,
+                                                               .flow = s,
+                                                               .results = s,
+                                                               .geometry = s,
+                                                               .snapshots = s,
+                                                               .ui = ui_,
+                                                               .session = drawSession_,
+                                                               .table = table_,
+                                                               .screenSize = screenSize_,
+                                                               .mainMenu = *mainMenu_,
+                                                               .connection = connection_});
   }
   return *workspace_;
 }

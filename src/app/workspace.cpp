@@ -12,11 +12,13 @@
 namespace grafyx {
 
 Workspace::Workspace(const Shared& shared)
-    : graphWindow_(shared.state, shared.ui),
-      previousFunctions_(shared.state),
-      dataWindow_(shared.table, shared.state, shared.ui),
-      regressionDialog_(shared.state, shared.table),
-      plotOptions_(shared.state, shared.table),
+    : graphWindow_(GraphWindowParts(shared.texts, shared.world, shared.looks, shared.data,
+                                    shared.flow, shared.results, shared.geometry, shared.snapshots),
+                   shared.ui),
+      previousFunctions_(shared.texts),
+      dataWindow_(shared.table, shared.variables, shared.ui),
+      regressionDialog_(shared.data, shared.table),
+      plotOptions_(shared.data, shared.table),
       settings_(
           shared.state, shared.ui,
           SettingsDialogs::Dialogs{entryDialog_, twoFieldDialog_, axesDialog_, parametersDialog_},

@@ -47,6 +47,16 @@ class DrawSession;
 class Interaction;
 class MainMenuWindow;
 struct AppState;
+struct Appearance;
+struct DataChoices;
+struct DrawFlow;
+struct DrawResults;
+struct EvalContext;
+struct FunctionTexts;
+struct GraphGeometry;
+struct NumericSettings;
+struct Snapshots;
+struct WorldWindow;
 
 // Everything behind the main menu: the windows, the printer and the command areas, made
 // together the first time the student goes past the menu and in the order written here,
@@ -57,6 +67,16 @@ class Workspace {
   // The program's own parts, lent to the workspace; they outlive it.
   struct Shared {
     AppState& state;
+    EvalContext& variables;
+    WorldWindow& world;
+    FunctionTexts& texts;
+    Appearance& looks;
+    NumericSettings& numeric;
+    DataChoices& data;
+    DrawFlow& flow;
+    DrawResults& results;
+    GraphGeometry& geometry;
+    Snapshots& snapshots;
     Interaction& ui;
     DrawSession& session;
     DataTable& table;
