@@ -4,6 +4,7 @@
 
 #include "../graph/trace_host_fixture.h"
 #include "graph/viewport.h"
+#include "record_parts.h"
 #include "state/app_state.h"
 #include "table_fixture.h"
 
@@ -44,7 +45,7 @@ TEST_F(DataPlot, SymbolsAreCharactersCentredByTheirSize14Extents) {
   for (const Case& c : cases) {
     host = RecordingTraceHost(600, 400);
     s.dataSymbol = c.symbol;
-    DrawDataSymbol(s, session, host, 2, -3);
+    DrawDataSymbol(PlotPartsOf(s), session, host, 2, -3);
     const auto symbols = Symbols();
     ASSERT_EQ(symbols.size(), 1u);
     const Point p = WorldToImage(s, 2, -3);
@@ -62,7 +63,7 @@ TEST_F(DataPlot, RowsWithoutValuesBreakTheJoiningLine) {
   DataTable table =
       TableOf({{"1", "1"}, {"2", "4"}, {"3", "nan"}, {"4", ""}, {"5", "2"}, {"6", "3"}});
   s.dataConnect = true;
-  EXPECT_EQ(PlotIt(s, table, session, host, 1, 2), PlotResult::Finished);
+  EXPECT_EQ(PlotIt(PlotPartsOf(s), table, session, host, 1, 2), PlotResult::Finished);
   EXPECT_FALSE(s.drawing);
   const auto symbols = Symbols();
   ASSERT_EQ(symbols.size(), 4u);
@@ -77,7 +78,7 @@ TEST_F(DataPlot, RowsWithoutValuesBreakTheJoiningLine) {
 
 TEST_F(DataPlot, WithoutConnectOnlySymbolsAreDrawn) {
   DataTable table = TableOf({{"1", "1"}, {"2", "4"}});
-  PlotIt(s, table, session, host, 1, 2);
+  PlotIt(PlotPartsOf(s), table, session, host, 1, 2);
   EXPECT_EQ(Symbols().size(), 2u);
   EXPECT_TRUE(host.canvas.Lines().empty());
   EXPECT_EQ(host.pumps, 2) << "events run before each row";
@@ -90,7 +91,7 @@ TEST_F(DataPlot, ReadsTheCellsAsTheyStand) {
   table.grid.SetCell(1, 3, "8");
   table.grid.SetCell(2, 3, "8");
   s.dataSymbol = 2;
-  PlotIt(s, table, session, host, 2, 1);
+  PlotIt(PlotPartsOf(s), table, session, host, 2, 1);
   const auto symbols = Symbols();
   ASSERT_EQ(symbols.size(), 2u);
   const Point p = WorldToImage(s, 1, 6);
@@ -100,7 +101,7 @@ TEST_F(DataPlot, ReadsTheCellsAsTheyStand) {
 
 TEST_F(DataPlot, PointsOutsideTheBoundsAreNotBroughtIntoView) {
   DataTable table = TableOf({{"100", "-50"}});
-  PlotIt(s, table, session, host, 1, 2);
+  PlotIt(PlotPartsOf(s), table, session, host, 1, 2);
   EXPECT_EQ(s.xMax, 10);
   EXPECT_EQ(s.yMin, -10);
   const auto symbols = Symbols();
@@ -114,7 +115,7 @@ TEST_F(DataPlot, CancelStopsBeforeTheNextRowWithoutJoiningLines) {
   host.onPump = [this](int pump) {
     if (pump == 3) session.RequestStop();  // Cancel Draw while row 2's symbol is shown
   };
-  EXPECT_EQ(PlotIt(s, table, session, host, 1, 2), PlotResult::Cancelled);
+  EXPECT_EQ(PlotIt(PlotPartsOf(s), table, session, host, 1, 2), PlotResult::Cancelled);
   EXPECT_EQ(Symbols().size(), 2u);
   EXPECT_TRUE(host.canvas.Lines().empty());
   EXPECT_TRUE(s.drawing) << "a cancelled plot leaves drawing set";
@@ -126,7 +127,7 @@ TEST_F(DataPlot, CancelWhileJoiningStopsTheLine) {
   host.onPump = [this](int pump) {
     if (pump == 6) session.RequestStop();  // 4 symbol rows, then rows 2 and 3 of the line
   };
-  EXPECT_EQ(PlotIt(s, table, session, host, 1, 2), PlotResult::Cancelled);
+  EXPECT_EQ(PlotIt(PlotPartsOf(s), table, session, host, 1, 2), PlotResult::Cancelled);
   EXPECT_EQ(Symbols().size(), 4u);
   EXPECT_EQ(host.Segments().size(), 1u);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/arithmetic_error.h"
+#include "record_parts.h"
 #include "state/app_state.h"
 #include "table_fixture.h"
 
@@ -15,18 +16,19 @@ const std::string kRule(43, '-');
 TEST(Regress, AppendsFourLines) {
   AppState state;
   DataTable table = TableOf({{"1", "3"}, {"2", "5"}, {"3", "7"}});
-  EXPECT_EQ(Regress(table, state, 1, 2), (Lines{"Col  2 vs Col  1", "Y =    2.0000* X+1.0000",
-                                                "Correlation Coeff.= 1.0000", kRule}));
+  EXPECT_EQ(
+      Regress(table, AnalysisPartsOf(state), 1, 2),
+      (Lines{"Col  2 vs Col  1", "Y =    2.0000* X+1.0000", "Correlation Coeff.= 1.0000", kRule}));
   EXPECT_TRUE(state.regressShown);
 }
 
 TEST(Regress, ANegativeInterceptBringsItsOwnSign) {
   AppState state;
   DataTable table = TableOf({{"0", "-0.5"}, {"1", "0.5"}, {"2", "1.5"}});
-  EXPECT_EQ(Regress(table, state, 1, 2)[1], "Y =    1.0000* X-0.5000");
+  EXPECT_EQ(Regress(table, AnalysisPartsOf(state), 1, 2)[1], "Y =    1.0000* X-0.5000");
   // y on x the other way round, and a falling line
   DataTable falling = TableOf({{"4", "0"}, {"2", "1"}, {"0", "2.1"}});
-  const Lines lines = Regress(falling, state, 2, 1);
+  const Lines lines = Regress(falling, AnalysisPartsOf(state), 2, 1);
   EXPECT_EQ(lines[0], "Col  1 vs Col  2");
   EXPECT_EQ(lines[1], "Y =   -1.9033* X+3.9668");
   EXPECT_EQ(lines[2], "Correlation Coeff.= -0.9996");
@@ -35,7 +37,7 @@ TEST(Regress, ANegativeInterceptBringsItsOwnSign) {
 TEST(Regress, TakesOnlyRowsWithBothValues) {
   AppState state;
   DataTable table = TableOf({{"1", "3"}, {"nan", "100"}, {"2", "5"}, {"50", "x+"}, {"3", "7"}});
-  EXPECT_EQ(Regress(table, state, 1, 2)[1], "Y =    2.0000* X+1.0000");
+  EXPECT_EQ(Regress(table, AnalysisPartsOf(state), 1, 2)[1], "Y =    2.0000* X+1.0000");
 }
 
 TEST(Regress, DegenerateDataAppendsNothing) {
@@ -57,7 +59,7 @@ TEST(Regress, DegenerateDataAppendsNothing) {
     AppState state;
     DataTable table = TableOf(c.rows);
     if (std::string(c.name) == "all x 0.7 many times") table.grid.SetCell(2, 500, "2");
-    EXPECT_EQ(Regress(table, state, 1, 2), Lines{}) << c.name;
+    EXPECT_EQ(Regress(table, AnalysisPartsOf(state), 1, 2), Lines{}) << c.name;
     EXPECT_TRUE(state.regressShown) << c.name;
   }
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/arithmetic_error.h"
+#include "record_parts.h"
 #include "state/app_state.h"
 #include "table_fixture.h"
 
@@ -54,7 +55,7 @@ class StatisticsGrid : public ::testing::Test {
 TEST_F(StatisticsGrid, WritesFourFiguresPerColumnInCellForm) {
   DataTable table =
       TableOf({{"1", "4", "5"}, {"2", "1", "5"}, {"2", "3", "0"}, {"3", "2", "0"}, {"3", "", "0"}});
-  EXPECT_TRUE(Descriptive(table, state, stats));
+  EXPECT_TRUE(Descriptive(table, AnalysisPartsOf(state), stats));
   EXPECT_TRUE(state.statsShown);
   EXPECT_EQ(Column(0), (std::vector<std::string>{"MEAN =", "Std_Dev =", "MEDIAN =", "MODE ="}));
   EXPECT_EQ(Column(1), (std::vector<std::string>{"      2.2000", "      0.8367", "      2.0000",
@@ -69,7 +70,7 @@ TEST_F(StatisticsGrid, WritesFourFiguresPerColumnInCellForm) {
 
 TEST_F(StatisticsGrid, AColumnWithoutValuesStaysEmptyAndTheNextAreComputed) {
   DataTable table = TableOf({{"1", "nan", "5"}, {"3", "nan", "7"}});
-  EXPECT_TRUE(Descriptive(table, state, stats));
+  EXPECT_TRUE(Descriptive(table, AnalysisPartsOf(state), stats));
   EXPECT_EQ(Column(1)[0], "      2.0000");
   EXPECT_EQ(Column(2), (std::vector<std::string>{"", "", "", ""}));
   EXPECT_EQ(Column(3)[0], "      6.0000");
@@ -77,7 +78,7 @@ TEST_F(StatisticsGrid, AColumnWithoutValuesStaysEmptyAndTheNextAreComputed) {
 
 TEST_F(StatisticsGrid, ACellBeyondTheDoubleRangeIsSkippedAndTheRestComputed) {
   DataTable table = TableOf({{"1", "1e400", "5"}, {"1e400", "4", "7"}, {"3", "6", "9"}});
-  EXPECT_TRUE(Descriptive(table, state, stats));
+  EXPECT_TRUE(Descriptive(table, AnalysisPartsOf(state), stats));
   EXPECT_EQ(table.grid.Cell(1, 2), "nan");
   EXPECT_EQ(Column(1),
             (std::vector<std::string>{"      2.0000", "      1.4142", "      2.0000", ""}));
@@ -88,10 +89,10 @@ TEST_F(StatisticsGrid, ACellBeyondTheDoubleRangeIsSkippedAndTheRestComputed) {
 
 TEST_F(StatisticsGrid, ARunEmptiesTheWholeGridFirst) {
   DataTable wide = TableOf({{"1", "2", "3", "4", "5"}, {"2", "3", "4", "5", "6"}});
-  Descriptive(wide, state, stats);
+  Descriptive(wide, AnalysisPartsOf(state), stats);
   EXPECT_EQ(Column(5)[0], "      5.5000");
   DataTable narrow = TableOf({{"10"}, {"20"}});
-  Descriptive(narrow, state, stats);
+  Descriptive(narrow, AnalysisPartsOf(state), stats);
   EXPECT_EQ(Column(1)[0], "     15.0000");
   for (int col = 2; col <= 5; ++col) {
     EXPECT_EQ(Column(col), (std::vector<std::string>{"", "", "", ""}))
@@ -102,7 +103,7 @@ TEST_F(StatisticsGrid, ARunEmptiesTheWholeGridFirst) {
 TEST_F(StatisticsGrid, ATableWithoutValuesChangesNothing) {
   stats.SetCell(1, 0, "earlier");
   DataTable table = TableOf({{"nan", "x+"}});
-  EXPECT_FALSE(Descriptive(table, state, stats));
+  EXPECT_FALSE(Descriptive(table, AnalysisPartsOf(state), stats));
   EXPECT_FALSE(state.statsShown);
   EXPECT_EQ(stats.Cell(1, 0), "earlier");
 }

@@ -90,7 +90,7 @@ TEST_F(Session, CancelDrawStopsATraceAtItsNextStepUnlessClickedAgain) {
     };
     {
       const DrawSession::Scope tracing = session.Begin(DrawKind::Trace);
-      TraceRectangular(s, session, traced);
+      TraceRectangular(TracePartsOf(s), session, traced);
     }
     if (clicks == 1) {
       EXPECT_EQ(traced.pumps, 3) << "no step after the click";

@@ -7,6 +7,7 @@
 #include "graph/tracer.h"
 #include "platform/number_format.h"
 #include "platform/recording_canvas.h"
+#include "state/app_state.h"
 
 namespace grafyx {
 
@@ -54,5 +55,10 @@ class RecordingTraceHost final : public TraceHost {
     return segments;
   }
 };
+
+// A trace's parts, all taken from the one state record of a test.
+inline TraceParts TracePartsOf(AppState& s) {
+  return {s, s, s, s, s, s};
+}
 
 }  // namespace grafyx

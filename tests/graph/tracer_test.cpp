@@ -53,7 +53,7 @@ class Tracing : public ::testing::Test {
 
 TEST_F(Tracing, ThePenLiftsAtPoles) {
   s.funcText = "1/x";
-  TraceRectangular(s, session, host);
+  TraceRectangular(TracePartsOf(s), session, host);
   EXPECT_FALSE(s.evalFailed);
   EXPECT_GT(host.Segments().size(), 50u);
   ExpectNoSegmentAcross(0);
@@ -61,7 +61,7 @@ TEST_F(Tracing, ThePenLiftsAtPoles) {
 
   host = RecordingTraceHost(600, 400);
   s.funcText = "tan(x)";
-  TraceRectangular(s, session, host);
+  TraceRectangular(TracePartsOf(s), session, host);
   for (double pole : {-3 * std::numbers::pi / 2, -std::numbers::pi / 2, std::numbers::pi / 2,
                       3 * std::numbers::pi / 2})
     ExpectNoSegmentAcross(pole);
@@ -71,11 +71,11 @@ TEST_F(Tracing, ThePenLiftsAtPoles) {
 // stopped, one step past the end.
 TEST_F(Tracing, ANumberTypedAfterwardsReadsWhereTheTraceEnded) {
   s.funcText = "x";
-  TraceRectangular(s, session, host);
+  TraceRectangular(TracePartsOf(s), session, host);
   EXPECT_DOUBLE_EQ(ToValue("x", s)->value, 5.1);
   StartDrawing();
   s.funcText = "1";
-  TracePolar(s, session, host);
+  TracePolar(TracePartsOf(s), session, host);
   EXPECT_DOUBLE_EQ(ToValue("t", s)->value, 6.4);
 }
 
@@ -83,7 +83,7 @@ TEST_F(Tracing, SegmentsUseTheCurvePenAndEveryStepPumpsEvents) {
   s.funcText = "x";
   s.stepSize = 0.3;  // -5 .. 4.9 by steps, then the final point at 5
   s.graphColor = 0x0000FF;
-  TraceRectangular(s, session, host);
+  TraceRectangular(TracePartsOf(s), session, host);
   const auto segments = host.Segments();
   ASSERT_FALSE(segments.empty());
   EXPECT_EQ(segments[0].pen, (Pen{0x0000FF, 2, PenStyle::Solid, PenMode::Copy}));
@@ -95,7 +95,7 @@ TEST_F(Tracing, SegmentsUseTheCurvePenAndEveryStepPumpsEvents) {
 
 TEST_F(Tracing, AFunctionUndefinedOnTheLeftStartsWhereItIsDefined) {
   s.funcText = "sqrt(x-1)";
-  TraceRectangular(s, session, host);
+  TraceRectangular(TracePartsOf(s), session, host);
   const auto segments = host.Segments();
   ASSERT_FALSE(segments.empty());
   const int start = Column(1);
@@ -106,21 +106,21 @@ TEST_F(Tracing, AFunctionUndefinedOnTheLeftStartsWhereItIsDefined) {
 
 TEST_F(Tracing, NoFinalPointWhereTheEndIsUndefined) {
   s.funcText = "1";
-  TraceRectangular(s, session, host);
+  TraceRectangular(TracePartsOf(s), session, host);
   const auto definedRows = host.rows.size();
   const auto definedSegments = host.Segments().size();
   EXPECT_EQ(host.rows.back().substr(0, 10), "     5.000");
 
   host = RecordingTraceHost(600, 400);
   s.funcText = "1+0/(5-x)";  // undefined at x = 5 alone
-  TraceRectangular(s, session, host);
+  TraceRectangular(TracePartsOf(s), session, host);
   EXPECT_EQ(host.rows.size(), definedRows - 1);
   EXPECT_EQ(host.Segments().size(), definedSegments - 1);
 }
 
 TEST_F(Tracing, StretchesAboveTheTopDrawNothing) {
   s.funcText = "x^2";
-  TraceRectangular(s, session, host);
+  TraceRectangular(TracePartsOf(s), session, host);
   ImageCanvas image(600, 400);
   host.canvas.Replay(image);
   // Beyond |x| = sqrt(5) the parabola is above the graph: nothing shows in those columns.
@@ -141,12 +141,12 @@ TEST_F(Tracing, SamplesOnTheTopOrBottomEdgeAreJoined) {
   for (const char* edge : {"5", "-5"}) {
     host = RecordingTraceHost(600, 400);
     s.funcText = edge;
-    TraceRectangular(s, session, host);
+    TraceRectangular(TracePartsOf(s), session, host);
     EXPECT_EQ(host.Segments().size(), 100u) << edge;
   }
   host = RecordingTraceHost(600, 400);
   s.funcText = "5+10*u(x-0.05)";  // on yMax up to x = 0.05, far above it after
-  TraceRectangular(s, session, host);
+  TraceRectangular(TracePartsOf(s), session, host);
   const int step = Column(0.1);
   bool joined = false;
   for (const auto& seg : host.Segments()) joined |= seg.points[1].x == step;
@@ -158,7 +158,7 @@ TEST_F(Tracing, CancelHalfwayLeavesNoFinalPoint) {
   host.onPump = [this](int pump) {
     if (pump == 30) session.RequestStop();
   };
-  TraceRectangular(s, session, host);
+  TraceRectangular(TracePartsOf(s), session, host);
   EXPECT_EQ(host.rows.size(), 30u) << "the first point and 29 steps";
   EXPECT_FALSE(host.hidden);
   EXPECT_NE(host.rows.back().substr(0, 10), "     5.000");
@@ -195,26 +195,26 @@ TEST(ReachesImage, AStrokeReachesTheImageWhenSomeOfItLiesOnIt) {
 // wholly above the axes reaches it nowhere.
 TEST_F(Tracing, TheTraceTellsWhetherItsMarksReachTheGraph) {
   s.funcText = "x+100";
-  TraceRectangular(s, session, host);
+  TraceRectangular(TracePartsOf(s), session, host);
   EXPECT_EQ(host.marksOnGraph, 0);
   EXPECT_GT(host.marksOffGraph, 0);
 
   host = RecordingTraceHost(600, 400);
   s.funcText = "x+5";  // its left half shows
-  TraceRectangular(s, session, host);
+  TraceRectangular(TracePartsOf(s), session, host);
   EXPECT_GT(host.marksOnGraph, 0);
   EXPECT_GT(host.marksOffGraph, 0);
 
   host = RecordingTraceHost(600, 400);
   s.funcText = "x+100";  // the sequence's symbols, drawn above the top
-  TraceSequence(s, session, host);
+  TraceSequence(TracePartsOf(s), session, host);
   EXPECT_EQ(host.marksOnGraph, 0);
   EXPECT_GT(host.marksOffGraph, 0);
 }
 
 TEST_F(Tracing, ASyntaxErrorStopsAtOnce) {
   s.funcText = "x+*2";
-  TraceRectangular(s, session, host);
+  TraceRectangular(TracePartsOf(s), session, host);
   EXPECT_TRUE(s.evalFailed);
   EXPECT_TRUE(host.canvas.ops.empty());
   EXPECT_TRUE(host.rows.empty());
@@ -228,7 +228,7 @@ TEST_F(Tracing, SequenceStartsAtTheNearestIntegerHalvesToEven) {
   for (const auto& [start, row] : starts) {
     host = RecordingTraceHost(600, 400);
     s.domainStart = start;
-    TraceSequence(s, session, host);
+    TraceSequence(TracePartsOf(s), session, host);
     ASSERT_FALSE(host.rows.empty());
     EXPECT_EQ(host.rows.front().substr(0, 10), row) << start;
   }
@@ -236,7 +236,7 @@ TEST_F(Tracing, SequenceStartsAtTheNearestIntegerHalvesToEven) {
 
 TEST_F(Tracing, ASequenceDefinedOnlyAtItsLastTermDrawsAndListsIt) {
   s.funcText = "ln(x-4)";
-  TraceSequence(s, session, host);
+  TraceSequence(TracePartsOf(s), session, host);
   ASSERT_EQ(host.rows.size(), 1u);
   EXPECT_EQ(host.rows[0].substr(0, 10), "     5.000");
   EXPECT_FALSE(host.canvas.ops.empty()) << "the term at n = 5 is drawn";
@@ -245,7 +245,7 @@ TEST_F(Tracing, ASequenceDefinedOnlyAtItsLastTermDrawsAndListsIt) {
 TEST_F(Tracing, JoinedSequenceTermsAreBarsOfLengthOne) {
   s.funcText = "x/2";
   host.join = true;
-  TraceSequence(s, session, host);
+  TraceSequence(TracePartsOf(s), session, host);
   const auto segments = host.Segments();
   ASSERT_EQ(segments.size(), 11u);  // n = -5 .. 5
   const int unit = Column(1) - Column(0);
@@ -257,7 +257,7 @@ TEST_F(Tracing, JoinedSequenceTermsAreBarsOfLengthOne) {
 
 TEST_F(Tracing, SequenceSymbolsAreTextAtEachTerm) {
   s.funcText = "x";
-  TraceSequence(s, session, host);
+  TraceSequence(TracePartsOf(s), session, host);
   int symbols = 0;
   for (const auto& op : host.canvas.ops) {
     if (op.kind != RecordingCanvas::Kind::Text) continue;
@@ -276,7 +276,7 @@ TEST_F(Tracing, PolarAndParametricJumpTestsLiftThePen) {
   // r runs from -20 at t = 3.0 to +20 at t = 3.1: the points lie far right and far
   // left of the graph, and joining them would stroke straight across it.
   s.funcText = "1/(t-3.05)";
-  TracePolar(s, session, host);
+  TracePolar(TracePartsOf(s), session, host);
   EXPECT_FALSE(s.evalFailed);
   for (const auto& seg : host.Segments()) {
     const int left = std::min(seg.points[0].x, seg.points[1].x);
@@ -288,7 +288,7 @@ TEST_F(Tracing, PolarAndParametricJumpTestsLiftThePen) {
   host = RecordingTraceHost(400, 400);
   s.xFuncText = "t-3";
   s.yFuncText = "tan(t)";
-  TraceParametric(s, session, host);
+  TraceParametric(TracePartsOf(s), session, host);
   EXPECT_FALSE(s.evalFailed);
   ExpectNoSegmentAcross(std::numbers::pi / 2 - 3);
   ExpectNoSegmentAcross(3 * std::numbers::pi / 2 - 3);
@@ -314,13 +314,13 @@ void TraceCase(AppState& s, DrawSession& session, RecordingTraceHost& host, cons
       s.domainStart = c.from;
       s.domainEnd = c.to;
       s.funcText = c.text;
-      TraceRectangular(s, session, host);
+      TraceRectangular(TracePartsOf(s), session, host);
       break;
     case Tracer::Polar:
       s.tStart = c.from;
       s.tEnd = c.to;
       s.funcText = c.text;
-      TracePolar(s, session, host);
+      TracePolar(TracePartsOf(s), session, host);
       break;
     case Tracer::Parametric:
       s.tStart = c.from;
@@ -328,7 +328,7 @@ void TraceCase(AppState& s, DrawSession& session, RecordingTraceHost& host, cons
       s.funcText = "0";
       s.xFuncText = "int(t)";
       s.yFuncText = c.text;
-      TraceParametric(s, session, host);
+      TraceParametric(TracePartsOf(s), session, host);
       break;
   }
 }
@@ -454,11 +454,11 @@ TEST_F(Tracing, AStopOutsideTheEventPumpDrawsNoFinalPoint) {
     Point end;
     if (c.tracer == Tracer::Rectangular) {
       s.funcText = "sin(x)";
-      TraceRectangular(s, session, host);
+      TraceRectangular(TracePartsOf(s), session, host);
       end = WorldToImage(s, s.domainEnd, std::sin(s.domainEnd));
     } else {
       s.funcText = "2+sin(t)";
-      TracePolar(s, session, host);
+      TracePolar(TracePartsOf(s), session, host);
       const double r = 2 + std::sin(s.tEnd);
       end = WorldToImage(s, r * std::cos(s.tEnd), r * std::sin(s.tEnd));
     }
@@ -478,7 +478,7 @@ TEST_F(Tracing, TheCurveEndsAtTheEndsOwnPointOnce) {
   s.domainEnd = 2;
   s.stepSize = 1;
   s.funcText = "int(x)";
-  TraceRectangular(s, session, host);
+  TraceRectangular(TracePartsOf(s), session, host);
   using Pixel = std::pair<int, int>;
   std::vector<Pixel> ends;
   for (const auto& seg : host.Segments()) ends.emplace_back(seg.points[1].x, seg.points[1].y);
@@ -509,13 +509,13 @@ void TraceWholePart(AppState& s, DrawSession& session, RecordingTraceHost& host,
   const std::string text = "int(" + std::to_string(c.scale) + "*" + variable + ")";
   s.funcText = text;
   switch (c.tracer) {
-    case Tracer::Rectangular: TraceRectangular(s, session, host); break;
-    case Tracer::Polar: TracePolar(s, session, host); break;
+    case Tracer::Rectangular: TraceRectangular(TracePartsOf(s), session, host); break;
+    case Tracer::Polar: TracePolar(TracePartsOf(s), session, host); break;
     case Tracer::Parametric:
       s.funcText = "0";
       s.xFuncText = "t";
       s.yFuncText = text;
-      TraceParametric(s, session, host);
+      TraceParametric(TracePartsOf(s), session, host);
       break;
   }
 }
@@ -610,7 +610,7 @@ TEST_F(Tracing, AStepThatNoLongerMovesTheVariableStopsTheTrace) {
     s.funcText = c.trace == TraceParametric ? "0" : c.text;
     s.xFuncText = "t";
     s.yFuncText = c.text;
-    const std::optional<StepTooSmall> stall = c.trace(s, session, host);
+    const std::optional<StepTooSmall> stall = c.trace(TracePartsOf(s), session, host);
     ASSERT_TRUE(stall.has_value());
     EXPECT_EQ(stall->step, c.step);
     EXPECT_EQ(stall->from, -1e300);
@@ -624,7 +624,7 @@ TEST_F(Tracing, AStepThatNoLongerMovesTheVariableStopsTheTrace) {
   s.domainEnd = 5;
   s.stepSize = 0.1;
   s.funcText = "x";
-  EXPECT_FALSE(TraceRectangular(s, session, host).has_value())
+  EXPECT_FALSE(TraceRectangular(TracePartsOf(s), session, host).has_value())
       << "an ordinary range runs to its end";
 }
 
@@ -642,7 +642,7 @@ TEST_F(Tracing, ParametricPointIsUndefinedWhenEitherPartIs) {
   s.tEnd = 2;
   s.xFuncText = "sqrt(t-1)";  // undefined before t = 1
   s.yFuncText = "t";
-  TraceParametric(s, session, host);
+  TraceParametric(TracePartsOf(s), session, host);
   ASSERT_FALSE(host.rows.empty());
   EXPECT_EQ(host.rows.front().substr(0, 10), "     1.000");
 }
@@ -652,7 +652,7 @@ TEST_F(Tracing, ParametricRowsTooLargeToListAreDroppedWithoutABlankLine) {
   s.tEnd = 0.35;
   s.xFuncText = "t*1E8";  // 1e7 from t = 0.1 on
   s.yFuncText = "t";
-  TraceParametric(s, session, host);
+  TraceParametric(TracePartsOf(s), session, host);
   ASSERT_EQ(host.rows.size(), 1u);
   EXPECT_EQ(host.rows[0], "     0.000       0.0000       0.0000");
 }
@@ -661,10 +661,10 @@ TEST_F(Tracing, SliderRedrawsWriteNoRows) {
   StartDrawing(DrawKind::SliderSweep);
   s.funcText = "x";
   host.rows = {"kept"};
-  TraceRectangular(s, session, host);
+  TraceRectangular(TracePartsOf(s), session, host);
   EXPECT_EQ(host.rows, std::vector<std::string>{"kept"}) << "rectangular keeps the last listing";
   s.funcText = "1";
-  TracePolar(s, session, host);
+  TracePolar(TracePartsOf(s), session, host);
   EXPECT_TRUE(host.rows.empty()) << "polar clears it and writes nothing";
 }
 

@@ -39,6 +39,8 @@ class Integration : public ::testing::Test {
     return polygons;
   }
   Point At(double x, double y) const { return WorldToImage(s, x, y); }
+  // Made afresh for each integration: it maps by the world window and graph as they are.
+  IntegrationParts Parts() { return {s, s, s, s, s, s}; }
 
   AppState s;
   RecordingCanvas canvas{600, 400};
@@ -60,7 +62,7 @@ TEST_F(Integration, EveryRuleOnXSquaredFromZeroToTwo) {
   };
   for (const auto& c : cases) {
     Domain("x^2", 0, 2, c.n, c.method);
-    const IntegralPanel panel = IntegralPanelTexts(Integrate(s, canvas));
+    const IntegralPanel panel = IntegralPanelTexts(Integrate(Parts(), canvas));
     const std::string label = std::string(1, RuleChar(c.method)) + " n=" + std::to_string(c.n);
     EXPECT_EQ(panel.heading, "Integral Results") << label;
     EXPECT_EQ(panel.integral, c.integral) << label;
@@ -70,7 +72,7 @@ TEST_F(Integration, EveryRuleOnXSquaredFromZeroToTwo) {
   }
   EXPECT_EQ(s.subintervals, 200);
   Domain("x^2", 0, 2, 5, AreaRule::kSimpson);
-  Integrate(s, canvas);
+  Integrate(Parts(), canvas);
   EXPECT_EQ(s.subintervals, 6) << "the even n is kept for later draws";
 }
 
@@ -92,7 +94,7 @@ TEST_F(Integration, PartsBelowTheAxisCountNegativeInTheIntegralOnly) {
   };
   for (const auto& c : cases) {
     Domain(c.f, c.a, c.b, c.n, c.method);
-    const IntegralResult r = Integrate(s, canvas);
+    const IntegralResult r = Integrate(Parts(), canvas);
     EXPECT_NEAR(r.sums.integral, c.integral, 1e-12)
         << c.f << " " << RuleChar(c.method) << " " << c.n;
     EXPECT_NEAR(r.sums.area, c.area, 1e-12) << c.f << " " << RuleChar(c.method) << " " << c.n;
@@ -102,7 +104,7 @@ TEST_F(Integration, PartsBelowTheAxisCountNegativeInTheIntegralOnly) {
 TEST_F(Integration, ASinglePointDomainGivesZero) {
   for (AreaRule method : kEveryAreaRule) {
     Domain("x^2+1", 1, 1, 7, method);
-    const IntegralPanel panel = IntegralPanelTexts(Integrate(s, canvas));
+    const IntegralPanel panel = IntegralPanelTexts(Integrate(Parts(), canvas));
     EXPECT_EQ(panel.integral, "   0.00000") << RuleChar(method);
     EXPECT_EQ(panel.area, "   0.00000") << RuleChar(method);
     EXPECT_EQ(panel.count, method == AreaRule::kSimpson ? "    8" : "    7") << RuleChar(method);
@@ -114,7 +116,7 @@ TEST_F(Integration, ANegativeCountAddsNothingUnderEveryRuleAndIsKept) {
     for (AreaRule method : kEveryAreaRule) {
       Domain("x^2", 0, 2, n, method);
       IntegralResult r;
-      ASSERT_NO_THROW(r = Integrate(s, canvas)) << RuleChar(method) << " n=" << n;
+      ASSERT_NO_THROW(r = Integrate(Parts(), canvas)) << RuleChar(method) << " n=" << n;
       EXPECT_EQ(r.sums.integral, 0) << RuleChar(method) << " n=" << n;
       EXPECT_EQ(r.sums.area, 0) << RuleChar(method) << " n=" << n;
       EXPECT_EQ(r.subintervals, n) << RuleChar(method);
@@ -127,14 +129,14 @@ TEST_F(Integration, ANegativeCountAddsNothingUnderEveryRuleAndIsKept) {
 
 TEST_F(Integration, ADrawAfterSimpsonWithMinusOneStillWorks) {
   Domain("x^2", 0, 2, -1, AreaRule::kSimpson);
-  ASSERT_NO_THROW(Integrate(s, canvas));
+  ASSERT_NO_THROW(Integrate(Parts(), canvas));
   s.subintervals = 10;  // as if entered again
   s.areaMethod = AreaRule::kTrapezoids;
-  EXPECT_EQ(IntegralPanelTexts(Integrate(s, canvas)).integral, "   2.68000");
+  EXPECT_EQ(IntegralPanelTexts(Integrate(Parts(), canvas)).integral, "   2.68000");
   // No rule divides by a count of 0, however it came about.
   for (AreaRule method : kEveryAreaRule) {
     Domain("x^2", 0, 2, 0, method);
-    EXPECT_NO_THROW(Integrate(s, canvas)) << RuleChar(method);
+    EXPECT_NO_THROW(Integrate(Parts(), canvas)) << RuleChar(method);
   }
 }
 
@@ -143,7 +145,7 @@ TEST_F(Integration, RectanglesAreMagentaWhateverTheFillColour) {
   s.areaFillColor = 0x00FF00;
   s.areaPenColor = 0x0000FF;
   s.areaBrushColor = 0x123456;
-  Integrate(s, canvas);
+  Integrate(Parts(), canvas);
   const auto polygons = Polygons();
   ASSERT_EQ(polygons.size(), 4u);
   for (const auto& p : polygons) {
@@ -161,7 +163,7 @@ TEST_F(Integration, TrapezoidsResetTheStandardColoursFirst) {
   s.areaFillColor = 0x00FF00;
   s.areaPenColor = 0x0000FF;
   s.backColor = 0x000000;
-  Integrate(s, canvas);
+  Integrate(Parts(), canvas);
   EXPECT_EQ(s.backColor, 0xFFFFFFu);
   const auto polygons = Polygons();
   ASSERT_EQ(polygons.size(), 2u);
@@ -182,7 +184,7 @@ TEST_F(Integration, SimpsonShadesByTheDomainWidth) {
   for (const auto& c : cases) {
     canvas.ops.clear();
     Domain("x^2", c.a, c.b, 4, AreaRule::kSimpson);
-    Integrate(s, canvas);
+    Integrate(Parts(), canvas);
     EXPECT_EQ(Polygons().size(), c.strips) << c.a << ".." << c.b;
   }
 }
@@ -193,7 +195,7 @@ TEST_F(Integration, SimpsonStripsFollowTheCurveAndGridLinesStandAtEachX) {
   s.areaPenColor = 0x0000FF;
   s.areaBrushColor = 0x123456;
   canvas.pen.color = 0x808080;  // as the trace left it
-  Integrate(s, canvas);
+  Integrate(Parts(), canvas);
   const auto polygons = Polygons();
   ASSERT_EQ(polygons.size(), 100u);
   for (const auto& p : polygons) {
@@ -217,7 +219,7 @@ TEST_F(Integration, SimpsonStripsFollowTheCurveAndGridLinesStandAtEachX) {
 TEST_F(Integration, TrapezoidShadingOnTheGraphImage) {
   ImageCanvas image(600, 400);
   Domain("x^2", 0, 2, 10, AreaRule::kTrapezoids);
-  Integrate(s, image);
+  Integrate(Parts(), image);
   auto pixel = [&](double x, double y) {
     const Point p = At(x, y);
     return image.Pixel(p.x, p.y);
@@ -244,14 +246,14 @@ TEST_F(Integration, ANumberTypedAfterwardsReadsTheLastPointEvaluated) {
   for (const auto& c : cases) {
     Domain("x*x", 0, 2, 4, c.method);
     s.curX = -9;
-    Integrate(s, canvas);
+    Integrate(Parts(), canvas);
     EXPECT_EQ(ToValue("x", s)->value, c.lastX) << static_cast<int>(c.method);
   }
 }
 
 TEST_F(Integration, SumsBeyondTheDoubleRangeEndTheCommand) {
   Domain("x", 0, 1e300, 10, AreaRule::kLeftEnds);
-  EXPECT_THROW(Integrate(s, canvas), ArithmeticError);
+  EXPECT_THROW(Integrate(Parts(), canvas), ArithmeticError);
 }
 
 }  // namespace

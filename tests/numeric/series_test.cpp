@@ -21,7 +21,7 @@ class Series : public ::testing::Test {
     s.termText = term;
     s.seriesFrom = from;
     s.seriesTo = to;
-    return ComputeSeries(s);
+    return ComputeSeries({s, s, s, s});
   }
   AppState s;
 };
