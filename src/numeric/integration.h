@@ -29,9 +29,9 @@ struct IntegralResult {
   AreaRule method = AreaRule::kTrapezoids;
 };
 
-// The parts of the program's state an integration works on, taken from any record that
-// holds them all: f, its variables, the rule and n, the shading colours, the domain and
-// the mapping to the graph image.
+// The parts of the program's state an integration works on: f, its variables (whose x it
+// leaves at the last point evaluated), the rule and n, the shading colours, the domain
+// and the mapping to the graph image.
 struct IntegrationParts {
   template <class State>
   IntegrationParts(State& s)  // implicit: the record is passed as it is

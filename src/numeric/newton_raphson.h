@@ -24,7 +24,8 @@ struct NewtonListing {
 };
 
 // Runs the Newton-Raphson iteration on f from x, with the derivative replaced by a
-// forward difference quotient, and leaves the last iterate in x. The listing holds one
+// forward difference quotient, and leaves the last iterate in x (and the last point it
+// evaluated f at in the context's x, for a number typed afterwards). The listing holds one
 // row per iterate, then two empty lines and either the zero found or the two failure
 // lines. A zero is only reported where f has a value; an iterate where f is undefined
 // counts as 0 on the way, its row says "undefined", and when the last one is such an

@@ -25,8 +25,8 @@ struct SeriesSum {
   std::string error;
 };
 
-// The parts of the program's state a series works on, taken from any record that holds
-// them all: the term, its variables, the range and outcome, and the listing flag.
+// The parts of the program's state a series works on: the term, its variables (whose k
+// it leaves at the last term), the range and outcome, and the listing flag.
 struct SeriesParts {
   template <class State>
   SeriesParts(State& s)  // implicit: the record is passed as it is
