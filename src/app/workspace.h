@@ -42,7 +42,7 @@
 namespace grafyx {
 
 class CommandConnection;
-class DataTable;
+struct DataTable;
 class DrawSession;
 class Interaction;
 class MainMenuWindow;
