@@ -24,7 +24,7 @@ std::vector<std::string> SeriesRows() {
   s.termText = "1/(k*k)";
   s.seriesFrom = 1;
   s.seriesTo = kRows;
-  return ComputeSeries(s).rows;
+  return ComputeSeries({s, s, s, s}).rows;
 }
 
 // Painting into a pixmap goes through the same layout and paint events as the screen.

@@ -27,7 +27,7 @@ void BM_Integrate(benchmark::State& state) {
   PrepareIntegral(s, static_cast<AreaRule>(state.range(0)));
   ImageCanvas image(1000, 600);
   for (auto _ : state) {
-    const IntegralResult result = Integrate(s, image);
+    const IntegralResult result = Integrate({s, s, s, s, s, s}, image);
     benchmark::DoNotOptimize(result.sums.integral);
   }
 }

@@ -22,7 +22,7 @@ void BM_ComputeSeries(benchmark::State& state) {
   AppState s;
   PrepareSeries(s);
   for (auto _ : state) {
-    SeriesSum sum = ComputeSeries(s);
+    SeriesSum sum = ComputeSeries({s, s, s, s});
     benchmark::DoNotOptimize(sum.rows.data());
   }
   state.counters["rows"] = 60000;
@@ -33,7 +33,7 @@ void BM_ComputeSeriesAndJoinRows(benchmark::State& state) {
   AppState s;
   PrepareSeries(s);
   for (auto _ : state) {
-    const SeriesSum sum = ComputeSeries(s);
+    const SeriesSum sum = ComputeSeries({s, s, s, s});
     std::string text;
     text.reserve(sum.rows.size() * 48);
     for (const std::string& row : sum.rows) {
