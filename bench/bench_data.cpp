@@ -108,7 +108,7 @@ void BM_Descriptive5000x5(benchmark::State& state) {
   DataTable table = Loaded5000x5(s);
   DataGrid statistics(kStatisticsRows);
   for (auto _ : state) {
-    if (!Descriptive(table, s, statistics)) state.SkipWithError("no statistics");
+    if (!Descriptive(table, {s, s}, statistics)) state.SkipWithError("no statistics");
     benchmark::DoNotOptimize(statistics.Cell(5, 3));
   }
 }
@@ -118,7 +118,7 @@ void BM_Regress5000(benchmark::State& state) {
   AppState s;
   DataTable table = Loaded5000x5(s);
   for (auto _ : state) {
-    const std::vector<std::string> lines = Regress(table, s, 1, 2);
+    const std::vector<std::string> lines = Regress(table, {s, s}, 1, 2);
     if (lines.size() != 4) state.SkipWithError("no regression");
     benchmark::DoNotOptimize(lines);
   }
@@ -181,7 +181,7 @@ void BM_PlotData200000(benchmark::State& state) {
   OpenDataFile(table, TheFiles().Path("t200000.txt"), s);
   for (auto _ : state) {
     PlotHost host;
-    if (PlotIt(s, table, session, host, 1, 2) != PlotResult::Finished) {
+    if (PlotIt({s, s, s, s, s}, table, session, host, 1, 2) != PlotResult::Finished) {
       state.SkipWithError("cancelled");
     }
   }

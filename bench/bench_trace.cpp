@@ -96,7 +96,7 @@ void BM_TraceAlone(benchmark::State& state) {
   const DrawSession::Scope sweep = session.Begin(DrawKind::SliderSweep);
   for (auto _ : state) {
     PrepareTrace(s, session);
-    TraceRectangular(s, session, host);
+    TraceRectangular({s, s, s, s, s, s}, session, host);
   }
 }
 BENCHMARK(BM_TraceAlone)->Unit(benchmark::kMillisecond)->MinTime(2.0);
