@@ -1,7 +1,5 @@
 #include "app/workspace.h"
 
-#include <QWidget>
-
 #include "app/command_connection.h"
 #include "data/data_table.h"
 #include "graph/draw_session.h"
@@ -12,14 +10,7 @@
 namespace grafyx {
 
 Workspace::Workspace(const Shared& shared)
-    : graphWindow_(GraphWindowParts(shared.texts, shared.world, shared.looks, shared.data,
-                                    shared.flow, shared.results, shared.geometry, shared.snapshots),
-                   shared.ui),
-      previousFunctions_(shared.texts),
-      dataWindow_(shared.table, shared.variables, shared.ui),
-      regressionDialog_(shared.data, shared.table),
-      plotOptions_(shared.data, shared.table),
-      settings_(
+    : settings_(
           shared.state, shared.ui,
           SettingsDialogs::Dialogs{entryDialog_, twoFieldDialog_, axesDialog_, parametersDialog_},
           graphWindow_),
@@ -56,7 +47,14 @@ Workspace::Workspace(const Shared& shared)
                        graphWindow_, printer_),
       lessons_(shared.state, shared.ui, shared.session,
                LessonCommands::Windows{graphWindow_, shared.mainMenu, sliders_, areaChoices_},
-               modes_, drawCommand_) {
+               modes_, drawCommand_),
+      graphWindow_(GraphWindowParts(shared.texts, shared.world, shared.looks, shared.data,
+                                    shared.flow, shared.results, shared.geometry, shared.snapshots),
+                   shared.ui),
+      previousFunctions_(shared.texts),
+      dataWindow_(shared.table, shared.variables, shared.ui),
+      regressionDialog_(shared.data, shared.table),
+      plotOptions_(shared.data, shared.table) {
   ConnectAreas(shared.connection);
 }
 
@@ -73,22 +71,6 @@ void Workspace::ConnectAreas(const CommandConnection& connection) {
   launcherCommands_.Connect(connection);
   listingCommands_.Connect(connection);
   lessons_.Connect(connection);
-}
-
-// The areas, made after the windows, go before them, and a window going down still speaks:
-// the field holding the keyboard loses it as its window goes. So before anything goes,
-// every window and control falls silent; their own handlers have nothing left to do then.
-Workspace::~Workspace() {
-  QWidget* const windows[] = {
-      &graphWindow_,    &entryDialog_,       &axesDialog_,       &twoFieldDialog_,
-      &functionValues_, &previousFunctions_, &parametersDialog_, &areaChoices_,
-      &seriesWindow_,   &newtonList_,        &sliders_,          &colors_,
-      &confirmDialog_,  &dataWindow_,        &regressionDialog_, &plotOptions_,
-  };
-  for (QWidget* window : windows) {
-    window->blockSignals(true);
-    for (QObject* part : window->findChildren<QObject*>()) part->blockSignals(true);
-  }
 }
 
 }  // namespace grafyx

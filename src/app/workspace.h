@@ -60,8 +60,8 @@ struct WorldWindow;
 
 // Everything behind the main menu: the windows, the printer and the command areas, made
 // together the first time the student goes past the menu and in the order written here,
-// each area with exactly the windows and other areas it works with. The language takes
-// them down in reverse, so a companion window goes before the window it belongs to.
+// each area with exactly the windows and other areas it works with, and connected once
+// all are made. The language takes them down in reverse.
 class Workspace {
  public:
   // The program's own parts, lent to the workspace; they outlive it.
@@ -87,7 +87,6 @@ class Workspace {
   };
 
   explicit Workspace(const Shared& shared);
-  ~Workspace();
   Workspace(const Workspace&) = delete;
   Workspace& operator=(const Workspace&) = delete;
 
@@ -102,6 +101,29 @@ class Workspace {
   friend class ProgramView;
 
   void ConnectAreas(const CommandConnection& connection);
+
+  // The areas come first and the windows after them, so that the language takes the
+  // windows down first, companions before the windows they belong to, while every area
+  // their handlers reach still lives: a field losing the keyboard as its window goes
+  // still speaks. An area only keeps its windows when made; it reaches them once the
+  // workspace is whole.
+  SettingsDialogs settings_;
+  FunctionEditor functionEditor_;
+  ReferenceLines referenceLines_;
+  DrawCommand drawCommand_;
+  NumericCommands numericCommands_;
+  ModeChoice modes_;
+  DataFileCommands dataFiles_;
+  DataCommands dataCommands_;
+  GraphCommands graphCommands_;
+  SliderCommands sliderCommands_;
+  ColorCommands colorCommands_;
+  ImageCommands imageCommands_;
+  ClipboardCommands clipboardCommands_;
+  PrintCommands printCommands_;
+  LauncherCommands launcherCommands_;
+  ListingCommands listingCommands_;
+  LessonCommands lessons_;
 
   GraphWindow graphWindow_;
   // One line: functions, numbers, the title.
@@ -125,24 +147,6 @@ class Workspace {
   PlotOptionsWindow plotOptions_;
   // The printer every print job goes to; the set-up dialog's choice stays for later jobs.
   QPrinter printer_{QPrinter::HighResolution};
-
-  SettingsDialogs settings_;
-  FunctionEditor functionEditor_;
-  ReferenceLines referenceLines_;
-  DrawCommand drawCommand_;
-  NumericCommands numericCommands_;
-  ModeChoice modes_;
-  DataFileCommands dataFiles_;
-  DataCommands dataCommands_;
-  GraphCommands graphCommands_;
-  SliderCommands sliderCommands_;
-  ColorCommands colorCommands_;
-  ImageCommands imageCommands_;
-  ClipboardCommands clipboardCommands_;
-  PrintCommands printCommands_;
-  LauncherCommands launcherCommands_;
-  ListingCommands listingCommands_;
-  LessonCommands lessons_;
 };
 
 }  // namespace grafyx
