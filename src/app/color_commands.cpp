@@ -5,7 +5,7 @@
 #include "app/command_connection.h"
 #include "platform/events.h"
 #include "platform/interaction.h"
-#include "state/app_state.h"
+#include "state/appearance.h"
 #include "windows/companion_window.h"
 #include "windows/drawing_colors_window.h"
 #include "windows/graph_window.h"
@@ -49,13 +49,13 @@ void ColorCommands::PickColor(Color& field) {
   const std::optional<Color> chosen = ui_.ChooseColor(&colors_, field, CustomDialogColors());
   AfterColorDialog();
   if (chosen) field = *chosen;
-  state_.colorChanged = field != old;
+  looks_.colorChanged = field != old;
 }
 
 // The caption strip and the x caption, in the current font colour.
 void ColorCommands::RedrawAxisCaptions() {
   screen_.RedrawYCaption();
-  screen_.ShowXAxisCaption(state_.xAxisLabel);
+  screen_.ShowXAxisCaption(looks_.xAxisLabel);
 }
 
 void ColorCommands::Connect(const CommandConnection& connection) {
@@ -87,7 +87,7 @@ void ColorCommands::OpenColors() {
 }
 
 void ColorCommands::ChooseCurveColor(int choice) {
-  AppState& s = state_;
+  Appearance& s = looks_;
   SetStandardColors(s);
   const Color old = s.graphColor;
   // The erase choice draws in the background the graph has, which a chosen background
@@ -98,14 +98,14 @@ void ColorCommands::ChooseCurveColor(int choice) {
 }
 
 void ColorCommands::ChooseOtherCurveColor() {
-  PickColor(state_.graphColor);
+  PickColor(looks_.graphColor);
   RepaintColorsWindow();
   screen_.CaptureGraph();
 }
 
 void ColorCommands::ChooseAxesColor() {
   GraphWindow& screen = screen_;
-  PickColor(state_.axesColor);
+  PickColor(looks_.axesColor);
   screen.DrawImageTicks();
   screen.DrawAxes();
   RepaintColorsWindow();
@@ -114,7 +114,7 @@ void ColorCommands::ChooseAxesColor() {
 
 void ColorCommands::ChooseTickColor() {
   GraphWindow& screen = screen_;
-  PickColor(state_.tickColor);
+  PickColor(looks_.tickColor);
   screen.DrawFrame();
   screen.DrawImageTicks();
   screen.DrawAxes();
@@ -125,7 +125,7 @@ void ColorCommands::ChooseTickColor() {
 // The labels, the title and both axis captions are written again even when the
 // dialog was cancelled.
 void ColorCommands::ChooseFontColor() {
-  AppState& s = state_;
+  Appearance& s = looks_;
   GraphWindow& screen = screen_;
   PickColor(s.fontColor);
   screen.WindowCanvas().font.color = s.fontColor;
@@ -141,7 +141,7 @@ void ColorCommands::ChooseFontColor() {
 // A new background empties the graph image, axes included; the student draws again on
 // the new colour.
 void ColorCommands::ChooseBackgroundColor() {
-  AppState& s = state_;
+  Appearance& s = looks_;
   GraphWindow& screen = screen_;
   PickColor(s.prevBackColor);
   if (!s.colorChanged) return;

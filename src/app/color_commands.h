@@ -4,7 +4,7 @@
 
 namespace grafyx {
 
-struct AppState;
+struct Appearance;
 class CommandConnection;
 class DrawingColorsWindow;
 class GraphWindow;
@@ -13,8 +13,9 @@ class Interaction;
 // The drawing colours window and the graph window's Colors command.
 class ColorCommands {
  public:
-  ColorCommands(AppState& state, Interaction& ui, GraphWindow& screen, DrawingColorsWindow& colors)
-      : state_(state), ui_(ui), screen_(screen), colors_(colors) {}
+  ColorCommands(Appearance& looks, Interaction& ui, GraphWindow& screen,
+                DrawingColorsWindow& colors)
+      : looks_(looks), ui_(ui), screen_(screen), colors_(colors) {}
 
   void Connect(const CommandConnection& connection);
 
@@ -37,7 +38,7 @@ class ColorCommands {
   void PickColor(Color& field);
   void RedrawAxisCaptions();
 
-  AppState& state_;
+  Appearance& looks_;
   Interaction& ui_;
   GraphWindow& screen_;
   DrawingColorsWindow& colors_;

@@ -10,7 +10,8 @@
 #include "output/image_format.h"
 #include "platform/events.h"
 #include "platform/interaction.h"
-#include "state/app_state.h"
+#include "state/graph_geometry.h"
+#include "state/snapshots.h"
 #include "windows/graph_window.h"
 
 namespace grafyx {
@@ -90,11 +91,11 @@ void ImageCommands::OnSaveFullGraph() {
     if (!name.isEmpty() && GraphHasPicture()) {
       // Drawings files keep the lines as lines; the rest are pictures.
       if (const std::optional<VectorFormat> format = VectorFormatOf(name)) {
-        SaveGraphAsVectorAndReport(ui_, window, state_.fullRect, GraphPart::Full, *format, name);
+        SaveGraphAsVectorAndReport(ui_, window, geometry_.fullRect, GraphPart::Full, *format, name);
       } else {
         const std::optional<ImageTarget> target = FullGraphTarget(name);
         if (!target || MayReplaceUntypedName(name, target->path)) {
-          SavePicture(state_.fullBitmap.Image(), target);
+          SavePicture(snapshots_.fullBitmap.Image(), target);
         }
       }
     }
@@ -108,10 +109,10 @@ void ImageCommands::OnSaveInsideRectangle() {
   const QString name = ui_.SaveFileName(&window, SavePictureRequest({}));
   if (name.isEmpty() || !GraphHasPicture()) return;
   if (const std::optional<VectorFormat> format = VectorFormatOf(name)) {
-    SaveGraphAsVectorAndReport(ui_, window, state_.fullRect, GraphPart::InsideRectangle, *format,
+    SaveGraphAsVectorAndReport(ui_, window, geometry_.fullRect, GraphPart::InsideRectangle, *format,
                                name);
   } else {
-    SavePicture(state_.graphBitmap.Image(), InsideRectangleTarget(name));
+    SavePicture(snapshots_.graphBitmap.Image(), InsideRectangleTarget(name));
   }
   ProcessEvents();
 }

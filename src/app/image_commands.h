@@ -9,7 +9,8 @@ class QImage;
 
 namespace grafyx {
 
-struct AppState;
+struct GraphGeometry;
+struct Snapshots;
 class CommandConnection;
 class GraphWindow;
 class Interaction;
@@ -17,8 +18,9 @@ class Interaction;
 // File menu: Open Graph, Save Full Graph and Save Only Inside Rectangle.
 class ImageCommands {
  public:
-  ImageCommands(const AppState& state, Interaction& ui, GraphWindow& screen)
-      : state_(state), ui_(ui), screen_(screen) {}
+  ImageCommands(const GraphGeometry& geometry, const Snapshots& snapshots, Interaction& ui,
+                GraphWindow& screen)
+      : geometry_(geometry), snapshots_(snapshots), ui_(ui), screen_(screen) {}
 
   void Connect(const CommandConnection& connection);
   void OnOpenGraph();
@@ -30,7 +32,8 @@ class ImageCommands {
   bool MayReplaceUntypedName(const QString& typed, const QString& target);
   void SavePicture(const QImage& picture, const std::optional<ImageTarget>& target);
 
-  const AppState& state_;
+  const GraphGeometry& geometry_;
+  const Snapshots& snapshots_;
   Interaction& ui_;
   GraphWindow& screen_;
 };

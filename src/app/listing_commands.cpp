@@ -8,7 +8,8 @@
 #include "app/command_connection.h"
 #include "output/listing_file.h"
 #include "platform/interaction.h"
-#include "state/app_state.h"
+#include "state/draw_results.h"
+#include "state/function_texts.h"
 #include "windows/function_values_window.h"
 #include "windows/graph_window.h"
 #include "windows/newton_list_window.h"
@@ -95,14 +96,15 @@ void ListingCommands::Connect(const CommandConnection& connection) {
 
 void ListingCommands::ConnectFunctionValues(const CommandConnection& connection) {
   FunctionValuesWindow& list = windows_.functionValues;
-  const AppState& s = state_;
+  const DrawResults& results = results_;
+  const FunctionTexts& texts = texts_;
   ListingParts parts;
   parts.window = &list;
   parts.text = &list.TextBox();
   parts.fileName = &list.fileName;
-  parts.listed = [&s] { return s.valuesListed; };
+  parts.listed = [&results] { return results.valuesListed; };
   parts.captionPrefix = QString::fromUtf8(kFunctionValuesCaption);
-  parts.heading = [&s] { return FunctionValuesHeading(s.plotMode); };
+  parts.heading = [&texts] { return FunctionValuesHeading(texts.plotMode); };
   parts.lines = [&list] { return list.Lines(); };
   parts.job = PrintJob::FunctionValues;
 
@@ -139,12 +141,12 @@ void ListingCommands::ConnectFileCommands(const CommandConnection& connection, W
 }
 
 void ListingCommands::ConnectNumericListings(const CommandConnection& connection) {
-  const AppState& s = state_;
+  const DrawResults& results = results_;
   NewtonListWindow& newton = windows_.newtonList;
   const ListingParts newtonParts{.window = &newton,
                                  .text = &newton.TextBox(),
                                  .fileName = &newton.fileName,
-                                 .listed = [&s] { return s.newtonListed; },
+                                 .listed = [&results] { return results.newtonListed; },
                                  .captionPrefix = QString::fromUtf8(kNewtonCaption),
                                  .heading = [] { return NewtonHeading(); },
                                  .lines = [&newton] { return newton.Lines(); },
@@ -156,7 +158,7 @@ void ListingCommands::ConnectNumericListings(const CommandConnection& connection
   const ListingParts seriesParts{.window = &series,
                                  .text = &series.TextBox(),
                                  .fileName = &series.fileName,
-                                 .listed = [&s] { return s.seriesListed; },
+                                 .listed = [&results] { return results.seriesListed; },
                                  .captionPrefix = QString::fromUtf8(kSeriesCaption),
                                  .heading = [] { return SeriesHeading(); },
                                  .lines = [&series] { return series.Lines(); },

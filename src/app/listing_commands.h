@@ -13,7 +13,8 @@ class QWidget;
 
 namespace grafyx {
 
-struct AppState;
+struct DrawResults;
+struct FunctionTexts;
 class CommandConnection;
 class FunctionValuesWindow;
 class GraphWindow;
@@ -49,9 +50,14 @@ class ListingCommands {
     SeriesWindow& series;
   };
   // `printer` is the one every print job goes to.
-  ListingCommands(const AppState& state, Interaction& ui, const Windows& windows,
-                  GraphWindow& screen, QPrinter& printer)
-      : state_(state), ui_(ui), windows_(windows), screen_(screen), printer_(printer) {}
+  ListingCommands(const FunctionTexts& texts, const DrawResults& results, Interaction& ui,
+                  const Windows& windows, GraphWindow& screen, QPrinter& printer)
+      : texts_(texts),
+        results_(results),
+        ui_(ui),
+        windows_(windows),
+        screen_(screen),
+        printer_(printer) {}
 
   // The function-values window's menu; Save, Save As and Print of the Newton-Raphson and
   // series listings.
@@ -71,7 +77,8 @@ class ListingCommands {
                            const ListingParts& parts, Command save, Command saveAs, Command print);
   void WriteListing(const ListingParts& parts);
 
-  const AppState& state_;
+  const FunctionTexts& texts_;
+  const DrawResults& results_;
   Interaction& ui_;
   Windows windows_;
   GraphWindow& screen_;

@@ -5,7 +5,7 @@
 #include "app/command_connection.h"
 #include "app/hidden_graph_controls.h"
 #include "platform/interaction.h"
-#include "state/app_state.h"
+#include "state/snapshots.h"
 #include "windows/graph_window.h"
 #include "windows/print_job.h"
 #include "windows/printer_output.h"
@@ -26,7 +26,7 @@ void PrintCommands::OnPrintGraph() {
     window.CaptureGraph();
     NamePrintJob(printer_, PrintJob::Graph);
     if (ui_.PrintDialog(&window, printer_)) {
-      error = PrintGraphPicture(printer_, state_.fullBitmap.Image());
+      error = PrintGraphPicture(printer_, snapshots_.fullBitmap.Image());
     }
   }
   if (!error.isEmpty()) ui_.ShowError(error);

@@ -4,7 +4,7 @@ class QPrinter;
 
 namespace grafyx {
 
-struct AppState;
+struct Snapshots;
 class CommandConnection;
 class GraphWindow;
 class Interaction;
@@ -13,15 +13,15 @@ class Interaction;
 class PrintCommands {
  public:
   // `printer` is the one every print job goes to; the set-up dialog's choice stays.
-  PrintCommands(const AppState& state, Interaction& ui, GraphWindow& screen, QPrinter& printer)
-      : state_(state), ui_(ui), screen_(screen), printer_(printer) {}
+  PrintCommands(const Snapshots& snapshots, Interaction& ui, GraphWindow& screen, QPrinter& printer)
+      : snapshots_(snapshots), ui_(ui), screen_(screen), printer_(printer) {}
 
   void Connect(const CommandConnection& connection);
   void OnPrintGraph();
   void OnPrinterSetUp();
 
  private:
-  const AppState& state_;
+  const Snapshots& snapshots_;
   Interaction& ui_;
   GraphWindow& screen_;
   QPrinter& printer_;
