@@ -10,7 +10,8 @@
 #include "platform/clock.h"
 #include "platform/interaction.h"
 #include "platform/qt_text.h"
-#include "state/app_state.h"
+#include "state/eval_context.h"
+#include "state/function_texts.h"
 #include "windows/entry_dialog.h"
 #include "windows/two_field_dialog.h"
 
@@ -37,15 +38,18 @@ std::string CurveText(const QString& entry) {
 
 }  // namespace
 
-FunctionEditor::FunctionEditor(AppState& state, Interaction& ui, EntryDialog& entryDialog,
-                               TwoFieldDialog& twoFieldDialog)
-    : state_(state), ui_(ui), entryDialog_(entryDialog), twoFieldDialog_(twoFieldDialog) {}
+FunctionEditor::FunctionEditor(EvalContext& variables, FunctionTexts& texts, Interaction& ui,
+                               EntryDialog& entryDialog, TwoFieldDialog& twoFieldDialog)
+    : variables_(variables),
+      texts_(texts),
+      ui_(ui),
+      entryDialog_(entryDialog),
+      twoFieldDialog_(twoFieldDialog) {}
 
 // The one-line dialog for f(x) or r(t).
 bool FunctionEditor::EditSingleFunction(EditorForm form) {
-  AppState& state = state_;
   EntryDialog& dlg = entryDialog_;
-  const bool polar = state.plotMode == PlotMode::kPolar;
+  const bool polar = texts_.plotMode == PlotMode::kPolar;
   dlg.move(74, 321);
   dlg.SetDialogWidth(500);
   dlg.SetEditWidth(450);
@@ -58,7 +62,7 @@ bool FunctionEditor::EditSingleFunction(EditorForm form) {
   AskEntry(dlg, {.title = QStringLiteral("Function Editor"),
                  .heading = heading,
                  .prompt = polar ? QStringLiteral("R=") : QStringLiteral("Y="),
-                 .entry = Text(state.funcText)});
+                 .entry = Text(texts_.funcText)});
 
   while (ui_.ShowModal(dlg) != ModalResult::Cancel) {
     std::optional<std::string> typed = WithDecimalPoints(FunctionText(dlg.Entry()));
@@ -69,13 +73,13 @@ bool FunctionEditor::EditSingleFunction(EditorForm form) {
       dlg.SelectEntry();
       continue;
     }
-    const std::string kept = state.funcText;
-    state.funcText = std::move(*typed);
-    if (ExtractRoot(state.funcText, state) == RootExtraction::Rejected) {
+    const std::string kept = texts_.funcText;
+    texts_.funcText = std::move(*typed);
+    if (ExtractRoot(texts_.funcText, variables_) == RootExtraction::Rejected) {
       ui_.ShowMessage(QString::fromUtf8(kBadRootMessage));
       return false;
     }
-    if (state.funcText != kept) state.newFunction = true;
+    if (texts_.funcText != kept) texts_.newFunction = true;
     break;
   }
   dlg.SetPrompt({});
@@ -88,7 +92,6 @@ bool FunctionEditor::EditSingleFunction(EditorForm form) {
 
 // The two-line dialog for x(t) and y(t), borrowed from the domain dialog.
 void FunctionEditor::EditParametricFunctions(EditorForm form) {
-  AppState& state = state_;
   TwoFieldDialog& dlg = twoFieldDialog_;
   dlg.move(74, 250);
   dlg.SetDialogWidth(500);
@@ -98,15 +101,15 @@ void FunctionEditor::EditParametricFunctions(EditorForm form) {
   dlg.SetPrompts(QStringLiteral("   X="), QStringLiteral("   Y="));
   dlg.SetHeading(form == EditorForm::Error ? QStringLiteral("ERROR...Check your Functions")
                                            : QStringLiteral("Edit your functions of t"));
-  dlg.SetEntries(Text(state.xFuncText), Text(state.yFuncText));
+  dlg.SetEntries(Text(texts_.xFuncText), Text(texts_.yFuncText));
   dlg.SelectBothEntries();
 
   if (ui_.ShowModal(dlg) != ModalResult::Cancel) {
-    const std::string keptX = state.xFuncText;
-    const std::string keptY = state.yFuncText;
-    state.xFuncText = CurveText(dlg.FirstEntry());
-    state.yFuncText = CurveText(dlg.SecondEntry());
-    if (state.xFuncText != keptX || state.yFuncText != keptY) state.newFunction = true;
+    const std::string keptX = texts_.xFuncText;
+    const std::string keptY = texts_.yFuncText;
+    texts_.xFuncText = CurveText(dlg.FirstEntry());
+    texts_.yFuncText = CurveText(dlg.SecondEntry());
+    if (texts_.xFuncText != keptX || texts_.yFuncText != keptY) texts_.newFunction = true;
   }
   // Give the domain dialog its own layout back.
   dlg.move(255, 108);
@@ -117,9 +120,8 @@ void FunctionEditor::EditParametricFunctions(EditorForm form) {
 }
 
 void FunctionEditor::Edit(EditorForm form, const ItemBlink& blinkFunctionItem) {
-  AppState& state = state_;
-  state.newFunction = false;
-  if (state.plotMode == PlotMode::kParametric) {
+  texts_.newFunction = false;
+  if (texts_.plotMode == PlotMode::kParametric) {
     EditParametricFunctions(form);
   } else if (!EditSingleFunction(form)) {
     return;

@@ -4,7 +4,8 @@
 
 namespace grafyx {
 
-struct AppState;
+struct EvalContext;
+struct FunctionTexts;
 class EntryDialog;
 class Interaction;
 class TwoFieldDialog;
@@ -24,8 +25,8 @@ using ItemBlink = std::function<void()>;
 // Function menu item.
 class FunctionEditor {
  public:
-  FunctionEditor(AppState& state, Interaction& ui, EntryDialog& entryDialog,
-                 TwoFieldDialog& twoFieldDialog);
+  FunctionEditor(EvalContext& variables, FunctionTexts& texts, Interaction& ui,
+                 EntryDialog& entryDialog, TwoFieldDialog& twoFieldDialog);
 
   void Edit(EditorForm form, const ItemBlink& blinkFunctionItem = {});
 
@@ -34,7 +35,8 @@ class FunctionEditor {
   bool EditSingleFunction(EditorForm form);
   void EditParametricFunctions(EditorForm form);
 
-  AppState& state_;
+  EvalContext& variables_;
+  FunctionTexts& texts_;
   Interaction& ui_;
   EntryDialog& entryDialog_;
   TwoFieldDialog& twoFieldDialog_;

@@ -6,7 +6,7 @@
 #include "expr/eval_entry.h"
 #include "platform/arithmetic_error.h"
 #include "platform/interaction.h"
-#include "state/app_state.h"
+#include "state/eval_context.h"
 
 namespace grafyx {
 
@@ -26,14 +26,14 @@ std::optional<QString> ReadField(const QString& caption, const QString& text, do
   return std::nullopt;
 }
 
-bool AcceptNumbers(Interaction& ui, AppState& state, QDialog& dialog, const NumberFields& fields,
-                   std::span<double> values) {
+bool AcceptNumbers(Interaction& ui, const EvalContext& variables, QDialog& dialog,
+                   const NumberFields& fields, std::span<double> values) {
   while (ui.ShowModal(dialog) != ModalResult::Cancel) {
     std::vector<double> read(values.begin(), values.end());
     std::optional<QString> problem;
     int field = 0;
     for (; field < static_cast<int>(read.size()); ++field) {
-      problem = ReadField(fields.captions[field], fields.text(field), read[field], state);
+      problem = ReadField(fields.captions[field], fields.text(field), read[field], variables);
       if (problem) break;
     }
     if (!problem) {

@@ -10,7 +10,6 @@ class QDialog;
 
 namespace grafyx {
 
-struct AppState;
 struct EvalContext;
 class Interaction;
 
@@ -31,7 +30,7 @@ std::optional<QString> ReadField(const QString& caption, const QString& text, do
 // with `values` (holding the current values) replaced by what was read. A field that does
 // not read is named in a message and selected, and the dialog comes back with everything
 // typed still in it, so one bad entry loses none of the others.
-bool AcceptNumbers(Interaction& ui, AppState& state, QDialog& dialog, const NumberFields& fields,
-                   std::span<double> values);
+bool AcceptNumbers(Interaction& ui, const EvalContext& variables, QDialog& dialog,
+                   const NumberFields& fields, std::span<double> values);
 
 }  // namespace grafyx

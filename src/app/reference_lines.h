@@ -2,7 +2,11 @@
 
 namespace grafyx {
 
-struct AppState;
+struct EvalContext;
+struct WorldWindow;
+struct Appearance;
+struct DrawResults;
+struct GraphGeometry;
 class EntryDialog;
 class GraphWindow;
 class Interaction;
@@ -11,7 +15,17 @@ enum class ModalResult : int;
 // The lines a student draws over the graph by hand.
 class ReferenceLines {
  public:
-  ReferenceLines(AppState& state, Interaction& ui, EntryDialog& entryDialog, GraphWindow& screen);
+  // The parts of the state it works on.
+  struct Parts {
+    const EvalContext& variables;
+    const WorldWindow& world;
+    const Appearance& looks;
+    DrawResults& results;
+    const GraphGeometry& geometry;
+  };
+
+  ReferenceLines(const Parts& parts, Interaction& ui, EntryDialog& entryDialog,
+                 GraphWindow& screen);
 
   // "Vert": asks for x and draws x = c across the graph (again at the last x when the
   // field is left empty; a field that does not read is named in a message).
@@ -25,7 +39,11 @@ class ReferenceLines {
   ModalResult AskOneValue(const char* caption, const char* prompt, const char* label);
   void DrawLine(double x1, double y1, double x2, double y2);
 
-  AppState& state_;
+  const EvalContext& variables_;
+  const WorldWindow& world_;
+  const Appearance& looks_;
+  DrawResults& results_;
+  const GraphGeometry& geometry_;
   Interaction& ui_;
   EntryDialog& entryDialog_;
   GraphWindow& screen_;

@@ -14,7 +14,10 @@
 #include "platform/interaction.h"
 #include "platform/number_format.h"
 #include "platform/qt_text.h"
-#include "state/app_state.h"
+#include "state/appearance.h"
+#include "state/eval_context.h"
+#include "state/function_texts.h"
+#include "state/world_window.h"
 #include "windows/axes_dialog.h"
 #include "windows/centred_on_screen.h"
 #include "windows/entry_dialog.h"
@@ -34,18 +37,23 @@ QString NumberText(double value, int width = 8, int decimals = 5) {
 
 }  // namespace
 
-SettingsDialogs::SettingsDialogs(AppState& state, Interaction& ui, const Dialogs& dialogs,
+SettingsDialogs::SettingsDialogs(const Parts& parts, Interaction& ui, const Dialogs& dialogs,
                                  GraphWindow& screen)
-    : state_(state), ui_(ui), dialogs_(dialogs), screen_(screen) {}
+    : variables_(parts.variables),
+      world_(parts.world),
+      texts_(parts.texts),
+      looks_(parts.looks),
+      ui_(ui),
+      dialogs_(dialogs),
+      screen_(screen) {}
 
 void SettingsDialogs::EditDomain() {
-  AppState& s = state_;
   TwoFieldDialog& dlg = dialogs_.twoField;
   dlg.setWindowTitle(QStringLiteral("Domain"));
   dlg.SetHeading({});
-  const bool inT = s.plotMode == PlotMode::kPolar || s.plotMode == PlotMode::kParametric;
-  double& start = inT ? s.tStart : s.domainStart;
-  double& end = inT ? s.tEnd : s.domainEnd;
+  const bool inT = texts_.plotMode == PlotMode::kPolar || texts_.plotMode == PlotMode::kParametric;
+  double& start = inT ? world_.tStart : world_.domainStart;
+  double& end = inT ? world_.tEnd : world_.domainEnd;
   dlg.SetPrompts(inT ? QStringLiteral("Start t at") : QStringLiteral("Start x at"),
                  inT ? QStringLiteral(" End t at ") : QStringLiteral(" End x at "));
   dlg.SetEntries(NumberText(start), NumberText(end));
@@ -63,18 +71,17 @@ void SettingsDialogs::EditDomain() {
                               }
                             }};
   std::array<double, 2> range{start, end};
-  if (AcceptNumbers(ui_, s, dlg, fields, range)) {
+  if (AcceptNumbers(ui_, variables_, dlg, fields, range)) {
     start = range[0];
     end = range[1];
   }
-  CorrectDomain(s);
+  CorrectDomain(world_);
 }
 
 void SettingsDialogs::EditAxesBounds() {
-  AppState& s = state_;
   AxesDialog& dlg = dialogs_.axes;
-  s.axesChanged = false;
-  double* bounds[4] = {&s.xMin, &s.xMax, &s.yMin, &s.yMax};
+  world_.axesChanged = false;
+  double* bounds[4] = {&world_.xMin, &world_.xMax, &world_.yMin, &world_.yMax};
   for (int i = 0; i < 4; ++i) dlg.SetEntry(i, NumberText(*bounds[i]));
   dlg.SelectFirstEntry();
   CentreOnScreen(dlg);
@@ -85,68 +92,64 @@ void SettingsDialogs::EditAxesBounds() {
                             [&dlg](int i) { dlg.SelectEntry(i); }};
   std::array<double, 4> read{};
   for (int i = 0; i < 4; ++i) read[i] = *bounds[i];
-  if (AcceptNumbers(ui_, s, dlg, fields, read)) {
+  if (AcceptNumbers(ui_, variables_, dlg, fields, read)) {
     for (int i = 0; i < 4; ++i) {
-      if (read[i] != *bounds[i]) s.axesChanged = true;
+      if (read[i] != *bounds[i]) world_.axesChanged = true;
       *bounds[i] = read[i];
     }
   }
-  CorrectAxesBounds(s, s.plotMode, screen_.PlotAsSequence());
+  CorrectAxesBounds(world_, texts_.plotMode, screen_.PlotAsSequence());
 }
 
 void SettingsDialogs::EditStepSize() {
-  AppState& s = state_;
   EntryDialog& dlg = dialogs_.entry;
   AskEntry(dlg, {.title = QStringLiteral("Stepsize"),
                  .heading = QStringLiteral("For a smoother graph, reduce stepsize"),
-                 .entry = NumberText(s.stepSize, 5, 4)});
+                 .entry = NumberText(world_.stepSize, 5, 4)});
   CentreOnScreen(dlg);
 
   const NumberFields fields{{QStringLiteral("Stepsize")},
                             [&dlg](int) { return dlg.Entry(); },
                             [&dlg](int) { dlg.SelectEntry(); }};
-  AcceptNumbers(ui_, s, dlg, fields, std::span(&s.stepSize, 1));
-  CorrectStepSize(s);
+  AcceptNumbers(ui_, variables_, dlg, fields, std::span(&world_.stepSize, 1));
+  CorrectStepSize(world_);
 }
 
 void SettingsDialogs::EditGraphTitle() {
-  AppState& s = state_;
   EntryDialog& dlg = dialogs_.entry;
   AskEntry(dlg, {.title = QStringLiteral("Graph Title"),
                  .heading = QStringLiteral("Enter a Title"),
-                 .entry = Text(s.graphTitle)});
+                 .entry = Text(looks_.graphTitle)});
   CentreOnScreen(dlg);
 
   if (ui_.ShowModal(dlg) != ModalResult::Cancel) {
-    s.graphTitle = dlg.Entry().left(kTitleLength).toStdString();
+    looks_.graphTitle = dlg.Entry().left(kTitleLength).toStdString();
   }
 }
 
 void SettingsDialogs::EditAxisLabels() {
-  AppState& s = state_;
   TwoFieldDialog& dlg = dialogs_.twoField;
   dlg.SetDialogWidth(347);
   dlg.SetBevelWidth(270);
   dlg.setWindowTitle(QStringLiteral("Axes Labels"));
   dlg.SetHeading(QStringLiteral("Place labels on the Axes"));
   dlg.SetPrompts(QStringLiteral("Horizontal"), QStringLiteral(" Vertical "));
-  dlg.SetEntries(Text(s.xAxisLabel), Text(s.yAxisLabel));
+  dlg.SetEntries(Text(looks_.xAxisLabel), Text(looks_.yAxisLabel));
   dlg.SelectFirstEntry();
   CentreOnScreen(dlg);
 
   if (ui_.ShowModal(dlg) != ModalResult::Cancel) {
-    s.xAxisLabel = dlg.FirstEntry().toStdString();
-    s.yAxisLabel = dlg.SecondEntry().toStdString();
+    looks_.xAxisLabel = dlg.FirstEntry().toStdString();
+    looks_.yAxisLabel = dlg.SecondEntry().toStdString();
     screen_.RedrawYCaption();
-    screen_.ShowXAxisCaption(s.xAxisLabel);
+    screen_.ShowXAxisCaption(looks_.xAxisLabel);
   }
   ProcessEvents();
 }
 
 void SettingsDialogs::EditParameters() {
-  AppState& s = state_;
   ParametersDialog& dlg = dialogs_.parameters;
-  for (int i = 0; i < 6; ++i) dlg.SetEntry(i, NumberText(s.paramValue[i]));
+  for (int i = 0; i < 6; ++i) dlg.SetEntry(i, NumberText(variables_.paramValue[i]));
   dlg.SelectFirstEntry();
   CentreOnScreen(dlg);
 
@@ -154,12 +157,12 @@ void SettingsDialogs::EditParameters() {
                              QStringLiteral("d"), QStringLiteral("e"), QStringLiteral("f")},
                             [&dlg](int i) { return dlg.Entry(i); },
                             [&dlg](int i) { dlg.SelectEntry(i); }};
-  std::array<double, 6> read = s.paramValue;
-  if (AcceptNumbers(ui_, s, dlg, fields, read)) {
+  std::array<double, 6> read = variables_.paramValue;
+  if (AcceptNumbers(ui_, variables_, dlg, fields, read)) {
     GraphWindow& screen = screen_;
     for (int i = 0; i < 6; ++i) {
-      if (read[i] == s.paramValue[i]) continue;
-      s.paramValue[i] = read[i];
+      if (read[i] == variables_.paramValue[i]) continue;
+      variables_.paramValue[i] = read[i];
       screen.SetParameterCaption(i, ParameterCaption(i, read[i]));
     }
     screen.ShowParameterPanel();

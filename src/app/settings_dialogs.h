@@ -2,7 +2,10 @@
 
 namespace grafyx {
 
-struct AppState;
+struct EvalContext;
+struct WorldWindow;
+struct FunctionTexts;
+struct Appearance;
 class AxesDialog;
 class EntryDialog;
 class GraphWindow;
@@ -18,13 +21,21 @@ class TwoFieldDialog;
 // None of them redraws a curve.
 class SettingsDialogs {
  public:
+  // The parts of the state it works on.
+  struct Parts {
+    EvalContext& variables;
+    WorldWindow& world;
+    const FunctionTexts& texts;
+    Appearance& looks;
+  };
+
   struct Dialogs {
     EntryDialog& entry;
     TwoFieldDialog& twoField;
     AxesDialog& axes;
     ParametersDialog& parameters;
   };
-  SettingsDialogs(AppState& state, Interaction& ui, const Dialogs& dialogs, GraphWindow& screen);
+  SettingsDialogs(const Parts& parts, Interaction& ui, const Dialogs& dialogs, GraphWindow& screen);
 
   // Start and end of the x domain, or of t in the polar and parametric modes.
   void EditDomain();
@@ -39,7 +50,10 @@ class SettingsDialogs {
   void EditParameters();
 
  private:
-  AppState& state_;
+  EvalContext& variables_;
+  WorldWindow& world_;
+  const FunctionTexts& texts_;
+  Appearance& looks_;
   Interaction& ui_;
   Dialogs dialogs_;
   GraphWindow& screen_;

@@ -11,11 +11,20 @@ namespace grafyx {
 
 Workspace::Workspace(const Shared& shared)
     : settings_(
-          shared.state, shared.ui,
+          {.variables = shared.variables,
+           .world = shared.world,
+           .texts = shared.texts,
+           .looks = shared.looks},
+          shared.ui,
           SettingsDialogs::Dialogs{entryDialog_, twoFieldDialog_, axesDialog_, parametersDialog_},
           graphWindow_),
-      functionEditor_(shared.state, shared.ui, entryDialog_, twoFieldDialog_),
-      referenceLines_(shared.state, shared.ui, entryDialog_, graphWindow_),
+      functionEditor_(shared.variables, shared.texts, shared.ui, entryDialog_, twoFieldDialog_),
+      referenceLines_({.variables = shared.variables,
+                       .world = shared.world,
+                       .looks = shared.looks,
+                       .results = shared.results,
+                       .geometry = shared.geometry},
+                      shared.ui, entryDialog_, graphWindow_),
       drawCommand_(shared.state, shared.ui, shared.session,
                    DrawCommand::Windows{graphWindow_, entryDialog_, functionValues_},
                    functionEditor_),
