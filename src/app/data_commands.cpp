@@ -12,7 +12,12 @@
 #include "data/table_commands.h"
 #include "graph/draw_reasons.h"
 #include "platform/interaction.h"
-#include "state/app_state.h"
+#include "state/appearance.h"
+#include "state/data_choices.h"
+#include "state/eval_context.h"
+#include "state/function_texts.h"
+#include "state/graph_geometry.h"
+#include "state/world_window.h"
 #include "windows/companion_window.h"
 #include "windows/confirm_dialog.h"
 #include "windows/data_window.h"
@@ -74,7 +79,7 @@ void DataCommands::ConnectDataWindow(const CommandConnection& connection) {
   connect(C::LinearRegression, &DataCommands::OnLinearRegression);
   window.OnFileDropped([this](const QString& path) { files_.OpenDroppedData(path); });
   // Figures of an earlier table are not shown again with this one.
-  window.OnFiguresDropped([this] { state_.statsShown = state_.regressShown = false; });
+  window.OnFiguresDropped([this] { data_.statsShown = data_.regressShown = false; });
   windows_.regression.OnContinue(connection.Guarded([this] { OnRegress(); }));
 }
 
@@ -85,7 +90,7 @@ void DataCommands::ConnectGraphWindow(const CommandConnection& connection) {
   connection.Graph(screen, GraphCommand::Features, [this] { OnFeatures(); });
   screen.OnClearScreen([this] { windows_.data.hide(); });
   screen.OnModeShown([this] {
-    if (state_.plotMode != PlotMode::kDataPoints) {
+    if (texts_.plotMode != PlotMode::kDataPoints) {
       windows_.graph.SetDataFileCaption({});
       return;
     }
@@ -108,8 +113,8 @@ void DataCommands::OnDataTable() {
   window.show();
   window.raise();
   window.activateWindow();
-  if (state_.statsShown) window.ShowStatistics();
-  if (state_.regressShown) window.ShowResults();
+  if (data_.statsShown) window.ShowStatistics();
+  if (data_.regressShown) window.ShowResults();
   screen.BlinkItem(GraphCommand::DataTable);
 }
 
@@ -122,13 +127,13 @@ void DataCommands::OnFeatures() {
 // Cancel Draw, or a command given while the points are drawn, stops the plot; such a
 // command then runs, at the scope's end, once the graph is shown.
 void DataCommands::OnPlotData() {
-  AppState& s = state_;
   GraphWindow& screen = windows_.graph;
   PlotScope scope(session_, screen);
   std::optional<std::string> reason;
   {
     GraphTraceHost host(screen, windows_.functionValues);
-    if (PlotIt(s, table_, session_, host, s.plotXColumn, s.plotYColumn) == PlotResult::Finished) {
+    if (PlotIt(PlotParts(variables_, world_, geometry_, looks_, data_), table_, session_, host,
+               data_.plotXColumn, data_.plotYColumn) == PlotResult::Finished) {
       reason = host.AllBeyondTheAxes() ? kPointsOutsideReason : "";
     }
   }
@@ -172,7 +177,7 @@ void DataCommands::OnDeleteColumn() {
 
 void DataCommands::OnDescriptive() {
   DataWindow& window = windows_.data;
-  const bool computed = Descriptive(table_, state_, window.Statistics());
+  const bool computed = Descriptive(table_, AnalysisParts(variables_, data_), window.Statistics());
   window.ShowTable();
   if (computed) window.ShowStatistics();
 }
@@ -182,9 +187,9 @@ void DataCommands::OnLinearRegression() {
 }
 
 void DataCommands::OnRegress() {
-  AppState& s = state_;
   DataWindow& window = windows_.data;
-  const std::vector<std::string> lines = Regress(table_, s, s.regressXColumn, s.regressYColumn);
+  const std::vector<std::string> lines =
+      Regress(table_, AnalysisParts(variables_, data_), data_.regressXColumn, data_.regressYColumn);
   window.ShowTable();
   window.ShowResults();
   window.AppendResults(lines);

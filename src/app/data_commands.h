@@ -2,7 +2,12 @@
 
 namespace grafyx {
 
-struct AppState;
+struct EvalContext;
+struct WorldWindow;
+struct FunctionTexts;
+struct Appearance;
+struct DataChoices;
+struct GraphGeometry;
 class CommandConnection;
 class ConfirmDialog;
 class DataFileCommands;
@@ -19,6 +24,16 @@ class RegressionDialog;
 // commands (Plot Data, Data Table, Features).
 class DataCommands {
  public:
+  // The parts of the state it works on.
+  struct Parts {
+    const EvalContext& variables;
+    const WorldWindow& world;
+    const FunctionTexts& texts;
+    const Appearance& looks;
+    DataChoices& data;
+    const GraphGeometry& geometry;
+  };
+
   struct Windows {
     DataWindow& data;
     ConfirmDialog& confirm;
@@ -28,9 +43,14 @@ class DataCommands {
     FunctionValuesWindow& functionValues;
   };
   // The data window's File menu is `files`'.
-  DataCommands(AppState& state, Interaction& ui, DrawSession& session, DataTable& table,
+  DataCommands(const Parts& parts, Interaction& ui, DrawSession& session, DataTable& table,
                const Windows& windows, DataFileCommands& files)
-      : state_(state),
+      : variables_(parts.variables),
+        world_(parts.world),
+        texts_(parts.texts),
+        looks_(parts.looks),
+        data_(parts.data),
+        geometry_(parts.geometry),
         ui_(ui),
         session_(session),
         table_(table),
@@ -61,7 +81,12 @@ class DataCommands {
   void ConnectDataWindow(const CommandConnection& connection);
   void ConnectGraphWindow(const CommandConnection& connection);
 
-  AppState& state_;
+  const EvalContext& variables_;
+  const WorldWindow& world_;
+  const FunctionTexts& texts_;
+  const Appearance& looks_;
+  DataChoices& data_;
+  const GraphGeometry& geometry_;
   Interaction& ui_;
   DrawSession& session_;
   DataTable& table_;

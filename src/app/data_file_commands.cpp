@@ -9,7 +9,8 @@
 #include "data/data_table.h"
 #include "data/table_check.h"
 #include "platform/interaction.h"
-#include "state/app_state.h"
+#include "state/eval_context.h"
+#include "state/function_texts.h"
 #include "windows/confirm_dialog.h"
 #include "windows/data_window.h"
 #include "windows/graph_window.h"
@@ -31,7 +32,7 @@ SaveOutcome DataFileCommands::WriteTable() {
       return SaveOutcome::Cancelled;
     }
   }
-  const FileOutcome written = SaveDataFile(table_, state_);
+  const FileOutcome written = SaveDataFile(table_, variables_);
   switch (written.result) {
     case FileResult::Done: return SaveOutcome::Saved;
     case FileResult::NothingDone: return SaveOutcome::NothingToSave;
@@ -166,7 +167,7 @@ bool DataFileCommands::SettleBeforeOpen() {
 
 void DataFileCommands::OpenNamedData(const QString& name) {
   DataWindow& window = windows_.data;
-  const FileOutcome outcome = OpenDataFile(table_, name.toStdString(), state_);
+  const FileOutcome outcome = OpenDataFile(table_, name.toStdString(), variables_);
   window.ShowTable();
   window.SetCurrentCell(1, 1);
   if (!outcome.message.empty()) ui_.ShowMessage(QString::fromStdString(outcome.message));
@@ -198,7 +199,7 @@ void DataFileCommands::CloseData() {
   if (!table.saved) AskToSave(SaveAsker::Close);
   if (!table.mayClear) return;
   ClearTable(table);
-  state_.plotMode = PlotMode::kDataPoints;
+  texts_.plotMode = PlotMode::kDataPoints;
   window.ShowTable();
   window.SetCurrentCell(1, 1);
 }
@@ -210,7 +211,7 @@ void DataFileCommands::LeaveData() {
   if (!table.saved) AskToSave(SaveAsker::Leave);
   if (!table.mayLeave) return;
   window.hide();
-  state_.plotMode = PlotMode::kDataPoints;
+  texts_.plotMode = PlotMode::kDataPoints;
   table.mayClear = true;
   windows_.graph.SetDataFileCaption(table.dataFileName);
 }
@@ -218,7 +219,7 @@ void DataFileCommands::LeaveData() {
 void DataFileCommands::PrintData() {
   DataWindow& window = windows_.data;
   DataTable& table = table_;
-  CheckFile(table, state_);
+  CheckFile(table, variables_);
   window.ShowTable();
   NamePrintJob(printer_, PrintJob::DataTable);
   if (!ui_.PrintDialog(&window, printer_)) return;

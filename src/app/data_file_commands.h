@@ -7,7 +7,8 @@ class QString;
 
 namespace grafyx {
 
-struct AppState;
+struct EvalContext;
+struct FunctionTexts;
 class ConfirmDialog;
 struct DataTable;
 class DataWindow;
@@ -31,9 +32,14 @@ class DataFileCommands {
     GraphWindow& graph;
   };
   // `printer` is the one every print job goes to.
-  DataFileCommands(AppState& state, Interaction& ui, DataTable& table, const Windows& windows,
-                   QPrinter& printer)
-      : state_(state), ui_(ui), table_(table), windows_(windows), printer_(printer) {}
+  DataFileCommands(const EvalContext& variables, FunctionTexts& texts, Interaction& ui,
+                   DataTable& table, const Windows& windows, QPrinter& printer)
+      : variables_(variables),
+        texts_(texts),
+        ui_(ui),
+        table_(table),
+        windows_(windows),
+        printer_(printer) {}
 
   SaveOutcome SaveData();
   SaveOutcome SaveDataAs();
@@ -66,7 +72,8 @@ class DataFileCommands {
   bool SettleBeforeOpen();
   void OpenNamedData(const QString& name);
 
-  AppState& state_;
+  const EvalContext& variables_;
+  FunctionTexts& texts_;
   Interaction& ui_;
   DataTable& table_;
   Windows windows_;

@@ -12,7 +12,11 @@
 #include "graph/draw_session.h"
 #include "graph/tracer.h"
 #include "platform/events.h"
-#include "state/app_state.h"
+#include "state/appearance.h"
+#include "state/data_choices.h"
+#include "state/draw_results.h"
+#include "state/function_texts.h"
+#include "state/world_window.h"
 #include "windows/companion_window.h"
 #include "windows/drawing_colors_window.h"
 #include "windows/function_values_window.h"
@@ -74,27 +78,27 @@ void GraphCommands::OnFunction() {
   GraphWindow& window = windows_.graph;
   areas_.functionEditor.Edit(EditorForm::Normal,
                              [&window] { window.BlinkItem(GraphCommand::Function); });
-  window.SetFunctionCaption(FormulaCaption(state_));
+  window.SetFunctionCaption(FormulaCaption(texts_));
   window.BlinkItem(GraphCommand::Function);
 }
 
 void GraphCommands::OnVerticalLine() {
-  state_.graphDrawn = true;
+  results_.graphDrawn = true;
   areas_.referenceLines.DrawVerticalLine();
   windows_.graph.CaptureGraph();
   windows_.graph.BlinkItem(GraphCommand::VerticalLine);
 }
 
 void GraphCommands::OnRay() {
-  state_.graphDrawn = true;
+  results_.graphDrawn = true;
   areas_.referenceLines.DrawRay();
   windows_.graph.CaptureGraph();
   windows_.graph.BlinkItem(GraphCommand::Ray);
 }
 
 void GraphCommands::OnPreviousFunctions() {
-  state_.historyChoice = 1;
-  ChooseFromHistory(state_, ui_, windows_.previousFunctions, windows_.graph);
+  texts_.historyChoice = 1;
+  ChooseFromHistory(texts_, looks_, ui_, windows_.previousFunctions, windows_.graph);
 }
 
 void GraphCommands::OnListFunctionValues() {
@@ -104,7 +108,7 @@ void GraphCommands::OnListFunctionValues() {
   list.setWindowTitle(QStringLiteral("Function Values "));
   ShowAboveOwner(list, windows_.graph);
   list.activateWindow();  // the keys go to the listing the user asked for
-  const PlotMode m = state_.plotMode;
+  const PlotMode m = texts_.plotMode;
   if (m == PlotMode::kPolar) {
     list.SetHeading(QStringLiteral("         t             R(t)"));
   } else if (m == PlotMode::kParametric) {
@@ -115,9 +119,8 @@ void GraphCommands::OnListFunctionValues() {
 }
 
 void GraphCommands::OnExit() {
-  AppState& s = state_;
-  s.graphDrawn = false;
-  s.valuesListed = false;
+  results_.graphDrawn = false;
+  results_.valuesListed = false;
   windows_.colors.close();
   windows_.sliders.close();
   windows_.functionValues.hide();
@@ -125,8 +128,8 @@ void GraphCommands::OnExit() {
   windows_.functionValues.FlushRows();
   areas_.data.CloseDataWindows();
   areas_.numeric.CloseWindows();
-  s.statsShown = false;
-  s.regressShown = false;
+  data_.statsShown = false;
+  data_.regressShown = false;
   windows_.graph.hide();
   windows_.mainMenu.show();
   windows_.mainMenu.raise();
@@ -134,7 +137,7 @@ void GraphCommands::OnExit() {
 }
 
 void GraphCommands::OnClearScreen() {
-  state_.graphDrawn = false;
+  results_.graphDrawn = false;
   windows_.graph.ClearScreen();
 }
 
@@ -149,7 +152,7 @@ void GraphCommands::OnDrawAxes() {
 // New bounds invalidate every curve drawn so far: the graph starts again empty.
 void GraphCommands::OnChangeAxes() {
   areas_.settings.EditAxesBounds();
-  if (state_.axesChanged) {
+  if (world_.axesChanged) {
     GraphWindow& window = windows_.graph;
     window.ClearScreen();
     window.DrawImageTicks();
@@ -164,7 +167,7 @@ void GraphCommands::OnChangeAxes() {
 // current function is drawn again.
 void GraphCommands::OnResized() {
   GraphWindow& window = windows_.graph;
-  const bool drawn = state_.graphDrawn;
+  const bool drawn = results_.graphDrawn;
   window.LayoutGraph();
   window.ClearScreen();
   window.DrawImageTicks();
@@ -178,7 +181,7 @@ void GraphCommands::OnResized() {
 void GraphCommands::OnGraphTitle() {
   areas_.settings.EditGraphTitle();
   windows_.graph.CaptureGraph();
-  windows_.graph.ShowTitle(state_.graphTitle);
+  windows_.graph.ShowTitle(looks_.graphTitle);
 }
 
 void GraphCommands::OnLabelAxes() {

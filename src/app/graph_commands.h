@@ -2,7 +2,11 @@
 
 namespace grafyx {
 
-struct AppState;
+struct WorldWindow;
+struct FunctionTexts;
+struct Appearance;
+struct DataChoices;
+struct DrawResults;
 class CommandConnection;
 class DataCommands;
 class DrawCommand;
@@ -24,6 +28,15 @@ class SettingsDialogs;
 // have files of their own; this area hands their commands on.
 class GraphCommands {
  public:
+  // The parts of the state it works on.
+  struct Parts {
+    const WorldWindow& world;
+    FunctionTexts& texts;
+    Appearance& looks;
+    DataChoices& data;
+    DrawResults& results;
+  };
+
   struct Windows {
     GraphWindow& graph;
     MainMenuWindow& mainMenu;
@@ -41,9 +54,17 @@ class GraphCommands {
     NumericCommands& numeric;
     DataCommands& data;
   };
-  GraphCommands(AppState& state, Interaction& ui, DrawSession& session, const Windows& windows,
+  GraphCommands(const Parts& parts, Interaction& ui, DrawSession& session, const Windows& windows,
                 const Areas& areas)
-      : state_(state), ui_(ui), session_(session), windows_(windows), areas_(areas) {}
+      : world_(parts.world),
+        texts_(parts.texts),
+        looks_(parts.looks),
+        data_(parts.data),
+        results_(parts.results),
+        ui_(ui),
+        session_(session),
+        windows_(windows),
+        areas_(areas) {}
 
   void Connect(const CommandConnection& connection);
 
@@ -64,7 +85,11 @@ class GraphCommands {
   void OnResized();
 
  private:
-  AppState& state_;
+  const WorldWindow& world_;
+  FunctionTexts& texts_;
+  Appearance& looks_;
+  DataChoices& data_;
+  DrawResults& results_;
   Interaction& ui_;
   DrawSession& session_;
   Windows windows_;

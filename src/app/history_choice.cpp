@@ -6,29 +6,30 @@
 #include "expr/formula_caption.h"
 #include "graph/history.h"
 #include "platform/interaction.h"
-#include "state/app_state.h"
+#include "state/appearance.h"
+#include "state/function_texts.h"
 #include "windows/graph_window.h"
 #include "windows/previous_functions_dialog.h"
 
 namespace grafyx {
 
-void ChooseFromHistory(AppState& s, Interaction& ui, PreviousFunctionsDialog& dlg,
-                       GraphWindow& screen) {
+void ChooseFromHistory(FunctionTexts& texts, Appearance& looks, Interaction& ui,
+                       PreviousFunctionsDialog& dlg, GraphWindow& screen) {
   dlg.CheckFirstRow();
   for (int row = 0; row < PreviousFunctionsDialog::kRows; ++row) {
-    if (s.plotMode == PlotMode::kParametric) {
-      dlg.ShowRow(row, "x=" + s.xHistory[row].text, s.xHistory[row].color,
-                  "y=" + s.yHistory[row].text, s.yHistory[row].color);
+    if (texts.plotMode == PlotMode::kParametric) {
+      dlg.ShowRow(row, "x=" + texts.xHistory[row].text, texts.xHistory[row].color,
+                  "y=" + texts.yHistory[row].text, texts.yHistory[row].color);
     } else {
-      dlg.ShowRow(row, s.funcHistory[row].text, s.funcHistory[row].color, "",
-                  s.funcHistory[row].color);
+      dlg.ShowRow(row, texts.funcHistory[row].text, texts.funcHistory[row].color, "",
+                  texts.funcHistory[row].color);
     }
   }
-  if (ui.ShowModal(dlg) == ModalResult::Ok && s.historyChoice != 1) {
-    TakeFromHistory(s, s, s.historyChoice);
-    screen.SetFunctionCaption(FormulaCaption(s));
+  if (ui.ShowModal(dlg) == ModalResult::Ok && texts.historyChoice != 1) {
+    TakeFromHistory(texts, looks, texts.historyChoice);
+    screen.SetFunctionCaption(FormulaCaption(texts));
   }
-  s.newFunction = false;
+  texts.newFunction = false;
 }
 
 }  // namespace grafyx

@@ -2,14 +2,15 @@
 
 namespace grafyx {
 
-struct AppState;
+struct Appearance;
+struct FunctionTexts;
 class GraphWindow;
 class Interaction;
 class PreviousFunctionsDialog;
 
 // The Previous Functions dialog: lists the history of the current mode in the colours
 // the functions were drawn in, and makes the chosen entry the current function.
-void ChooseFromHistory(AppState& s, Interaction& ui, PreviousFunctionsDialog& dlg,
-                       GraphWindow& screen);
+void ChooseFromHistory(FunctionTexts& texts, Appearance& looks, Interaction& ui,
+                       PreviousFunctionsDialog& dlg, GraphWindow& screen);
 
 }  // namespace grafyx
