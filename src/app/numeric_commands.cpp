@@ -20,7 +20,11 @@
 #include "platform/interaction.h"
 #include "platform/number_format.h"
 #include "platform/qt_text.h"
-#include "state/app_state.h"
+#include "state/draw_results.h"
+#include "state/eval_context.h"
+#include "state/function_texts.h"
+#include "state/graph_geometry.h"
+#include "state/numeric_settings.h"
 #include "windows/area_choices_window.h"
 #include "windows/companion_window.h"
 #include "windows/entry_dialog.h"
@@ -53,11 +57,11 @@ class UsualEntryWidths {
 };
 
 // The series window opens against the right edge of the screen, below the rule window.
-void PlaceBesideGraph(QWidget& window, const AppState& s) {
+void PlaceBesideGraph(QWidget& window, const GraphGeometry& geometry) {
   constexpr int kPreferredTop = 380;
   const QRect frame = window.frameGeometry();
-  const int top = std::max(0, std::min(kPreferredTop, s.screenHeight - frame.height() - 40));
-  window.move(std::max(0, s.screenWidth - frame.width()), top);
+  const int top = std::max(0, std::min(kPreferredTop, geometry.screenHeight - frame.height() - 40));
+  window.move(std::max(0, geometry.screenWidth - frame.width()), top);
 }
 
 // What the start field shows: the start last typed or opened with a lesson, nothing
@@ -75,7 +79,7 @@ std::optional<std::string> NumericCommands::AcceptedEntry() {
 }
 
 void NumericCommands::ShowTermCaption() {
-  windows_.series.SetTermCaption(Text(TermCaption(state_)));
+  windows_.series.SetTermCaption(Text(TermCaption(texts_)));
 }
 
 // Commands that change settings, texts or values stop a running drawing first, as the
@@ -108,33 +112,31 @@ void NumericCommands::Connect(const CommandConnection& connection) {
 }
 
 void NumericCommands::OnSubintervals() {
-  AppState& s = state_;
   EntryDialog& dlg = windows_.entry;
   AskEntry(dlg, {.title = QStringLiteral("Number of Subintervals"),
                  .heading = QStringLiteral("Enter the number of Subintervals"),
-                 .entry = Text(SubintervalsText(s.subintervals))});
+                 .entry = Text(SubintervalsText(numeric_.subintervals))});
   const std::optional<std::string> typed = AcceptedEntry();
-  s.subintervals = SubintervalsAfterEntry(
-      s.subintervals, typed ? std::optional<std::string_view>(*typed) : std::nullopt);
+  numeric_.subintervals = SubintervalsAfterEntry(
+      numeric_.subintervals, typed ? std::optional<std::string_view>(*typed) : std::nullopt);
 }
 
 void NumericCommands::OnAreaType() {
   screen_.CaptureGraph();
   AreaChoicesWindow& window = windows_.areaChoices;
-  window.ShowRule(state_.areaMethod);
-  window.AlignRight(state_.screenWidth);
+  window.ShowRule(numeric_.areaMethod);
+  window.AlignRight(geometry_.screenWidth);
   ShowAboveOwner(window, screen_);
 }
 
 void NumericCommands::ChooseAreaRule(AreaRule rule) {
-  state_.areaMethod = rule;
+  numeric_.areaMethod = rule;
 }
 
 void NumericCommands::OnZeros() {
-  AppState& s = state_;
   EntryDialog& dlg = windows_.entry;
   NewtonListWindow& list = windows_.newtonList;
-  s.newtonListed = true;
+  results_.newtonListed = true;
   bool accepted = false;
   {
     const UsualEntryWidths usualWidths(dlg);
@@ -142,7 +144,7 @@ void NumericCommands::OnZeros() {
     dlg.SetEditWidth(336);
     AskEntry(dlg, {.title = QStringLiteral("Newton-Raphson Method"),
                    .heading = QStringLiteral("Enter your first approximation"),
-                   .entry = StartEntry(s.newtonStart)});
+                   .entry = StartEntry(numeric_.newtonStart)});
     list.fileName.clear();
     // An empty start starts at 0; one that does not read is named and asked again, as
     // the domain's fields are.
@@ -150,14 +152,14 @@ void NumericCommands::OnZeros() {
     const NumberFields field{{QCoreApplication::translate("grafyx", "First approximation")},
                              [&dlg](int) { return dlg.Entry(); },
                              [&dlg](int) { dlg.SelectEntry(); }};
-    accepted = AcceptNumbers(ui_, s, dlg, field, start);
-    if (accepted) s.newtonStart = start[0];
+    accepted = AcceptNumbers(ui_, variables_, dlg, field, start);
+    if (accepted) numeric_.newtonStart = start[0];
   }
   if (!accepted) return;
 
   // The start stays as typed, for the next run and the lesson; the iterates are listed.
-  double x = s.newtonStart;
-  const NewtonListing listing = NewtonRaphson(x, s, s);
+  double x = numeric_.newtonStart;
+  const NewtonListing listing = NewtonRaphson(x, texts_, variables_);
   list.SetRows(listing.lines);
   screen_.CaptureGraph();
   list.SetHeading(QString::fromUtf8(kNewtonHeading));
@@ -170,26 +172,24 @@ void NumericCommands::OnZeros() {
 }
 
 void NumericCommands::ListNewtonIterations() {
-  if (state_.newtonListed) windows_.newtonList.MoveToStart();
+  if (results_.newtonListed) windows_.newtonList.MoveToStart();
 }
 
 void NumericCommands::OnSeries() {
-  AppState& s = state_;
   SeriesWindow& window = windows_.series;
   screen_.CaptureGraph();
-  s.seriesListed = false;
+  results_.seriesListed = false;
   ShowTermCaption();
-  window.SetBoundText(SeriesBound::Start, Text(SeriesBoundTextOnOpen(s.seriesFrom)));
-  window.SetBoundText(SeriesBound::End, Text(SeriesBoundTextOnOpen(s.seriesTo)));
+  window.SetBoundText(SeriesBound::Start, Text(SeriesBoundTextOnOpen(numeric_.seriesFrom)));
+  window.SetBoundText(SeriesBound::End, Text(SeriesBoundTextOnOpen(numeric_.seriesTo)));
   window.fileName.clear();
-  if (!window.isVisible()) PlaceBesideGraph(window, s);
+  if (!window.isVisible()) PlaceBesideGraph(window, geometry_);
   ShowAboveOwner(window, screen_);
   window.activateWindow();
   screen_.BlinkItem(GraphCommand::Series);
 }
 
 void NumericCommands::EditSeriesTerm() {
-  AppState& s = state_;
   EntryDialog& dlg = windows_.entry;
   const QString prompt = QStringLiteral("a(k) = ");
   {
@@ -201,12 +201,12 @@ void NumericCommands::EditSeriesTerm() {
     AskEntry(dlg, {.title = QStringLiteral("Series Editor"),
                    .heading = QStringLiteral("Enter the k th term of the series"),
                    .prompt = prompt,
-                   .entry = Text(s.termText)});
+                   .entry = Text(texts_.termText)});
     // The term is not evaluated here: a faulty one shows when the sum is computed.
     if (const std::optional<std::string> typed = AcceptedEntry()) {
       const std::string term = typed->empty() ? std::string("0") : *typed;
       // A comma that is no decimal comma here stays, and the sum reports the term.
-      s.termText = WithDecimalPoints(term).value_or(term);
+      texts_.termText = WithDecimalPoints(term).value_or(term);
     }
   }
   dlg.SetPrompt({});
@@ -218,17 +218,15 @@ void NumericCommands::OnKthTerm() {
 }
 
 void NumericCommands::OnSeriesBoundEdited(SeriesBound bound, const QString& text) {
-  AppState& s = state_;
   const std::string typed = text.toStdString();
   if (bound == SeriesBound::Start) {
-    s.seriesFrom = SeriesStartAfterEdit(typed, s.seriesFrom, s.seriesTo);
+    numeric_.seriesFrom = SeriesStartAfterEdit(typed, numeric_.seriesFrom, numeric_.seriesTo);
   } else {
-    s.seriesTo = SeriesEndAfterEdit(typed, s.seriesFrom, s.seriesTo);
+    numeric_.seriesTo = SeriesEndAfterEdit(typed, numeric_.seriesFrom, numeric_.seriesTo);
   }
 }
 
 void NumericCommands::OnSeriesBoundLeft(SeriesBound bound) {
-  const AppState& s = state_;
   // Typing may pass through texts that give no k; the one left behind says so, and the
   // field then shows the k in force.
   const std::string typed = windows_.series.BoundText(bound).toStdString();
@@ -238,21 +236,20 @@ void NumericCommands::OnSeriesBoundLeft(SeriesBound bound) {
     ui_.ShowMessage(caption + QStringLiteral(": ") +
                     QCoreApplication::translate("grafyx", "please enter a whole number"));
   }
-  const std::int32_t value = bound == SeriesBound::Start ? s.seriesFrom : s.seriesTo;
+  const std::int32_t value = bound == SeriesBound::Start ? numeric_.seriesFrom : numeric_.seriesTo;
   windows_.series.SetBoundText(bound, Text(SeriesBoundTextOnExit(value)));
 }
 
 // A failed term opens the term editor ten times in a row, once for each of the first
 // ten k; the sum is not computed again.
 void NumericCommands::OnComputeSeries() {
-  AppState& s = state_;
   SeriesWindow& window = windows_.series;
   SeriesSum sum;
   {
     const BusyCursor busy;
     window.ClearRows();
     window.SetSumCaption(QStringLiteral("Sum = "));
-    sum = ComputeSeries(s);
+    sum = ComputeSeries(SeriesParts(texts_, variables_, numeric_, results_));
     window.SetRows(sum.rows);
     window.SetSumCaption(Text(sum.caption));
   }
@@ -261,22 +258,22 @@ void NumericCommands::OnComputeSeries() {
     ui_.ShowError(Text(sum.error));
     return;
   }
-  if (s.seriesFailed) {
-    s.seriesListed = false;
+  if (numeric_.seriesFailed) {
+    results_.seriesListed = false;
     for (std::int32_t k = 1; k <= 10; ++k) {
-      s.seriesK = k;
+      variables_.seriesK = k;
       EditSeriesTerm();
     }
     ShowTermCaption();
-  } else if (s.seriesListed) {
+  } else if (results_.seriesListed) {
     window.MoveToStart();
   }
 }
 
 void NumericCommands::PrepareWindowsForMode() {
   AreaChoicesWindow& window = windows_.areaChoices;
-  window.ShowRule(state_.areaMethod);
-  if (state_.plotMode == PlotMode::kIntegration) {
+  window.ShowRule(numeric_.areaMethod);
+  if (texts_.plotMode == PlotMode::kIntegration) {
     window.setEnabled(true);
   } else {
     window.hide();
@@ -286,7 +283,7 @@ void NumericCommands::PrepareWindowsForMode() {
 void NumericCommands::CloseWindows() {
   windows_.series.close();
   windows_.newtonList.close();
-  if (state_.plotMode == PlotMode::kIntegration) windows_.areaChoices.hide();
+  if (texts_.plotMode == PlotMode::kIntegration) windows_.areaChoices.hide();
 }
 
 }  // namespace grafyx

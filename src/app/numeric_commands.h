@@ -6,7 +6,11 @@
 
 namespace grafyx {
 
-struct AppState;
+struct EvalContext;
+struct FunctionTexts;
+struct NumericSettings;
+struct DrawResults;
+struct GraphGeometry;
 class AreaChoicesWindow;
 class CommandConnection;
 class EntryDialog;
@@ -22,6 +26,15 @@ enum class SeriesBound;
 // the integration-rule window and the series window.
 class NumericCommands {
  public:
+  // The parts of the state it works on.
+  struct Parts {
+    EvalContext& variables;
+    FunctionTexts& texts;
+    NumericSettings& numeric;
+    DrawResults& results;
+    const GraphGeometry& geometry;
+  };
+
   struct Windows {
     EntryDialog& entry;
     AreaChoicesWindow& areaChoices;
@@ -29,9 +42,17 @@ class NumericCommands {
     SeriesWindow& series;
   };
   // The series window offers the parameters dialog of `settings`.
-  NumericCommands(AppState& state, Interaction& ui, GraphWindow& screen, const Windows& windows,
+  NumericCommands(const Parts& parts, Interaction& ui, GraphWindow& screen, const Windows& windows,
                   SettingsDialogs& settings)
-      : state_(state), ui_(ui), screen_(screen), windows_(windows), settings_(settings) {}
+      : variables_(parts.variables),
+        texts_(parts.texts),
+        numeric_(parts.numeric),
+        results_(parts.results),
+        geometry_(parts.geometry),
+        ui_(ui),
+        screen_(screen),
+        windows_(windows),
+        settings_(settings) {}
 
   void Connect(const CommandConnection& connection);
 
@@ -62,7 +83,11 @@ class NumericCommands {
   void ShowTermCaption();
   std::optional<std::string> AcceptedEntry();
 
-  AppState& state_;
+  EvalContext& variables_;
+  FunctionTexts& texts_;
+  NumericSettings& numeric_;
+  DrawResults& results_;
+  const GraphGeometry& geometry_;
   Interaction& ui_;
   GraphWindow& screen_;
   Windows windows_;

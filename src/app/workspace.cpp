@@ -29,7 +29,12 @@ Workspace::Workspace(const Shared& shared)
                    DrawCommand::Windows{graphWindow_, entryDialog_, functionValues_},
                    functionEditor_),
       numericCommands_(
-          shared.state, shared.ui, graphWindow_,
+          {.variables = shared.variables,
+           .texts = shared.texts,
+           .numeric = shared.numeric,
+           .results = shared.results,
+           .geometry = shared.geometry},
+          shared.ui, graphWindow_,
           NumericCommands::Windows{entryDialog_, areaChoices_, newtonList_, seriesWindow_},
           settings_),
       modes_(shared.state, shared.ui, shared.session, shared.screenSize,
