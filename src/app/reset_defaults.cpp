@@ -5,7 +5,10 @@
 #include "graph/viewport.h"
 #include "platform/events.h"
 #include "platform/interaction.h"
-#include "state/app_state.h"
+#include "state/draw_results.h"
+#include "state/function_texts.h"
+#include "state/graph_geometry.h"
+#include "state/world_window.h"
 #include "windows/graph_window.h"
 #include "windows/main_menu_window.h"
 #include "windows/parameter_sliders_window.h"
@@ -13,15 +16,14 @@
 namespace grafyx {
 
 void ModeChoice::ResetDefaults() {
-  AppState& s = state_;
   GraphWindow& screen = windows_.graph;
 
-  RenewForNewMode(s);
+  renewForNewMode_();
 
   const QSize screenSize = screenSize_();
-  s.screenHeight = screenSize.height();
-  s.screenWidth = screenSize.width();
-  const WindowSize window = GraphWindowSize(s.screenWidth, s.screenHeight);
+  geometry_.screenHeight = screenSize.height();
+  geometry_.screenWidth = screenSize.width();
+  const WindowSize window = GraphWindowSize(geometry_.screenWidth, geometry_.screenHeight);
   // The frame goes at (10, 10), title bar included; the client area gets the size.
   screen.resize(window.width, window.height);
   screen.move(10, 10);
@@ -34,19 +36,18 @@ void ModeChoice::ResetDefaults() {
 }
 
 void ModeChoice::ChooseMode(PlotMode mode) {
-  AppState& s = state_;
   GraphWindow& screen = windows_.graph;
-  s.plotMode = mode;
-  if (s.plotMode == PlotMode::kRectangular || s.plotMode == PlotMode::kDataPoints ||
-      s.plotMode == PlotMode::kIntegration) {
-    s.domainStart = -5;
-    s.domainEnd = 5;
-    s.newtonListed = false;
+  texts_.plotMode = mode;
+  if (texts_.plotMode == PlotMode::kRectangular || texts_.plotMode == PlotMode::kDataPoints ||
+      texts_.plotMode == PlotMode::kIntegration) {
+    world_.domainStart = -5;
+    world_.domainEnd = 5;
+    results_.newtonListed = false;
   }
-  s.valuesListed = false;
+  results_.valuesListed = false;
   ResetDefaults();
   numeric_.PrepareWindowsForMode();
-  if (s.plotMode == PlotMode::kDataPoints) s.valuesListed = true;
+  if (texts_.plotMode == PlotMode::kDataPoints) results_.valuesListed = true;
   // A window that is already open is laid out again for the new mode, as on first showing.
   if (screen.isVisible()) {
     screen.ShowForMode();
@@ -56,7 +57,7 @@ void ModeChoice::ChooseMode(PlotMode mode) {
   screen.raise();
   screen.activateWindow();
   ProcessEvents();
-  if (s.plotMode == PlotMode::kDataPoints) {
+  if (texts_.plotMode == PlotMode::kDataPoints) {
     ui_.ShowMessage(QStringLiteral("Click on Data Table to enter your data"));
     // The message may belong to the main menu, which came forward with it.
     screen.raise();
@@ -64,12 +65,12 @@ void ModeChoice::ChooseMode(PlotMode mode) {
   }
 }
 
-void QuitFromMainMenu(AppState& state, Interaction& ui, MainMenuWindow& mainMenu) {
-  const PlotMode previousMode = state.plotMode;
-  state.plotMode = PlotMode::kQuit;
+void QuitFromMainMenu(FunctionTexts& texts, Interaction& ui, MainMenuWindow& mainMenu) {
+  const PlotMode previousMode = texts.plotMode;
+  texts.plotMode = PlotMode::kQuit;
   ui.Beep();
   // Kept open when the user chose to keep unsaved data: the program goes on as it was.
-  if (!mainMenu.close()) state.plotMode = previousMode;
+  if (!mainMenu.close()) texts.plotMode = previousMode;
 }
 
 }  // namespace grafyx
