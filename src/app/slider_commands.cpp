@@ -16,7 +16,12 @@
 #include "platform/arithmetic_error.h"
 #include "platform/events.h"
 #include "platform/interaction.h"
-#include "state/app_state.h"
+#include "state/appearance.h"
+#include "state/draw_results.h"
+#include "state/eval_context.h"
+#include "state/function_texts.h"
+#include "state/graph_geometry.h"
+#include "state/world_window.h"
 #include "windows/companion_window.h"
 #include "windows/graph_window.h"
 #include "windows/parameter_sliders_window.h"
@@ -48,9 +53,9 @@ std::optional<int> ReadLimit(const QString& text, const EvalContext& variables) 
 
 // What a Start or End field left holding no limit says: the number entry's message, or
 // that the number lies beyond what the control holds.
-QString LimitProblem(const QString& caption, const QString& text, AppState& s) {
+QString LimitProblem(const QString& caption, const QString& text, const EvalContext& variables) {
   double value = 0;
-  if (std::optional<QString> problem = ReadField(caption, text, value, s)) return *problem;
+  if (std::optional<QString> problem = ReadField(caption, text, value, variables)) return *problem;
   return caption + QStringLiteral(": the number is too large");
 }
 
@@ -63,13 +68,12 @@ QString LimitText(int limit) {
 }  // namespace
 
 void SliderCommands::EraseGraphImage() {
-  const AppState& s = state_;
   GraphWindow& screen = screen_;
   screen.PlaceGraphImage();
   ImageCanvas& image = screen.GraphImage();
-  image.brush = Brush{s.backColor, BrushStyle::Clear};
+  image.brush = Brush{looks_.backColor, BrushStyle::Clear};
   // The fresh picture's pen is black; the outline keeps the colour Clear Screen gave it.
-  image.pen.color = s.graphColor;
+  image.pen.color = looks_.graphColor;
   image.Rectangle(0, 0, image.Width(), image.Height());
   screen.DrawFrame();
   screen.DrawAxes();
@@ -79,17 +83,17 @@ void SliderCommands::EraseGraphImage() {
 
 // The current function of the mode, drawn with the parameters as they now are.
 void SliderCommands::TraceForMode() {
-  AppState& s = state_;
   GraphTraceHost host(screen_, functionValues_);
   DrawSession& session = session_;
-  switch (s.plotMode) {
+  const TraceParts trace(variables_, results_, texts_, world_, geometry_, looks_);
+  switch (texts_.plotMode) {
     case PlotMode::kRectangular:
-    case PlotMode::kDataPoints: TraceRectangular(s, session, host); break;
-    case PlotMode::kPolar: TracePolar(s, session, host); break;
-    case PlotMode::kParametric: TraceParametric(s, session, host); break;
+    case PlotMode::kDataPoints: TraceRectangular(trace, session, host); break;
+    case PlotMode::kPolar: TracePolar(trace, session, host); break;
+    case PlotMode::kParametric: TraceParametric(trace, session, host); break;
     default: return;  // the sliders are not offered in integration mode
   }
-  RecordDrawnFunction(s, s, s.evalFailed);
+  RecordDrawnFunction(texts_, looks_, results_.evalFailed);
 }
 
 void SliderCommands::Connect(const CommandConnection& connection) {
@@ -129,9 +133,8 @@ void SliderCommands::OpenSliders() {
 }
 
 void SliderCommands::StepSlider(int slider) {
-  AppState& s = state_;
   GraphWindow& screen = screen_;
-  s.paramValue.at(slider) = sliders_.Value(slider);
+  variables_.paramValue.at(slider) = sliders_.Value(slider);
 
   // A sweep step is a drawing: while it runs, tracers write no listing rows and a
   // command given meanwhile stops it. Whatever ends the step, both flags come down.
@@ -143,13 +146,13 @@ void SliderCommands::StepSlider(int slider) {
   TraceForMode();
   ProcessEvents();
 
-  screen.SetParameterCaption(slider, ParameterCaption(slider, s.paramValue[slider]));
+  screen.SetParameterCaption(slider, ParameterCaption(slider, variables_.paramValue[slider]));
   scope.End();
 }
 
 void SliderCommands::SetSliderStart(int slider) {
   ParameterSlidersWindow& sliders = sliders_;
-  const std::optional<int> start = ReadLimit(sliders.StartText(slider), state_);
+  const std::optional<int> start = ReadLimit(sliders.StartText(slider), variables_);
   if (!start) return;
   // The upper limit stays above the lower one, and its field says so.
   if (*start >= sliders.Maximum(slider)) {
@@ -161,9 +164,8 @@ void SliderCommands::SetSliderStart(int slider) {
 
 void SliderCommands::SetSliderEnd(int slider) {
   ParameterSlidersWindow& sliders = sliders_;
-  AppState& s = state_;
-  const std::optional<int> end = ReadLimit(sliders.EndText(slider), s);
-  const std::optional<int> start = ReadLimit(sliders.StartText(slider), s);
+  const std::optional<int> end = ReadLimit(sliders.EndText(slider), variables_);
+  const std::optional<int> start = ReadLimit(sliders.StartText(slider), variables_);
   if (!end || !start) return;
   if (*end > *start) {
     sliders.SetMaximum(slider, *end);
@@ -176,13 +178,13 @@ void SliderCommands::SetSliderEnd(int slider) {
 void SliderCommands::LeaveLimitField(int slider, bool start, Interaction& ui) {
   ParameterSlidersWindow& sliders = sliders_;
   const QString text = start ? sliders.StartText(slider) : sliders.EndText(slider);
-  if (ReadLimit(text, state_)) return;
+  if (ReadLimit(text, variables_)) return;
   // Typing may pass through texts that do not read; the one left behind must, or the
   // field would show a limit other than the one in force.
   if (!text.trimmed().isEmpty()) {
     ui.ShowMessage(LimitProblem(start ? QCoreApplication::translate("grafyx", "Start")
                                       : QCoreApplication::translate("grafyx", "End"),
-                                text, state_));
+                                text, variables_));
   }
   if (start) {
     sliders.SetStartText(slider, LimitText(sliders.Minimum(slider)));

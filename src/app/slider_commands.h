@@ -2,7 +2,12 @@
 
 namespace grafyx {
 
-struct AppState;
+struct EvalContext;
+struct WorldWindow;
+struct FunctionTexts;
+struct Appearance;
+struct DrawResults;
+struct GraphGeometry;
 class CommandConnection;
 class DrawSession;
 class FunctionValuesWindow;
@@ -14,10 +19,25 @@ class ParameterSlidersWindow;
 // their Start and End fields, Close, and the part Clear Screen plays.
 class SliderCommands {
  public:
+  // The parts of the state it works on.
+  struct Parts {
+    EvalContext& variables;
+    const WorldWindow& world;
+    FunctionTexts& texts;
+    const Appearance& looks;
+    DrawResults& results;
+    const GraphGeometry& geometry;
+  };
+
   // A sweep step traces through `functionValues`, which lists no rows meanwhile.
-  SliderCommands(AppState& state, DrawSession& session, GraphWindow& screen,
+  SliderCommands(const Parts& parts, DrawSession& session, GraphWindow& screen,
                  ParameterSlidersWindow& sliders, FunctionValuesWindow& functionValues)
-      : state_(state),
+      : variables_(parts.variables),
+        world_(parts.world),
+        texts_(parts.texts),
+        looks_(parts.looks),
+        results_(parts.results),
+        geometry_(parts.geometry),
         session_(session),
         screen_(screen),
         sliders_(sliders),
@@ -45,7 +65,12 @@ class SliderCommands {
   void EraseGraphImage();
   void TraceForMode();
 
-  AppState& state_;
+  EvalContext& variables_;
+  const WorldWindow& world_;
+  FunctionTexts& texts_;
+  const Appearance& looks_;
+  DrawResults& results_;
+  const GraphGeometry& geometry_;
   DrawSession& session_;
   GraphWindow& screen_;
   ParameterSlidersWindow& sliders_;
