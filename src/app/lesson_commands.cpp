@@ -21,7 +21,11 @@
 #include "output/lesson_settings.h"
 #include "platform/events.h"
 #include "platform/interaction.h"
-#include "state/app_state.h"
+#include "state/appearance.h"
+#include "state/eval_context.h"
+#include "state/function_texts.h"
+#include "state/numeric_settings.h"
+#include "state/world_window.h"
 #include "windows/area_choices_window.h"
 #include "windows/graph_window.h"
 #include "windows/main_menu_window.h"
@@ -141,39 +145,38 @@ QString CorrectionsMessage(const std::vector<std::string>& corrected) {
 }  // namespace
 
 void LessonCommands::ApplySettings(const Lesson& l) {
-  AppState& s = state_;
   GraphWindow& screen = windows_.graph;
   // The settings the state holds; the windows below take the ones they keep.
-  CopyLessonToState(l, LessonStateParts{s, s, s, s, s});
+  CopyLessonToState(l, LessonStateParts{texts_, world_, variables_, looks_, numeric_});
   // The texts are the drawn ones already in the history, and the colours are no change
   // to record there.
-  s.newFunction = false;
-  s.colorChanged = false;
+  texts_.newFunction = false;
+  looks_.colorChanged = false;
   // The axes are erased in the background the colours window chose.
-  s.axesEraseColor = s.prevBackColor;
+  looks_.axesEraseColor = looks_.prevBackColor;
 
-  for (int i = 0; i < 6; ++i) screen.SetParameterCaption(i, ParameterCaption(i, s.paramValue[i]));
-  if (std::ranges::any_of(s.paramValue, [](double v) { return v != 0; })) {
+  for (int i = 0; i < 6; ++i)
+    screen.SetParameterCaption(i, ParameterCaption(i, variables_.paramValue[i]));
+  if (std::ranges::any_of(variables_.paramValue, [](double v) { return v != 0; })) {
     screen.ShowParameterPanel();
   }
   ApplySliderLimits(windows_.sliders, l);
   ApplySequenceOptions(screen, l);
-  screen.WindowCanvas().pen.color = s.graphColor;
-  screen.WindowCanvas().font.color = s.fontColor;
-  windows_.areaChoices.ShowRule(s.areaMethod);
+  screen.WindowCanvas().pen.color = looks_.graphColor;
+  screen.WindowCanvas().font.color = looks_.fontColor;
+  windows_.areaChoices.ShowRule(numeric_.areaMethod);
 }
 
 // The lesson's picture: the empty graph in its colours and captions, then its function,
 // drawn at once rather than at the speed a student watches.
 void LessonCommands::DrawLesson() {
-  const AppState& s = state_;
   GraphWindow& screen = windows_.graph;
   screen.ClearScreen();
   // The labels beside the graph follow the lesson's axes, as after Change Axes; no
   // window manager's resize may be counted on to repaint them.
   screen.DrawTickLabels();
-  screen.ShowTitle(s.graphTitle);
-  screen.ShowXAxisCaption(s.xAxisLabel);
+  screen.ShowTitle(looks_.graphTitle);
+  screen.ShowXAxisCaption(looks_.xAxisLabel);
   const DrawAtOnce atOnce(session_, screen);
   draw_.DrawGraph();
 }
@@ -190,10 +193,9 @@ void LessonCommands::Connect(const CommandConnection& connection) {
 }
 
 Lesson LessonCommands::CurrentLesson() const {
-  const AppState& s = state_;
   const GraphWindow& screen = windows_.graph;
   Lesson l;
-  CopyStateToLesson(LessonStateView{s, s, s, s, s}, l);
+  CopyStateToLesson(LessonStateView{texts_, world_, variables_, looks_, numeric_}, l);
   for (int i = 0; i < ParameterSlidersWindow::kSliders; ++i) {
     l.sliders.at(i) = {windows_.sliders.Minimum(i), windows_.sliders.Maximum(i)};
   }

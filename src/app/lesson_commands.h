@@ -10,7 +10,11 @@ class QWidget;
 
 namespace grafyx {
 
-struct AppState;
+struct EvalContext;
+struct WorldWindow;
+struct FunctionTexts;
+struct Appearance;
+struct NumericSettings;
 class AreaChoicesWindow;
 class CommandConnection;
 class DrawCommand;
@@ -25,6 +29,15 @@ class ParameterSlidersWindow;
 // lesson file dropped on the graph window.
 class LessonCommands {
  public:
+  // The parts of the state it works on.
+  struct Parts {
+    EvalContext& variables;
+    WorldWindow& world;
+    FunctionTexts& texts;
+    Appearance& looks;
+    NumericSettings& numeric;
+  };
+
   struct Windows {
     GraphWindow& graph;
     MainMenuWindow& mainMenu;
@@ -32,9 +45,18 @@ class LessonCommands {
     AreaChoicesWindow& areaChoices;
   };
   // An opened lesson chooses its mode through `modes` and is drawn by `draw`.
-  LessonCommands(AppState& state, Interaction& ui, DrawSession& session, const Windows& windows,
+  LessonCommands(const Parts& parts, Interaction& ui, DrawSession& session, const Windows& windows,
                  ModeChoice& modes, DrawCommand& draw)
-      : state_(state), ui_(ui), session_(session), windows_(windows), modes_(modes), draw_(draw) {}
+      : variables_(parts.variables),
+        world_(parts.world),
+        texts_(parts.texts),
+        looks_(parts.looks),
+        numeric_(parts.numeric),
+        ui_(ui),
+        session_(session),
+        windows_(windows),
+        modes_(modes),
+        draw_(draw) {}
 
   // The graph window's commands and the drop.
   void Connect(const CommandConnection& connection);
@@ -73,7 +95,11 @@ class LessonCommands {
   // Saving over the settled file that another program changed since asks first.
   bool MayWriteOver(const QString& path);
 
-  AppState& state_;
+  EvalContext& variables_;
+  WorldWindow& world_;
+  FunctionTexts& texts_;
+  Appearance& looks_;
+  NumericSettings& numeric_;
   Interaction& ui_;
   DrawSession& session_;
   Windows windows_;
