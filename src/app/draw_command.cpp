@@ -14,7 +14,14 @@
 #include "numeric/integration.h"
 #include "platform/events.h"
 #include "platform/interaction.h"
-#include "state/app_state.h"
+#include "state/appearance.h"
+#include "state/draw_flow.h"
+#include "state/draw_results.h"
+#include "state/eval_context.h"
+#include "state/function_texts.h"
+#include "state/graph_geometry.h"
+#include "state/numeric_settings.h"
+#include "state/world_window.h"
 #include "windows/entry_dialog.h"
 #include "windows/graph_window.h"
 
@@ -44,14 +51,15 @@ class DrawingScope {
 };
 
 // Why the graph came out empty or flat, one reason a line; empty when it is as expected.
-std::string DrawReason(const AppState& s, bool foundAPoint, bool allBeyondTheAxes) {
+std::string DrawReason(const FunctionTexts& texts, const WorldWindow& world,
+                       const EvalContext& variables, bool foundAPoint, bool allBeyondTheAxes) {
   std::string reason;
   if (!foundAPoint) {
-    reason = NoValueReason(s, s);
+    reason = NoValueReason(texts, world);
   } else if (allBeyondTheAxes) {
     reason = kCurveOutsideReason;
   }
-  const std::string parameter = ZeroParameterReason(s, s);
+  const std::string parameter = ZeroParameterReason(texts, variables);
   if (!parameter.empty()) reason += (reason.empty() ? "" : "\n") + parameter;
   return reason;
 }
@@ -59,14 +67,13 @@ std::string DrawReason(const AppState& s, bool foundAPoint, bool allBeyondTheAxe
 }  // namespace
 
 void DrawCommand::ShowFormula() {
-  windows_.graph.SetFunctionCaption(FormulaCaption(state_));
+  windows_.graph.SetFunctionCaption(FormulaCaption(texts_));
 }
 
 void DrawCommand::DrawGraph() {
-  AppState& s = state_;
   GraphWindow& screen = windows_.graph;
-  s.graphDrawn = true;
-  s.valuesListed = true;
+  results_.graphDrawn = true;
+  results_.valuesListed = true;
   DrawingScope scope(session_, screen);
   if (windows_.entry.isVisible()) windows_.entry.close();
   std::optional<StepTooSmall> stall;
@@ -76,29 +83,32 @@ void DrawCommand::DrawGraph() {
   {
     GraphTraceHost host(screen, windows_.functionValues);
     DrawSession& session = session_;
-    switch (s.plotMode) {
+    const TraceParts trace(variables_, results_, texts_, world_, geometry_, looks_);
+    switch (texts_.plotMode) {
       case PlotMode::kRectangular:
       case PlotMode::kDataPoints:
-        stall = screen.PlotAsSequence() ? TraceSequence(s, session, host)
-                                        : TraceRectangular(s, session, host);
+        stall = screen.PlotAsSequence() ? TraceSequence(trace, session, host)
+                                        : TraceRectangular(trace, session, host);
         break;
-      case PlotMode::kPolar: stall = TracePolar(s, session, host); break;
-      case PlotMode::kParametric: stall = TraceParametric(s, session, host); break;
-      case PlotMode::kIntegration: stall = TraceRectangular(s, session, host); break;
+      case PlotMode::kPolar: stall = TracePolar(trace, session, host); break;
+      case PlotMode::kParametric: stall = TraceParametric(trace, session, host); break;
+      case PlotMode::kIntegration: stall = TraceRectangular(trace, session, host); break;
       default: return;
     }
     foundAPoint = host.FoundAPoint();
     allBeyondTheAxes = host.AllBeyondTheAxes();
-    cancelled = !s.drawing;
-    RecordDrawnFunction(s, s, s.evalFailed);
-    if (s.plotMode == PlotMode::kIntegration) {
+    cancelled = !flow_.drawing;
+    RecordDrawnFunction(texts_, looks_, results_.evalFailed);
+    if (texts_.plotMode == PlotMode::kIntegration) {
       // The curve is traced again at once over the integration shapes; a step too
       // small for the range has been told already. A stopped drawing stops there, with
       // neither. The pace is the default afterwards, whatever the speed bar shows.
       if (!cancelled) {
-        screen.ShowIntegralResults(IntegralPanelTexts(Integrate(s, screen.GraphImage())));
+        screen.ShowIntegralResults(IntegralPanelTexts(
+            Integrate(IntegrationParts(texts_, variables_, numeric_, looks_, world_, geometry_),
+                      screen.GraphImage())));
         const DrawSession::PaceOverride atOnce = session.OverridePace(0);
-        TraceRectangular(s, session, host);
+        TraceRectangular(trace, session, host);
       }
       session.SetPace(DrawFlow::kDefaultDelay);
     }
@@ -107,11 +117,11 @@ void DrawCommand::DrawGraph() {
   ShowFormula();
   screen.CaptureGraph();
   if (stall) ui_.ShowMessage(QString::fromStdString(StepTooSmallMessage(*stall)));
-  if (s.evalFailed) {
+  if (results_.evalFailed) {
     functionEditor_.Edit(EditorForm::Error);
     ShowFormula();
   } else if (!stall && !cancelled) {
-    screen.ShowDrawReason(DrawReason(s, foundAPoint, allBeyondTheAxes));
+    screen.ShowDrawReason(DrawReason(texts_, world_, variables_, foundAPoint, allBeyondTheAxes));
   }
   ProcessEvents();
   scope.End();

@@ -2,7 +2,14 @@
 
 namespace grafyx {
 
-struct AppState;
+struct EvalContext;
+struct WorldWindow;
+struct FunctionTexts;
+struct Appearance;
+struct NumericSettings;
+struct DrawFlow;
+struct DrawResults;
+struct GraphGeometry;
 class DrawSession;
 class EntryDialog;
 class FunctionEditor;
@@ -17,14 +24,33 @@ class Interaction;
 // graph is empty (no point had a value) or may surprise (a parameter read at 0).
 class DrawCommand {
  public:
+  // The parts of the state it works on.
+  struct Parts {
+    EvalContext& variables;
+    const WorldWindow& world;
+    FunctionTexts& texts;
+    Appearance& looks;
+    NumericSettings& numeric;
+    const DrawFlow& flow;
+    DrawResults& results;
+    const GraphGeometry& geometry;
+  };
+
   struct Windows {
     GraphWindow& graph;
     EntryDialog& entry;
     FunctionValuesWindow& functionValues;
   };
-  DrawCommand(AppState& state, Interaction& ui, DrawSession& session, const Windows& windows,
+  DrawCommand(const Parts& parts, Interaction& ui, DrawSession& session, const Windows& windows,
               FunctionEditor& functionEditor)
-      : state_(state),
+      : variables_(parts.variables),
+        world_(parts.world),
+        texts_(parts.texts),
+        looks_(parts.looks),
+        numeric_(parts.numeric),
+        flow_(parts.flow),
+        results_(parts.results),
+        geometry_(parts.geometry),
         ui_(ui),
         session_(session),
         windows_(windows),
@@ -35,7 +61,14 @@ class DrawCommand {
  private:
   void ShowFormula();
 
-  AppState& state_;
+  EvalContext& variables_;
+  const WorldWindow& world_;
+  FunctionTexts& texts_;
+  Appearance& looks_;
+  NumericSettings& numeric_;
+  const DrawFlow& flow_;
+  DrawResults& results_;
+  const GraphGeometry& geometry_;
   Interaction& ui_;
   DrawSession& session_;
   Windows windows_;
