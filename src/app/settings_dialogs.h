@@ -13,7 +13,7 @@ class Interaction;
 class ParametersDialog;
 class TwoFieldDialog;
 
-// The settings dialogs. Each one presets its fields from AppState, runs modally, reads
+// The settings dialogs. Each one presets its fields from the state, runs modally, reads
 // the fields back through the number entry on OK and then applies its corrections, which
 // run after Cancel as well. A blank number field keeps the old value; one that does not
 // read as a number is named in a message and the dialog comes back with it selected and
