@@ -60,8 +60,6 @@ class ProgramView {
   DataCommands& dataCommands() { return work().dataCommands_; }
   NumericCommands& numeric() { return work().numericCommands_; }
   LessonCommands& lessons() { return work().lessons_; }
-  // How the areas connect their commands, for an area made on its own.
-  const CommandConnection& connection() const { return program_.connection_; }
 
  private:
   Workspace& work() { return program_.workspace(); }
