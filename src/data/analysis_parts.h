@@ -5,13 +5,9 @@
 
 namespace grafyx {
 
-// The parts of the program's state a table analysis works on, taken from any record that
-// holds both: the variables the cells' expressions read, and the choices that keep its
-// results on show.
+// The parts of the program's state a table analysis works on: the variables the cells'
+// expressions read, and the choices that keep its results on show.
 struct AnalysisParts {
-  template <class State>
-  AnalysisParts(State& s)  // implicit: the record is passed as it is
-      : context(s), choices(s) {}
   AnalysisParts(const EvalContext& context, DataChoices& choices)
       : context(context), choices(choices) {}
 

@@ -13,13 +13,9 @@ namespace grafyx {
 
 struct DataTable;
 
-// The parts of the state a data plot works with, taken from any record that holds them:
-// the variables the cells' expressions read, the world window in the graph rectangle,
-// the colours, and the plot's symbol and joining line.
+// The parts of the state a data plot works with: the variables the cells' expressions read, the
+// world window in the graph rectangle, the colours, and the plot's symbol and joining line.
 struct PlotParts {
-  template <class State>
-  PlotParts(State& s)  // implicit: the record is passed as it is
-      : context(s), view(ViewportOf(s, s)), looks(s), choices(s) {}
   PlotParts(const EvalContext& context, const Viewport& view, const Appearance& looks,
             const DataChoices& choices)
       : context(context), view(view), looks(looks), choices(choices) {}

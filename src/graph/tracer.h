@@ -33,11 +33,8 @@ std::string StepTooSmallMessage(const StepTooSmall& stall);
 
 // The parts of the state a trace works with: the evaluation context it steps and
 // evaluates in, evalFailed, the mode's texts, the world window and the graph rectangle
-// it draws in, and the colours. The whole state record converts to it.
+// it draws in, and the colours, each handed in on its own.
 struct TraceParts {
-  template <typename State>
-  TraceParts(State& s)  // implicit: the record is passed as it is
-      : context(s), results(s), texts(s), world(s), geometry(s), looks(s) {}
   TraceParts(EvalContext& context, DrawResults& results, const FunctionTexts& texts,
              const WorldWindow& world, const GraphGeometry& geometry, const Appearance& looks)
       : context(context),

@@ -33,9 +33,6 @@ struct IntegralResult {
 // leaves at the last point evaluated), the rule and n, the shading colours, the domain
 // and the mapping to the graph image.
 struct IntegrationParts {
-  template <class State>
-  IntegrationParts(State& s)  // implicit: the record is passed as it is
-      : texts(s), context(s), settings(s), looks(s), world(s), view(ViewportOf(s, s)) {}
   IntegrationParts(const FunctionTexts& texts, EvalContext& context, NumericSettings& settings,
                    Appearance& looks, const WorldWindow& world, const GraphGeometry& geometry)
       : texts(texts),

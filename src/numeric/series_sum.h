@@ -28,9 +28,6 @@ struct SeriesSum {
 // The parts of the program's state a series works on: the term, its variables (whose k
 // it leaves at the last term), the range and outcome, and the listing flag.
 struct SeriesParts {
-  template <class State>
-  SeriesParts(State& s)  // implicit: the record is passed as it is
-      : texts(s), context(s), settings(s), results(s) {}
   SeriesParts(const FunctionTexts& texts, EvalContext& context, NumericSettings& settings,
               DrawResults& results)
       : texts(texts), context(context), settings(settings), results(results) {}

@@ -12,14 +12,10 @@
 
 namespace grafyx {
 
-// The parts of the program's state the graph window shows and lays out, taken from any
-// record that holds them all. The window reads the mode, the world window, the colours
-// and the drawing flow; it lays out the graph rectangle and sizes the snapshots, and a
-// new mode resets the data symbol and the drawn flag.
+// The parts of the program's state the graph window shows and lays out. The window reads the mode,
+// the world window, the colours and the drawing flow; it lays out the graph rectangle and sizes the
+// snapshots, and a new mode resets the data symbol and the drawn flag.
 struct GraphWindowParts {
-  template <class State>
-  GraphWindowParts(State& s)  // implicit: the record is passed as it is
-      : texts(s), world(s), looks(s), data(s), flow(s), results(s), geometry(s), snapshots(s) {}
   GraphWindowParts(const FunctionTexts& texts, const WorldWindow& world, const Appearance& looks,
                    DataChoices& data, const DrawFlow& flow, DrawResults& results,
                    GraphGeometry& geometry, Snapshots& snapshots)

@@ -63,7 +63,8 @@ TEST_F(ClipboardCommands, APastedBitmapIsStretchedToTheGraphImage) {
 TEST(ClipboardArea, WorksWithTheGraphWindowAndTheSeamAlone) {
   AppState state;
   ScriptedInteraction seam;
-  GraphWindow screen(state, seam);
+  GraphWindow screen(GraphWindowParts(state, state, state, state, state, state, state, state),
+                     seam);
   int stoppingRuns = 0;
   const CommandConnection connection(seam, [&stoppingRuns](std::function<void()> command) {
     ++stoppingRuns;
