@@ -20,14 +20,21 @@ fi
 
 all_sources() { git ls-files 'src/*.cpp'; }
 
-# The .cpp file that brings a header into a translation unit.
+# The .cpp file that brings a header into a translation unit: its own, one that includes
+# it, or, for a header only other headers include, the file that brings in one of those.
 source_for_header() {
-  local header=$1 stem=${1%.h}
-  if [ -f "$stem.cpp" ]; then
-    echo "$stem.cpp"
-  else
-    git grep -l -F "#include \"${header#src/}\"" -- 'src/*.cpp' | head -n 1
+  local header=$1 depth=${2:-0} user
+  if [ -f "${header%.h}.cpp" ]; then
+    echo "${header%.h}.cpp"
+    return
   fi
+  user=$(git grep -l -F "#include \"${header#src/}\"" -- 'src/*.cpp' | head -n 1 || true)
+  if [ -n "$user" ]; then
+    echo "$user"
+    return
+  fi
+  user=$(git grep -l -F "#include \"${header#src/}\"" -- 'src/*.h' | head -n 1 || true)
+  if [ -n "$user" ] && [ "$depth" -lt 8 ]; then source_for_header "$user" $((depth + 1)); fi
 }
 
 changed_sources() {
